@@ -1,0 +1,67 @@
+#include "platform/clock/TimeZones.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+namespace Platform {
+
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86'400;
+
+std::string ZoneInfoFolder() {
+  const char* folder = std::getenv("TZDIR");
+  return folder != nullptr && *folder != '\0' ? folder : "/usr/share/zoneinfo";
+}
+
+// Switches libc to the zone only when it changes: tzset() reads and parses the zone file.
+void SelectZone(const std::string& zone) {
+  static std::string selected;
+  static bool hasSelection = false;
+  if (hasSelection && selected == zone) return;
+  setenv("TZ", zone.c_str(), 1);
+  tzset();
+  selected = zone;
+  hasSelection = true;
+}
+
+}  // namespace
+
+bool TimeZones::IsKnown(const std::string& zone) {
+  if (zone == "UTC") return true;
+  if (zone.empty() || zone.front() == '/' || zone.find("..") != std::string::npos) return false;
+  std::ifstream file(ZoneInfoFolder() + "/" + zone, std::ios::binary);
+  char magic[4] = {};
+  return file.read(magic, sizeof magic) && std::string(magic, 4) == "TZif";
+}
+
+int64_t TimeZones::OffsetAt(const std::string& zone, int64_t unixSeconds) {
+  SelectZone(zone);
+  std::time_t instant = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  if (localtime_r(&instant, &local) == nullptr) return 0;
+  return local.tm_gmtoff;
+}
+
+int64_t TimeZones::ToLocal(const std::string& zone, int64_t unixSeconds) {
+  return unixSeconds + OffsetAt(zone, unixSeconds);
+}
+
+// The offsets a day either side bracket any single change near the wall time; each is tried and
+// kept only when it really is the offset at the instant it produces.
+int64_t TimeZones::ToUtc(const std::string& zone, int64_t wallSeconds) {
+  int64_t before = OffsetAt(zone, wallSeconds - kSecondsPerDay);
+  int64_t after = OffsetAt(zone, wallSeconds + kSecondsPerDay);
+  bool found = false;
+  int64_t earliest = 0;
+  for (int64_t offset : {before, after}) {
+    int64_t instant = wallSeconds - offset;
+    if (OffsetAt(zone, instant) != offset) continue;
+    if (!found || instant < earliest) earliest = instant;
+    found = true;
+  }
+  return found ? earliest : wallSeconds - before;
+}
+
+}  // namespace Platform
