@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/preferences/PreferencesStore.h"
+
+namespace Platform {
+
+// Preferences kept in memory only: the stand-in for tests and for tools that must not touch the
+// user's data folder. It follows the same kind rules as the durable store.
+class MemoryPreferencesStore final : public PreferencesStore {
+ public:
+  std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override;
+  float GetFloat(std::string_view key, float defaultValue) const override;
+
+  bool SetString(std::string_view key, std::string_view value) override;
+  bool SetInt(std::string_view key, std::int32_t value) override;
+  bool SetFloat(std::string_view key, float value) override;
+
+  bool Has(std::string_view key) const override;
+  bool Delete(std::string_view key) override;
+  bool Flush() override;
+
+  // How many times Flush was called, so tests can check that writers flush.
+  int FlushCount() const { return flushCount_; }
+
+ private:
+  using Value = std::variant<std::string, std::int32_t, float>;
+
+  template <typename T>
+  T Read(std::string_view key, T defaultValue) const;
+  bool Write(std::string_view key, Value value);
+
+  std::map<std::string, Value, std::less<>> values_;
+  int flushCount_ = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,132 @@
+#include "platform/preferences/SqlitePreferencesStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "platform/log/Log.h"
+#include "platform/preferences/DataFolder.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view kString = "string";
+constexpr std::string_view kInt = "int";
+constexpr std::string_view kFloat = "float";
+
+}  // namespace
+
+std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(
+    const std::filesystem::path& dataFolder) {
+  DataFolder::Prepare(dataFolder);
+  DataFolderLock lock = DataFolderLock::Acquire(dataFolder);
+  PreferencesDatabase::Connection connection = PreferencesDatabase::Open(dataFolder / kFileName);
+  return std::unique_ptr<SqlitePreferencesStore>(
+      new SqlitePreferencesStore(std::move(lock), std::move(connection)));
+}
+
+SqlitePreferencesStore::SqlitePreferencesStore(DataFolderLock lock,
+                                               PreferencesDatabase::Connection connection)
+    : lock_(std::move(lock)),
+      connection_(std::move(connection)),
+      select_(connection_.get(), "SELECT kind, value FROM prefs WHERE key = ?1"),
+      replace_(connection_.get(), "REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"),
+      delete_(connection_.get(), "DELETE FROM prefs WHERE key = ?1") {}
+
+bool SqlitePreferencesStore::FindRow(std::string_view key) const {
+  select_.Reset();
+  select_.Bind(1, key);
+  return select_.Step();
+}
+
+std::string SqlitePreferencesStore::GetString(std::string_view key,
+                                              std::string_view defaultValue) const {
+  std::string value(defaultValue);
+  if (FindRow(key) && select_.ColumnText(0) == kString) value = select_.ColumnText(1);
+  select_.Reset();
+  return value;
+}
+
+std::int32_t SqlitePreferencesStore::GetInt(std::string_view key,
+                                            std::int32_t defaultValue) const {
+  std::int32_t value = defaultValue;
+  if (FindRow(key) && select_.ColumnText(0) == kInt && select_.ColumnType(1) == SQLITE_INTEGER) {
+    const std::int64_t stored = select_.ColumnInt64(1);
+    // A value that does not fit was not written by us; treat it like a value of another kind.
+    if (stored >= std::numeric_limits<std::int32_t>::min() &&
+        stored <= std::numeric_limits<std::int32_t>::max()) {
+      value = static_cast<std::int32_t>(stored);
+    }
+  }
+  select_.Reset();
+  return value;
+}
+
+float SqlitePreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
+  float value = defaultValue;
+  if (FindRow(key) && select_.ColumnText(0) == kFloat) {
+    // SQLite stores a NaN as NULL; give the NaN back rather than the default.
+    value = select_.ColumnType(1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                 : static_cast<float>(select_.ColumnDouble(1));
+  }
+  select_.Reset();
+  return value;
+}
+
+bool SqlitePreferencesStore::FinishWrite(SqliteStatement& statement, std::string_view key) {
+  statement.Step();
+  const int result = statement.LastResult();
+  statement.Reset();
+  if (result == SQLITE_DONE) return true;
+  Log::Error("Cannot store the preference " + std::string(key) + ": " +
+             sqlite3_errmsg(connection_.get()));
+  return false;
+}
+
+bool SqlitePreferencesStore::SetString(std::string_view key, std::string_view value) {
+  replace_.Bind(1, key);
+  replace_.Bind(2, kString);
+  replace_.Bind(3, value);
+  return FinishWrite(replace_, key);
+}
+
+bool SqlitePreferencesStore::SetInt(std::string_view key, std::int32_t value) {
+  replace_.Bind(1, key);
+  replace_.Bind(2, kInt);
+  replace_.Bind(3, value);
+  return FinishWrite(replace_, key);
+}
+
+bool SqlitePreferencesStore::SetFloat(std::string_view key, float value) {
+  replace_.Bind(1, key);
+  replace_.Bind(2, kFloat);
+  replace_.Bind(3, static_cast<double>(value));
+  return FinishWrite(replace_, key);
+}
+
+bool SqlitePreferencesStore::Has(std::string_view key) const {
+  const bool found = FindRow(key);
+  select_.Reset();
+  return found;
+}
+
+bool SqlitePreferencesStore::Delete(std::string_view key) {
+  delete_.Bind(1, key);
+  return FinishWrite(delete_, key);
+}
+
+bool SqlitePreferencesStore::Flush() { return true; }
+
+std::string SqlitePreferencesStore::CheckIntegrity() const {
+  SqliteStatement check(connection_.get(), "PRAGMA integrity_check");
+  std::string report;
+  while (check.Step()) {
+    if (!report.empty()) report += '\n';
+    report += check.ColumnText(0);
+  }
+  return report.empty() ? "no answer: " + std::string(sqlite3_errmsg(connection_.get())) : report;
+}
+
+}  // namespace Platform
