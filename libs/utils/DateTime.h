@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -95,6 +96,9 @@ class DateTime {
   int64_t ticks_ = 0;
   DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
+
+// Writes ToIsoString(), for logs and test failure messages.
+std::ostream& operator<<(std::ostream& out, const DateTime& date);
 
 // English names, used to build localisation keys ("Monday_long", "January_short").
 std::string DayOfWeekName(DayOfWeek day);

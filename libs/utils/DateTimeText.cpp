@@ -1,5 +1,6 @@
 // Text forms of DateTime: ISO strings for logs and command lines, English day and month names.
 #include <cstdio>
+#include <ostream>
 #include <stdexcept>
 
 #include "libs/utils/DateTime.h"
@@ -87,6 +88,8 @@ DateTime DateTime::ParseIso(std::string_view text) {
     Fail(text);
   }
 }
+
+std::ostream& operator<<(std::ostream& out, const DateTime& date) { return out << date.ToIsoString(); }
 
 std::string DayOfWeekName(DayOfWeek day) {
   static constexpr const char* kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",

@@ -15,15 +15,15 @@ std::string ZoneInfoFolder() {
   return folder != nullptr && *folder != '\0' ? folder : "/usr/share/zoneinfo";
 }
 
-// Switches libc to the zone only when it changes: tzset() reads and parses the zone file.
+// Switches libc to the zone only when it changes: tzset() reads and parses the zone file. TZ is
+// compared too, because other code (mktime, a test) may have changed it behind our back.
 void SelectZone(const std::string& zone) {
-  static std::string selected;
-  static bool hasSelection = false;
-  if (hasSelection && selected == zone) return;
+  static bool selected = false;
+  const char* current = std::getenv("TZ");
+  if (selected && current != nullptr && zone == current) return;
   setenv("TZ", zone.c_str(), 1);
   tzset();
-  selected = zone;
-  hasSelection = true;
+  selected = true;
 }
 
 }  // namespace
