@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "libs/utils/DateTime.h"
+#include "platform/preferences/PreferencesStore.h"
+
+namespace Morvane::Storage {
+
+// The one way the app reaches its stored preferences. It adds typed accessors and fixed
+// encodings over the store: a bool is the integer 1 or 0 (only 1 reads as true), a date is the
+// decimal text of its Unix seconds, a string list is a JSON array of strings. Every write
+// flushes before it returns. It keeps no state of its own and repairs nothing: damaged values
+// reach the caller as parse errors.
+//
+// Main thread only, like the store beneath it.
+class StorageService {
+ public:
+  // Installs the store that every later call uses and returns the one it replaces. The app
+  // installs the durable store at start-up; tests install a memory store.
+  static std::shared_ptr<Platform::PreferencesStore> Use(
+      std::shared_ptr<Platform::PreferencesStore> store);
+
+  static std::string GetString(std::string_view key, std::string_view defaultValue);
+  static std::string GetString(std::string_view key);
+  static void SaveString(std::string_view key, std::string_view value);
+
+  // Throws Json::JsonParseError when the stored text is not a JSON array of strings.
+  static std::vector<std::string> GetStrings(std::string_view key);
+  static void SaveStrings(std::string_view key, const std::vector<std::string>& values);
+
+  static bool GetBool(std::string_view key, bool defaultValue);
+  static void SaveBool(std::string_view key, bool value);
+
+  static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue);
+  static std::int32_t GetInt(std::string_view key);
+  static void SaveInt(std::string_view key, std::int32_t value);
+  // Stores the integer read (or the default) plus 1 and returns it.
+  static std::int32_t IncrInt(std::string_view key, std::int32_t defaultValue);
+
+  static float GetFloat(std::string_view key, float defaultValue);
+  static float GetFloat(std::string_view key);
+  static void SaveFloat(std::string_view key, float value);
+
+  static void SaveDate(std::string_view key, const Utils::DateTime& date);
+  // The stored date as local time; the minimum date when the key is absent. Throws
+  // Utils::DateParseError when the stored text is not a whole number of seconds.
+  static Utils::DateTime GetDate(std::string_view key);
+  static std::string DateToString(const Utils::DateTime& date);
+  static Utils::DateTime StringToDate(std::string_view text);
+
+  static bool Has(std::string_view key);
+  static void Delete(std::string_view key);
+
+ private:
+  static Platform::PreferencesStore& Store();
+};
+
+}  // namespace Morvane::Storage
