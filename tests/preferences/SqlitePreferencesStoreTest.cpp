@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/preferences/PreferencesError.h"
+#include "platform/preferences/SqlitePreferencesStore.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using Platform::PreferencesError;
+using Platform::SqlitePreferencesStore;
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void RunSql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+std::vector<std::filesystem::path> FilesAside(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with("prefs.sqlite3.unreadable-")) {
+      found.push_back(entry.path());
+    }
+  }
+  return found;
+}
+
+std::string OpenError(const std::filesystem::path& folder) {
+  try {
+    SqlitePreferencesStore::Open(folder);
+  } catch (const PreferencesError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+TEST(SqlitePreferencesStore, ReopeningKeepsEveryValueAndKind) {
+  TestSupport::TemporaryFolder folder;
+  {
+    auto store = SqlitePreferencesStore::Open(folder.Path());
+    store->SetString("card", "call Sam");
+    store->SetInt("rate_score", -3);
+    store->SetFloat("theme_volume", 0.25f);
+    store->SetInt("deleted", 1);
+    store->Delete("deleted");
+  }
+  auto store = SqlitePreferencesStore::Open(folder.Path());
+  EXPECT_EQ(store->GetString("card", ""), "call Sam");
+  EXPECT_EQ(store->GetInt("rate_score", 0), -3);
+  EXPECT_EQ(store->GetFloat("theme_volume", 0.0f), 0.25f);
+  EXPECT_FALSE(store->Has("deleted"));
+  EXPECT_EQ(store->CheckIntegrity(), "ok");
+  EXPECT_TRUE(FilesAside(folder.Path()).empty());
+}
+
+TEST(SqlitePreferencesStore, TheTableHasTheDocumentedShape) {
+  TestSupport::TemporaryFolder folder;
+  SqlitePreferencesStore::Open(folder.Path())->SetFloat("theme_volume", 0.5f);
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open((folder.Path() / "prefs.sqlite3").c_str(), &database), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(database, "SELECT key, kind, typeof(value) FROM prefs", -1,
+                               &statement, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "theme_volume");
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)), "float");
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 2)), "real");
+  sqlite3_finalize(statement);
+  sqlite3_close(database);
+}
+
+// Each case leaves something in place of prefs.sqlite3 that is not a usable store.
+struct UnreadableCase {
+  const char* name;
+  std::function<void(const std::filesystem::path& file)> make;
+};
+
+class SqlitePreferencesStoreUnreadable : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(SqlitePreferencesStoreUnreadable, IsMovedAsideUntouchedAndAFreshStoreStarts) {
+  TestSupport::TemporaryFolder folder;
+  const auto file = folder.Path() / "prefs.sqlite3";
+  GetParam().make(file);
+  const bool wasFile = std::filesystem::is_regular_file(file);
+  const std::string original = wasFile ? ReadFile(file) : "";
+
+  TestSupport::LogCapture log;
+  auto store = SqlitePreferencesStore::Open(folder.Path());
+  store->SetString("card", "fresh");
+  EXPECT_EQ(store->GetString("card", ""), "fresh");
+
+  const auto aside = FilesAside(folder.Path());
+  ASSERT_EQ(aside.size(), 1u);
+  if (wasFile) {
+    EXPECT_EQ(ReadFile(aside[0]), original);
+  }
+  EXPECT_TRUE(log.Contains(aside[0].string())) << "the move is logged with the new name";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqlitePreferencesStoreUnreadable,
+    testing::Values(
+        UnreadableCase{"NotSqlite",
+                       [](const std::filesystem::path& file) {
+                         std::ofstream(file) << "these are somebody's notes, not a database";
+                       }},
+        UnreadableCase{"AnotherProgramsDatabase",
+                       [](const std::filesystem::path& file) {
+                         RunSql(file, "CREATE TABLE photos(id INTEGER); INSERT INTO photos VALUES(1);");
+                       }},
+        UnreadableCase{"PrefsTableOfAnotherShape",
+                       [](const std::filesystem::path& file) {
+                         RunSql(file, "CREATE TABLE prefs(name TEXT, data BLOB);");
+                       }},
+        UnreadableCase{"DamagedPages",
+                       [](const std::filesystem::path& file) {
+                         RunSql(file,
+                                "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, "
+                                "value); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 "
+                                "FROM n WHERE i < 2000) INSERT INTO prefs SELECT 'k' || i, "
+                                "'string', hex(randomblob(40)) FROM n;");
+                         // Scribble over the middle of the file, past the header page.
+                         std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+                         out.seekp(8192);
+                         out << std::string(8192, '\x5a');
+                       }},
+        UnreadableCase{"FolderInItsPlace",
+                       [](const std::filesystem::path& file) {
+                         std::filesystem::create_directory(file);
+                       }}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
+
+TEST(SqlitePreferencesStore, ASecondProcessOnTheSameFolderIsRefused) {
+  TestSupport::TemporaryFolder folder;
+  auto store = SqlitePreferencesStore::Open(folder.Path());
+  store->SetString("card", "first process");
+
+  int channel[2];
+  ASSERT_EQ(pipe(channel), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(channel[0]);
+    const std::string message = OpenError(folder.Path());
+    (void)!write(channel[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(channel[1]);
+  std::string message;
+  char buffer[256];
+  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) message.append(buffer, got);
+  close(channel[0]);
+  waitpid(child, nullptr, 0);
+
+  EXPECT_EQ(message, "Tidewell is already running with the data folder " + folder.Path().string());
+  EXPECT_EQ(store->GetString("card", ""), "first process");
+}
+
+TEST(SqlitePreferencesStore, TheFolderIsFreeAgainOnceTheStoreCloses) {
+  TestSupport::TemporaryFolder folder;
+  SqlitePreferencesStore::Open(folder.Path());
+  EXPECT_NO_THROW(SqlitePreferencesStore::Open(folder.Path()));
+}
+
+TEST(SqlitePreferencesStore, AFolderThatCannotBeCreatedIsNamedInTheError) {
+  TestSupport::TemporaryFolder root;
+  std::ofstream(root.Path() / "file") << "in the way";
+  const auto folder = root.Path() / "file" / "data";
+  EXPECT_NE(OpenError(folder).find(folder.string()), std::string::npos) << OpenError(folder);
+}
+
+TEST(SqlitePreferencesStore, AFolderThatCannotBeWrittenIsNamedInTheError) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  TestSupport::TemporaryFolder root;
+  const auto folder = root.Path() / "data";
+  std::filesystem::create_directory(folder);
+  chmod(folder.c_str(), 0500);
+  const std::string message = OpenError(folder);
+  chmod(folder.c_str(), 0700);
+  EXPECT_NE(message.find("Cannot write to the data folder " + folder.string()), std::string::npos)
+      << message;
+}
+
+}  // namespace
