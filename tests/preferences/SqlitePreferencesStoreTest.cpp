@@ -53,6 +53,31 @@ std::string OpenError(const std::filesystem::path& folder) {
   return "";
 }
 
+// Tries to open the store from a child process (as an unprivileged user when `asOtherUser`) and
+// returns the child's error message.
+std::string OpenErrorInAnotherProcess(const std::filesystem::path& folder, bool asOtherUser) {
+  int channel[2];
+  if (pipe(channel) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    constexpr uid_t kNobody = 65534;
+    if (asOtherUser && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(1);
+    const std::string message = OpenError(folder);
+    (void)!write(channel[1], message.data(), message.size());
+    _exit(0);
+  }
+  close(channel[1]);
+  std::string message;
+  char buffer[256];
+  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
+    message.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(channel[0]);
+  waitpid(child, nullptr, 0);
+  return message;
+}
+
 TEST(SqlitePreferencesStore, ReopeningKeepsEveryValueAndKind) {
   TestSupport::TemporaryFolder folder;
   {
@@ -155,23 +180,7 @@ TEST(SqlitePreferencesStore, ASecondProcessOnTheSameFolderIsRefused) {
   auto store = SqlitePreferencesStore::Open(folder.Path());
   store->SetString("card", "first process");
 
-  int channel[2];
-  ASSERT_EQ(pipe(channel), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(channel[0]);
-    const std::string message = OpenError(folder.Path());
-    (void)!write(channel[1], message.data(), message.size());
-    _exit(0);
-  }
-  close(channel[1]);
-  std::string message;
-  char buffer[256];
-  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) message.append(buffer, got);
-  close(channel[0]);
-  waitpid(child, nullptr, 0);
-
+  const std::string message = OpenErrorInAnotherProcess(folder.Path(), false);
   EXPECT_EQ(message, "Tidewell is already running with the data folder " + folder.Path().string());
   EXPECT_EQ(store->GetString("card", ""), "first process");
 }
@@ -190,13 +199,20 @@ TEST(SqlitePreferencesStore, AFolderThatCannotBeCreatedIsNamedInTheError) {
 }
 
 TEST(SqlitePreferencesStore, AFolderThatCannotBeWrittenIsNamedInTheError) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   TestSupport::TemporaryFolder root;
   const auto folder = root.Path() / "data";
   std::filesystem::create_directory(folder);
-  chmod(folder.c_str(), 0500);
-  const std::string message = OpenError(folder);
-  chmod(folder.c_str(), 0700);
+  std::string message;
+  if (geteuid() == 0) {
+    // Permissions do not bind the superuser, so the attempt runs as an ordinary user.
+    chmod(root.Path().c_str(), 0755);
+    chmod(folder.c_str(), 0755);
+    message = OpenErrorInAnotherProcess(folder, true);
+  } else {
+    chmod(folder.c_str(), 0500);
+    message = OpenError(folder);
+    chmod(folder.c_str(), 0700);
+  }
   EXPECT_NE(message.find("Cannot write to the data folder " + folder.string()), std::string::npos)
       << message;
 }
