@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <mutex>
 
 namespace Platform {
 
@@ -37,6 +38,9 @@ bool TimeZones::IsKnown(const std::string& zone) {
 }
 
 int64_t TimeZones::OffsetAt(const std::string& zone, int64_t unixSeconds) {
+  // Cheap insurance for a worker thread that formats a date: switching zones is not atomic.
+  static std::mutex mutex;
+  std::lock_guard<std::mutex> lock(mutex);
   SelectZone(zone);
   std::time_t instant = static_cast<std::time_t>(unixSeconds);
   std::tm local{};

@@ -16,8 +16,10 @@ namespace Platform {
 //   - a time that occurs twice in a fall-back overlap takes the earlier instant (the first
 //     occurrence, still on the summer offset).
 //
-// The conversions set the process's TZ variable and call tzset(); they are for the main thread
-// only, like everything else that reads the clock.
+// The conversions set the process's TZ variable and call tzset(). They serialise among
+// themselves, but other code that reads TZ or calls localtime on another thread at the same
+// moment is not protected, so they belong on the main thread like everything else that reads
+// the clock.
 class TimeZones {
  public:
   // Whether the system's tzdata has the zone ("UTC" always counts).
