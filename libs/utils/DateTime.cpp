@@ -12,7 +12,6 @@ namespace Morvane::Utils {
 namespace {
 
 constexpr int64_t kTicksPerDay = TimeSpan::kTicksPerDay;
-constexpr int64_t kTicksPerSecond = TimeSpan::kTicksPerSecond;
 constexpr int64_t kDaysFrom0001To1970 = 719'162;
 
 struct CivilDate {

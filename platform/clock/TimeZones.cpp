@@ -57,6 +57,7 @@ int64_t TimeZones::ToLocal(const std::string& zone, int64_t unixSeconds) {
 int64_t TimeZones::ToUtc(const std::string& zone, int64_t wallSeconds) {
   int64_t before = OffsetAt(zone, wallSeconds - kSecondsPerDay);
   int64_t after = OffsetAt(zone, wallSeconds + kSecondsPerDay);
+  if (before == after) return wallSeconds - before;  // no change near: the usual case
   bool found = false;
   int64_t earliest = 0;
   for (int64_t offset : {before, after}) {
