@@ -3,6 +3,9 @@
 #include <memory>
 #include <string_view>
 
+// Included here so that one include gives a reader everything it walks a document with.
+#include "libs/storage/json/JsonArray.h"
+#include "libs/storage/json/JsonObject.h"
 #include "libs/storage/json/JsonValue.h"
 
 namespace Morvane::Storage::Json {
