@@ -52,8 +52,9 @@ int64_t TimeZones::ToLocal(const std::string& zone, int64_t unixSeconds) {
   return unixSeconds + OffsetAt(zone, unixSeconds);
 }
 
-// The offsets a day either side bracket any single change near the wall time; each is tried and
-// kept only when it really is the offset at the instant it produces.
+// The offsets a day either side bracket the change near the wall time (no zone changes its offset
+// twice within two days); each is tried and kept only when it really is the offset at the
+// instant it produces.
 int64_t TimeZones::ToUtc(const std::string& zone, int64_t wallSeconds) {
   int64_t before = OffsetAt(zone, wallSeconds - kSecondsPerDay);
   int64_t after = OffsetAt(zone, wallSeconds + kSecondsPerDay);

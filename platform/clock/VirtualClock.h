@@ -8,6 +8,13 @@ namespace Platform {
 
 // A clock that only moves when told to: headless runs and tests set "now" and the zone, then
 // advance time themselves. It starts at the Unix epoch in UTC unless told otherwise.
+//
+// A local "now" such as --now 2026-03-15T10:30:00 --tz Europe/Madrid is set in that order:
+// install the clock, set its zone, then convert the local time (which reads the current zone):
+//   auto clock = std::make_shared<Platform::VirtualClock>();
+//   Platform::Clock::Use(clock);
+//   clock->SetTimeZone("Europe/Madrid");
+//   clock->SetNow(Morvane::Utils::ToUnixTicks(Morvane::Utils::DateTime::ParseIso(now)));
 class VirtualClock : public Clock {
  public:
   explicit VirtualClock(int64_t unixTicks = 0, std::string zone = "UTC");
