@@ -73,6 +73,14 @@ TEST_F(DateTimeTest, NowAndTodayComeFromTheClockInItsZone) {
   EXPECT_EQ(DateTime::Now().Hour(), 1);
 }
 
+TEST_F(DateTimeTest, ALocalStartTimeSetOnTheClockReadsBackAsNow) {
+  for (const char* zone : {"Europe/Madrid", "Pacific/Kiritimati", "America/New_York"}) {
+    clock->SetTimeZone(zone);
+    clock->SetNow(ToUnixTicks(DateTime::ParseIso("2026-03-15T10:30:00")));
+    EXPECT_EQ(DateTime::Now(), DateTime(2026, 3, 15, 10, 30, 0)) << zone;
+  }
+}
+
 TEST_F(DateTimeTest, AddDaysKeepsTheWallClockTimeAcrossDaylightSavingChanges) {
   DateTime before(2024, 3, 30, 10, 0, 0, 0, kLocal);
   DateTime after = before.AddDays(1);
