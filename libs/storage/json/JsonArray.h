@@ -12,7 +12,8 @@ namespace Morvane::Storage::Json {
 
 // An array inside a parsed JsonDocument; valid only while that document lives.
 //
-//   for (JsonValue item : document.Root().AsArray()) records.push_back(ReadRecord(item.AsObject()));
+//   for (JsonValue item : document.Root().AsArray())
+//   records.push_back(ReadRecord(item.AsObject()));
 class JsonArray {
  public:
   class Iterator {

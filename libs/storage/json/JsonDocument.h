@@ -20,6 +20,10 @@ class JsonDocument {
   // Throws JsonParseError when the text is not valid JSON (invalid UTF-8 included).
   static JsonDocument Parse(std::string_view text);
 
+  JsonDocument(JsonDocument&& other) noexcept = default;
+  JsonDocument& operator=(JsonDocument&& other) noexcept;
+  ~JsonDocument();
+
   JsonValue Root() const { return JsonValue(root_); }
 
  private:

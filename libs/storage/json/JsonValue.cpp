@@ -1,10 +1,10 @@
 #include "libs/storage/json/JsonValue.h"
 
+#include <utility>
+
 #include "libs/storage/json/JsonArray.h"
 #include "libs/storage/json/JsonObject.h"
 #include "libs/storage/json/JsonParseError.h"
-
-#include <utility>
 
 namespace Morvane::Storage::Json {
 namespace {
