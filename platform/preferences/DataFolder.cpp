@@ -22,8 +22,8 @@ bool IsSet(const std::optional<std::string>& value) { return value && !value->em
 // A desktop session nearly always has $HOME; services started without one still have a
 // password-database entry.
 std::optional<std::string> HomeFromPasswordDatabase() {
-  if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr &&
-                                                *entry->pw_dir != '\0') {
+  if (const passwd* entry = getpwuid(getuid());
+      entry != nullptr && entry->pw_dir != nullptr && *entry->pw_dir != '\0') {
     return std::string(entry->pw_dir);
   }
   return std::nullopt;

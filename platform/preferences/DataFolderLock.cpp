@@ -30,8 +30,7 @@ DataFolderLock DataFolderLock::Acquire(const std::filesystem::path& folder) {
     const int reason = errno;
     ::close(descriptor);
     if (reason == EWOULDBLOCK) {
-      throw PreferencesError("Tidewell is already running with the data folder " +
-                             folder.string());
+      throw PreferencesError("Tidewell is already running with the data folder " + folder.string());
     }
     throw PreferencesError("Cannot lock the data folder " + folder.string() + ": " +
                            std::strerror(reason));

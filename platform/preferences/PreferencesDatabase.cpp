@@ -93,8 +93,8 @@ Attempt Configure(sqlite3* database, bool isEmpty) {
 
 Attempt TryOpen(const std::filesystem::path& file, PreferencesDatabase::Connection& connection) {
   sqlite3* raw = nullptr;
-  const int result = sqlite3_open_v2(file.c_str(), &raw,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int result =
+      sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection.reset(raw);
   if (result != SQLITE_OK) return Failure(raw, result);
   sqlite3_extended_result_codes(raw, 1);
@@ -144,8 +144,7 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
 }
 
 [[noreturn]] void Stop(const std::filesystem::path& file, const std::string& reason) {
-  throw PreferencesError("Cannot open the preferences database " + file.string() + ": " +
-                         reason);
+  throw PreferencesError("Cannot open the preferences database " + file.string() + ": " + reason);
 }
 
 }  // namespace
@@ -173,9 +172,8 @@ PreferencesDatabase::Connection PreferencesDatabase::Open(const std::filesystem:
   if (attempt.outcome == Outcome::Failed) Stop(file, attempt.reason);
 
   const std::filesystem::path aside = MoveAside(file);
-  Log::Warning("The preferences database " + file.string() + " cannot be read (" +
-               attempt.reason + "); it was kept as " + aside.string() +
-               " and a fresh one was started");
+  Log::Warning("The preferences database " + file.string() + " cannot be read (" + attempt.reason +
+               "); it was kept as " + aside.string() + " and a fresh one was started");
   attempt = TryOpen(file, connection);
   if (attempt.outcome != Outcome::Ready) Stop(file, attempt.reason);
   return connection;

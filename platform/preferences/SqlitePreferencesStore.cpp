@@ -49,8 +49,7 @@ std::string SqlitePreferencesStore::GetString(std::string_view key,
   return value;
 }
 
-std::int32_t SqlitePreferencesStore::GetInt(std::string_view key,
-                                            std::int32_t defaultValue) const {
+std::int32_t SqlitePreferencesStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
   std::int32_t value = defaultValue;
   if (FindRow(key) && select_.ColumnText(0) == kInt && select_.ColumnType(1) == SQLITE_INTEGER) {
     const std::int64_t stored = select_.ColumnInt64(1);

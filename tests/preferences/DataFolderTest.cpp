@@ -21,23 +21,27 @@ class DataFolderResolve : public testing::TestWithParam<ResolveCase> {};
 
 TEST_P(DataFolderResolve, TakesTheFirstSourceThatIsSet) {
   const ResolveCase& example = GetParam();
-  EXPECT_EQ(DataFolder::Resolve(example.argument, example.environment).string(),
-            example.expected);
+  EXPECT_EQ(DataFolder::Resolve(example.argument, example.environment).string(), example.expected);
 }
 
 const DataFolder::Environment kEverything{"/env/data", "/xdg", "/home/ana"};
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, DataFolderResolve,
-    testing::Values(
-        ResolveCase{"ArgumentFirst", "/arg/data", kEverything, "/arg/data"},
-        ResolveCase{"ThenTidewellDataDir", std::nullopt, kEverything, "/env/data"},
-        ResolveCase{"ThenXdgDataHome", std::nullopt, {std::nullopt, "/xdg", "/home/ana"},
-                    "/xdg/tidewell"},
-        ResolveCase{"ThenHome", std::nullopt, {std::nullopt, std::nullopt, "/home/ana"},
-                    "/home/ana/.local/share/tidewell"},
-        ResolveCase{"EmptyValuesCountAsUnset", "", {"", "", "/home/ana"},
-                    "/home/ana/.local/share/tidewell"}),
+    testing::Values(ResolveCase{"ArgumentFirst", "/arg/data", kEverything, "/arg/data"},
+                    ResolveCase{"ThenTidewellDataDir", std::nullopt, kEverything, "/env/data"},
+                    ResolveCase{"ThenXdgDataHome",
+                                std::nullopt,
+                                {std::nullopt, "/xdg", "/home/ana"},
+                                "/xdg/tidewell"},
+                    ResolveCase{"ThenHome",
+                                std::nullopt,
+                                {std::nullopt, std::nullopt, "/home/ana"},
+                                "/home/ana/.local/share/tidewell"},
+                    ResolveCase{"EmptyValuesCountAsUnset",
+                                "",
+                                {"", "", "/home/ana"},
+                                "/home/ana/.local/share/tidewell"}),
     [](const testing::TestParamInfo<ResolveCase>& info) { return info.param.name; });
 
 TEST(DataFolder, WithNothingToGoOnResolvingFailsWithAHint) {

@@ -47,8 +47,8 @@ bool ReadAcknowledgement(int descriptor, std::int32_t& value) {
   std::int32_t received = 0;
   std::size_t got = 0;
   while (got < sizeof received) {
-    const ssize_t part = read(descriptor, reinterpret_cast<char*>(&received) + got,
-                              sizeof received - got);
+    const ssize_t part =
+        read(descriptor, reinterpret_cast<char*>(&received) + got, sizeof received - got);
     if (part <= 0) return false;
     got += static_cast<std::size_t>(part);
   }
@@ -74,8 +74,8 @@ TEST(SqlitePreferencesStoreDurability, EveryAcknowledgedWriteSurvivesAKill) {
     // Some kills land before the first write, while the store is still opening.
     const int acknowledgementsToWait = std::uniform_int_distribution<int>(0, 12)(random);
     std::int32_t value = 0;
-    for (int i = 0; i < acknowledgementsToWait && ReadAcknowledgement(writer.acknowledgements, value);
-         ++i) {
+    for (int i = 0;
+         i < acknowledgementsToWait && ReadAcknowledgement(writer.acknowledgements, value); ++i) {
       lastAcknowledged = value;
     }
     std::this_thread::sleep_for(
@@ -91,8 +91,7 @@ TEST(SqlitePreferencesStoreDurability, EveryAcknowledgedWriteSurvivesAKill) {
     ASSERT_EQ(store->CheckIntegrity(), "ok") << "after kill " << kill;
     const std::int32_t stored = store->GetInt("counter", 0);
     ASSERT_TRUE(stored == lastAcknowledged || stored == lastAcknowledged + 1)
-        << "after kill " << kill << ": stored " << stored << ", acknowledged "
-        << lastAcknowledged;
+        << "after kill " << kill << ": stored " << stored << ", acknowledged " << lastAcknowledged;
     const std::string payload = store->GetString("payload", "0:");
     const std::int32_t payloadValue = std::stoi(payload.substr(0, payload.find(':')));
     ASSERT_TRUE(payloadValue == stored || payloadValue == stored + 1) << payload.substr(0, 20);

@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         UnreadableCase{"AnotherProgramsDatabase",
                        [](const std::filesystem::path& file) {
-                         RunSql(file, "CREATE TABLE photos(id INTEGER); INSERT INTO photos VALUES(1);");
+                         RunSql(file,
+                                "CREATE TABLE photos(id INTEGER); INSERT INTO photos VALUES(1);");
                        }},
         UnreadableCase{"PrefsTableOfAnotherShape",
                        [](const std::filesystem::path& file) {
@@ -169,10 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
                          out.seekp(8192);
                          out << std::string(8192, '\x5a');
                        }},
-        UnreadableCase{"FolderInItsPlace",
-                       [](const std::filesystem::path& file) {
-                         std::filesystem::create_directory(file);
-                       }}),
+        UnreadableCase{
+            "FolderInItsPlace",
+            [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }}),
     [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
 
 TEST(SqlitePreferencesStore, ASecondProcessOnTheSameFolderIsRefused) {

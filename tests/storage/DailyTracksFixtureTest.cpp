@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <set>
 #include <string>
 
@@ -31,7 +30,8 @@ TEST(DailyTracksFixture, TracksAreOnePerCalendarDayBackAcrossAClockChange) {
   options.feelingsPerTrack = 3;
   options.concernsPerTrack = 2;
 
-  const auto document = Morvane::Storage::Json::JsonDocument::Parse(DailyTracksFixture::Generate(options));
+  const auto document =
+      Morvane::Storage::Json::JsonDocument::Parse(DailyTracksFixture::Generate(options));
   const auto tracks = document.Root().AsArray();
   ASSERT_EQ(tracks.Size(), 40u);
   DateTime expectedDay = options.newest;

@@ -20,8 +20,9 @@ TEST(JsonWriter, WritesCompactlyWithMembersInTheOrderTheyWereAdded) {
   record["tags"] = {"harm_yes", "difficulty_easy"};
   record["volume"] = 0.5;
   record["pledged"] = true;
-  EXPECT_EQ(JsonWriter::Write(nlohmann::ordered_json::array({record, nlohmann::ordered_json::object()})),
-            R"([{"name":"Sam","phone":null,"date":-62135596800,"tags":["harm_yes","difficulty_easy"],"volume":0.5,"pledged":true},{}])");
+  EXPECT_EQ(
+      JsonWriter::Write(nlohmann::ordered_json::array({record, nlohmann::ordered_json::object()})),
+      R"([{"name":"Sam","phone":null,"date":-62135596800,"tags":["harm_yes","difficulty_easy"],"volume":0.5,"pledged":true},{}])");
 }
 
 TEST(JsonWriter, AWrittenDocumentReadsBack) {

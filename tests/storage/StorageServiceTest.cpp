@@ -147,8 +147,8 @@ TEST_F(StorageServiceTest, ALocalDateReadsBackToTheSecondAsLocalTime) {
 TEST_F(StorageServiceTest, ADateSavedInOneZoneReadsBackAsTheSameInstantInTheNewZone) {
   Platform::ScopedClock<Platform::VirtualClock> clock(1'768'000'000 * kTicksPerSecond,
                                                       "Europe/Madrid");
-  StorageService::SaveDate("periodic_date", DateTime(2026, 1, 15, 10, 30, 0, 0,
-                                                     DateTimeKind::Local));
+  StorageService::SaveDate("periodic_date",
+                           DateTime(2026, 1, 15, 10, 30, 0, 0, DateTimeKind::Local));
   clock->SetTimeZone("America/New_York");
   EXPECT_EQ(StorageService::GetDate("periodic_date"), DateTime(2026, 1, 15, 4, 30, 0));
 }

@@ -19,15 +19,15 @@ constexpr std::array<std::string_view, 23> kFeelings = {
     "feeling_empty",    "feeling_devalued",  "feeling_happy",      "feeling_euphoric",
     "feeling_excited",  "feeling_calm",      "feeling_energetic"};
 constexpr std::array<std::string_view, 12> kConcerns = {
-    "concern_work",      "concern_love",   "concern_study", "concern_friends",
-    "concern_past",      "concern_food",   "concern_financial", "concern_health",
-    "concern_time",      "concern_family", "concern_future", "concern_body"};
-constexpr std::array<std::string_view, 5> kDifficulties = {
-    "difficulty_easy", "difficulty_not_bad", "difficulty_medium", "difficulty_hard",
-    "difficulty_impossible"};
-constexpr std::array<std::string_view, 12> kWords = {
-    "calm",  "walked", "slept", "tea",    "\"okay\"", "friend",
-    "rain",  "music",  "tired", "better", "today",    "breathing\n"};
+    "concern_work", "concern_love",   "concern_study",     "concern_friends",
+    "concern_past", "concern_food",   "concern_financial", "concern_health",
+    "concern_time", "concern_family", "concern_future",    "concern_body"};
+constexpr std::array<std::string_view, 5> kDifficulties = {"difficulty_easy", "difficulty_not_bad",
+                                                           "difficulty_medium", "difficulty_hard",
+                                                           "difficulty_impossible"};
+constexpr std::array<std::string_view, 12> kWords = {"calm",     "walked", "slept", "tea",
+                                                     "\"okay\"", "friend", "rain",  "music",
+                                                     "tired",    "better", "today", "breathing\n"};
 
 // `count` different ids from `pool`, in a random order.
 template <std::size_t N>

@@ -17,8 +17,8 @@ class DailyTracksFixture {
  public:
   struct Options {
     int days = 30;
-    Morvane::Utils::DateTime newest = Morvane::Utils::DateTime(2026, 3, 15, 10, 30, 0, 0,
-                                                               Morvane::Utils::DateTimeKind::Local);
+    Morvane::Utils::DateTime newest =
+        Morvane::Utils::DateTime(2026, 3, 15, 10, 30, 0, 0, Morvane::Utils::DateTimeKind::Local);
     int noteLength = 100;
     int feelingsPerTrack = 2;
     int concernsPerTrack = 1;
