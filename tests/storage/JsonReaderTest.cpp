@@ -91,6 +91,22 @@ TEST(JsonReader, ViewsStayValidWhenTheDocumentIsMoved) {
   const JsonObject record = original.Root().AsObject();
   const JsonDocument moved = std::move(original);
   EXPECT_EQ(record.GetString("card"), "call Sam");
+
+  JsonDocument assigned = JsonDocument::Parse(R"({"card":"replaced"})");
+  assigned = JsonDocument::Parse(R"({"card":"call Ana"})");
+  EXPECT_EQ(assigned.Root().AsObject().GetString("card"), "call Ana");
+  EXPECT_EQ(record.GetString("card"), "call Sam");
+}
+
+TEST(JsonReader, DocumentsAliveAtTheSameTimeDoNotShareTheirValues) {
+  const JsonDocument kept = JsonDocument::Parse(R"({"card":"first"})");
+  const JsonObject first = kept.Root().AsObject();
+  { const JsonDocument finished = JsonDocument::Parse(R"({"card":"finished"})"); }
+  const JsonDocument second = JsonDocument::Parse(R"({"card":"second"})");
+  const JsonDocument third = JsonDocument::Parse(R"({"card":"third"})");
+  EXPECT_EQ(first.GetString("card"), "first");
+  EXPECT_EQ(second.Root().AsObject().GetString("card"), "second");
+  EXPECT_EQ(third.Root().AsObject().GetString("card"), "third");
 }
 
 }  // namespace
