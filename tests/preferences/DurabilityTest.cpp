@@ -104,4 +104,34 @@ TEST(SqlitePreferencesStoreDurability, EveryAcknowledgedWriteSurvivesAKill) {
   }
 }
 
+// A kill while a new folder's database is still being created must leave something the next
+// start takes for an empty store of ours, not for a foreign file to set aside.
+TEST(SqlitePreferencesStoreDurability, AKillDuringTheFirstStartLeavesAUsableStore) {
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    TestSupport::TemporaryFolder folder;
+    Writer writer = StartWriter(folder.Path());
+    ASSERT_GT(writer.pid, 0);
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(random)));
+    ::kill(writer.pid, SIGKILL);
+    std::int32_t lastAcknowledged = 0;
+    for (std::int32_t value = 0; ReadAcknowledgement(writer.acknowledgements, value);) {
+      lastAcknowledged = value;
+    }
+    close(writer.acknowledgements);
+    waitpid(writer.pid, nullptr, 0);
+
+    auto store = Platform::SqlitePreferencesStore::Open(folder.Path());
+    ASSERT_EQ(store->CheckIntegrity(), "ok");
+    ASSERT_GE(store->GetInt("counter", 0), lastAcknowledged);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      ASSERT_EQ(entry.path().filename().string().find("unreadable"), std::string::npos)
+          << "attempt " << attempt;
+    }
+  }
+}
+
 }  // namespace
