@@ -56,7 +56,8 @@ class StorageService {
   static bool Has(std::string_view key);
   static void Delete(std::string_view key);
 
- private:
+  // The installed store, for the few places that write a preference directly with the same
+  // encodings (and flush at once). Throws std::logic_error while none is installed.
   static Platform::PreferencesStore& Store();
 };
 

@@ -217,4 +217,26 @@ TEST(SqlitePreferencesStore, AFolderThatCannotBeWrittenIsNamedInTheError) {
       << message;
 }
 
+TEST(SqlitePreferencesStore, AGoodFileThatCannotBeWrittenStopsTheStartInsteadOfBeingSetAside) {
+  TestSupport::TemporaryFolder root;
+  const auto folder = root.Path() / "data";
+  SqlitePreferencesStore::Open(folder)->SetString("card", "keep me");
+  const auto file = folder / "prefs.sqlite3";
+  std::string message;
+  if (geteuid() == 0) {
+    chmod(root.Path().c_str(), 0755);
+    chmod(folder.c_str(), 0777);
+    chmod((folder / "tidewell.lock").c_str(), 0666);
+    chmod(file.c_str(), 0644);
+    message = OpenErrorInAnotherProcess(folder, true);
+  } else {
+    chmod(file.c_str(), 0444);
+    message = OpenError(folder);
+    chmod(file.c_str(), 0644);
+  }
+  EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+  EXPECT_TRUE(FilesAside(folder).empty());
+  EXPECT_EQ(SqlitePreferencesStore::Open(folder)->GetString("card", ""), "keep me");
+}
+
 }  // namespace
