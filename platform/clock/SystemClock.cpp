@@ -11,10 +11,9 @@ namespace Platform {
 
 namespace {
 
-std::string FromTzVariable() {
-  const char* tz = std::getenv("TZ");
-  if (tz == nullptr) return {};
-  std::string name = tz;
+std::string FromTzVariable(const std::optional<std::string>& tz) {
+  if (!tz) return {};
+  std::string name = *tz;
   if (!name.empty() && name.front() == ':') name.erase(0, 1);
   const std::string marker = "zoneinfo/";
   if (auto at = name.find(marker); at != std::string::npos) name.erase(0, at + marker.size());
@@ -40,8 +39,10 @@ std::string FromLocaltimeLink() {
 
 }  // namespace
 
-SystemClock::SystemClock() {
-  zone_ = FromTzVariable();
+SystemClock::SystemClock() : SystemClock(TimeZones::DeviceTzVariable()) {}
+
+SystemClock::SystemClock(const std::optional<std::string>& tzVariable) {
+  zone_ = FromTzVariable(tzVariable);
   if (zone_.empty()) zone_ = FromEtcTimezone();
   if (zone_.empty()) zone_ = FromLocaltimeLink();
   if (zone_.empty()) zone_ = "UTC";

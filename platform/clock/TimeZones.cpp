@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 #include <mutex>
+#include <optional>
 
 namespace Platform {
 
@@ -16,10 +17,21 @@ std::string ZoneInfoFolder() {
   return folder != nullptr && *folder != '\0' ? folder : "/usr/share/zoneinfo";
 }
 
+// TZ as the process found it, read before the first switch below overwrites it, so a system clock
+// made after a test's virtual zone still reports the device's own zone.
+const std::optional<std::string>& StartupTzVariable() {
+  static const std::optional<std::string> value = [] {
+    const char* tz = std::getenv("TZ");
+    return tz == nullptr ? std::nullopt : std::optional<std::string>(tz);
+  }();
+  return value;
+}
+
 // Switches libc to the zone only when it changes: tzset() reads and parses the zone file. TZ is
 // compared too, because other code (mktime, a test) may have changed it behind our back.
 void SelectZone(const std::string& zone) {
   static bool selected = false;
+  StartupTzVariable();
   const char* current = std::getenv("TZ");
   if (selected && current != nullptr && zone == current) return;
   setenv("TZ", zone.c_str(), 1);
@@ -28,6 +40,8 @@ void SelectZone(const std::string& zone) {
 }
 
 }  // namespace
+
+std::optional<std::string> TimeZones::DeviceTzVariable() { return StartupTzVariable(); }
 
 bool TimeZones::IsKnown(const std::string& zone) {
   if (zone == "UTC") return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Platform {
@@ -24,6 +25,8 @@ class TimeZones {
  public:
   // Whether the system's tzdata has the zone ("UTC" always counts).
   static bool IsKnown(const std::string& zone);
+  // The TZ variable the process started with (conversions below overwrite TZ to switch zones).
+  static std::optional<std::string> DeviceTzVariable();
   // The zone's offset from UTC, in seconds, at an instant.
   static int64_t OffsetAt(const std::string& zone, int64_t unixSeconds);
   static int64_t ToLocal(const std::string& zone, int64_t unixSeconds);

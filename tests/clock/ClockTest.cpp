@@ -6,6 +6,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/SystemClock.h"
+#include "platform/clock/TimeZones.h"
 #include "platform/clock/VirtualClock.h"
 
 namespace Platform {
@@ -49,13 +50,19 @@ TEST(ScopedClock, ReplacesTheCurrentClockAndPutsThePreviousOneBack) {
 }
 
 TEST(SystemClock, TakesItsZoneFromTzWhenTheSystemKnowsIt) {
-  const char* saved = std::getenv("TZ");
-  std::string restore = saved != nullptr ? saved : "";
-  setenv("TZ", ":America/New_York", 1);
-  EXPECT_EQ(SystemClock().TimeZone(), "America/New_York");
-  setenv("TZ", "Not/AZone", 1);
-  EXPECT_NE(SystemClock().TimeZone(), "Not/AZone");
-  if (saved != nullptr) setenv("TZ", restore.c_str(), 1); else unsetenv("TZ");
+  EXPECT_EQ(SystemClock(":America/New_York").TimeZone(), "America/New_York");
+  EXPECT_EQ(SystemClock("/usr/share/zoneinfo/Asia/Tokyo").TimeZone(), "Asia/Tokyo");
+  EXPECT_NE(SystemClock("Not/AZone").TimeZone(), "Not/AZone");
+}
+
+TEST(SystemClock, KeepsTheDeviceZoneAfterAVirtualZoneWasUsed) {
+  const std::string deviceZone = SystemClock().TimeZone();
+  const std::string otherZone = deviceZone == "Europe/Madrid" ? "Asia/Tokyo" : "Europe/Madrid";
+  {
+    ScopedClock<VirtualClock> clock(0, otherZone);
+    TimeZones::OffsetAt(otherZone, 0);  // a conversion switches TZ to the zone
+  }
+  EXPECT_EQ(Clock::Current().TimeZone(), deviceZone);
 }
 
 TEST(SystemClock, ReportsRealTime) {
