@@ -1,0 +1,24 @@
+#include "tools/soundgen/Recipes.h"
+
+namespace SoundGen {
+
+const std::vector<Recipe>& Catalogue() {
+  static const std::vector<Recipe> recipes{
+      {"click", MakeClick},
+      {"soft_tap", MakeSoftTap},
+      {"success_chime", MakeSuccessChime},
+      {"bubble_pop", MakeBubblePop},
+      {"kalimba_c4", [] { return MakeKalimba(261.63); }},
+      {"kalimba_d4", [] { return MakeKalimba(293.66); }},
+      {"kalimba_e4", [] { return MakeKalimba(329.63); }},
+      {"kalimba_g4", [] { return MakeKalimba(392.00); }},
+      {"kalimba_a4", [] { return MakeKalimba(440.00); }},
+      {"kalimba_c5", [] { return MakeKalimba(523.25); }},
+      {"singing_bowl", MakeSingingBowl},
+      {"rain_loop", MakeRainLoop, true},
+      {"ambient_home", MakeAmbientHome, true},
+  };
+  return recipes;
+}
+
+}  // namespace SoundGen
