@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Stage.h"
+
+namespace Engine {
+
+class Backend;
+
+// The main loop: poll input, run one stage frame with the real elapsed time, draw only when
+// something changed, present, then wait out the rest of the frame at the 30 fps cap. The delta
+// time is never clamped: after the window was hidden for a while the next frame is one long
+// frame, so running tweens jump to their end.
+class FrameLoop {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 30;
+
+  FrameLoop(Backend& backend, Stage& stage);
+  ~FrameLoop();
+
+  // One frame; false when the backend reported a quit request or Quit() was called.
+  bool RunFrame();
+  // Frames until quit.
+  void Run();
+  void Quit() { quit_ = true; }
+  // Runs frames until `seconds` of frame time passed (at least one frame).
+  void RunFor(double seconds);
+
+  Renderer& GetRenderer() { return renderer_; }
+
+ private:
+  Backend& backend_;
+  Stage& stage_;
+  Renderer renderer_;
+  double lastFrame_;
+  bool quit_ = false;
+};
+
+}  // namespace Engine

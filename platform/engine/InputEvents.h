@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Geometry.h"
+
+namespace Engine {
+
+// A pointer (mouse or finger) event as an element sees it. Positions are canvas units; `local` is
+// the position in the receiving node's own space (origin at its pivot).
+struct PointerEvent {
+  int pointerId = 0;
+  Vec2 position;
+  Vec2 local;
+  Vec2 pressPosition;  // where the press began
+  Vec2 delta;          // movement since the previous event of this press
+};
+
+enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End };
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/engine/Geometry.h"
+#include "platform/engine/InputEvents.h"
+
+namespace Engine {
+
+class Element;
+class Node;
+
+// What is under a canvas point: the topmost node with a pointer target, and the element on it or
+// above it that takes presses (null when nothing does).
+struct Hit {
+  Node* node = nullptr;
+  Element* handler = nullptr;
+};
+
+// Turns raw pointer, text and key input into element calls. Backends and the script runner queue
+// events with Push(); the frame loop delivers them with Dispatch() at the start of a frame, so a
+// real finger and a scripted tap take the same path.
+//
+// The overlay layer is searched before the scene, so a dialog covers what lies beneath it.
+class InputRouter {
+ public:
+  struct PointerDown { int id; Vec2 position; };
+  struct PointerMove { int id; Vec2 position; };
+  struct PointerUp { int id; Vec2 position; };
+  struct TextInput { std::string text; };
+  struct KeyDown { Key key; };
+  using Event = std::variant<PointerDown, PointerMove, PointerUp, TextInput, KeyDown>;
+
+  // Movement, in canvas units, after which a press turns into a drag.
+  static constexpr float kDragThreshold = 24;
+
+  InputRouter(Node& overlayRoot, Node& sceneRoot) : overlay_(overlayRoot), scene_(sceneRoot) {}
+
+  void Push(Event event) { queue_.push_back(std::move(event)); }
+  // Delivers every queued event; clears the back-key flag of the previous frame first.
+  void Dispatch();
+  void Deliver(const Event& event);
+
+  Hit HitAt(Vec2 canvasPoint) const;
+  // Whether the system back key went down in this frame and no focused element used it.
+  bool IsBackPressed() const { return backPressed_; }
+  Element* Focused() const { return focused_; }
+  void Focus(Element* element);
+  bool IsPressed() const { return !presses_.empty(); }
+
+  // Drops every reference into a node that is going away.
+  void Forget(const Node& node);
+  void Reset();
+
+ private:
+  struct Press {
+    Element* handler = nullptr;
+    Element* dragTarget = nullptr;
+    Element* hover = nullptr;
+    Vec2 pressPosition;
+    Vec2 lastPosition;
+    bool dragging = false;
+  };
+
+  void OnDown(const PointerDown& down);
+  void OnMove(const PointerMove& move);
+  void OnUp(const PointerUp& up);
+  void OnKey(Key key);
+  void UpdateHover(Press& press, Vec2 position);
+  PointerEvent MakeEvent(const Element* target, const Press& press, Vec2 position) const;
+
+  Node& overlay_;
+  Node& scene_;
+  std::deque<Event> queue_;
+  std::map<int, Press> presses_;
+  Element* focused_ = nullptr;
+  bool backPressed_ = false;
+};
+
+}  // namespace Engine

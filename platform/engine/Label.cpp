@@ -1,0 +1,143 @@
+#include "platform/engine/Label.h"
+
+#include <pango/pangocairo.h>
+
+#include "platform/engine/Node.h"
+#include "platform/engine/Painter.h"
+#include "platform/engine/TextSystem.h"
+
+namespace Engine {
+
+Label::Label() { SetBlocksPointer(false); }
+
+Label::Label(std::string text, Theme::TextStyle style, Color color)
+    : text_(std::move(text)), style_(style), color_(color) {
+  SetBlocksPointer(false);
+}
+
+Label::~Label() {
+  if (layout_) g_object_unref(layout_);
+}
+
+void Label::Changed() {
+  layoutStale_ = true;
+  Invalidate();
+}
+
+void Label::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  Changed();
+}
+
+void Label::SetStyle(Theme::TextStyle style) {
+  style_ = style;
+  Changed();
+}
+
+void Label::SetFontSize(float size) {
+  style_.size = size;
+  Changed();
+}
+
+void Label::SetWeight(Theme::FontWeight weight) {
+  style_.weight = weight;
+  Changed();
+}
+
+void Label::SetLineHeight(float multiple) {
+  style_.lineHeight = multiple;
+  Changed();
+}
+
+void Label::SetColor(Color color) {
+  color_ = color;
+  Invalidate();
+}
+
+void Label::SetAlignment(TextAlign align) {
+  align_ = align;
+  Changed();
+}
+
+void Label::SetVerticalAlignment(VerticalAlign align) {
+  verticalAlign_ = align;
+  Invalidate();
+}
+
+void Label::SetWrap(bool wrap) {
+  wrap_ = wrap;
+  Changed();
+}
+
+void Label::SetEllipsis(bool ellipsis) {
+  ellipsis_ = ellipsis;
+  Changed();
+}
+
+PangoLayout* Label::Layout(Vec2 box) {
+  if (layout_ && !layoutStale_ && box == layoutBox_) return layout_;
+  if (!layout_) layout_ = pango_layout_new(TextSystem::Context());
+  layoutStale_ = false;
+  layoutBox_ = box;
+  Configure(layout_, box);
+  return layout_;
+}
+
+void Label::Configure(PangoLayout* layout, Vec2 box) const {
+  PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
+  pango_font_description_set_absolute_size(font, style_.size * PANGO_SCALE);
+  pango_font_description_set_weight(font, static_cast<PangoWeight>(style_.weight));
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+  pango_layout_set_line_spacing(layout, style_.lineHeight);
+  pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
+  pango_layout_set_alignment(layout, align_ == TextAlign::Center ? PANGO_ALIGN_CENTER
+                                      : align_ == TextAlign::End  ? PANGO_ALIGN_RIGHT
+                                                                  : PANGO_ALIGN_LEFT);
+  bool bounded = box.x > 0;
+  pango_layout_set_width(layout, bounded && (wrap_ || ellipsis_)
+                                      ? static_cast<int>(box.x * PANGO_SCALE)
+                                      : -1);
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  if (!wrap_) pango_layout_set_height(layout, 0);  // one line
+  else pango_layout_set_height(layout, ellipsis_ && box.y > 0 ? static_cast<int>(box.y * PANGO_SCALE) : -1);
+  pango_layout_set_ellipsize(layout, ellipsis_ ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+}
+
+Vec2 Label::Measure(float width) const {
+  // A scratch layout, so measuring for a layout group never throws away the drawn one.
+  PangoLayout* layout = pango_layout_new(TextSystem::Context());
+  Configure(layout, {wrap_ ? width : 0, 0});
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  g_object_unref(layout);
+  return {static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE};
+}
+
+bool Label::IsEllipsized() { return pango_layout_is_ellipsized(Layout(GetNode().RectSize())); }
+
+void Label::Draw(Painter& painter) {
+  if (text_.empty() || color_.a * painter.Alpha() <= 0) return;
+  Rect rect = GetNode().LocalRect();
+  PangoLayout* layout = Layout(rect.Size());
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  float textHeight = static_cast<float>(logical.height) / PANGO_SCALE;
+  float y = rect.y;
+  if (verticalAlign_ == VerticalAlign::Middle) y += (rect.height - textHeight) / 2;
+  if (verticalAlign_ == VerticalAlign::Bottom) y += rect.height - textHeight;
+  cairo_t* cr = painter.Cairo();
+  cairo_set_source_rgba(cr, color_.r, color_.g, color_.b, color_.a * painter.Alpha());
+  // Without a set width pango lays the line out from x = 0; place it by hand for the alignment.
+  float x = rect.x;
+  if (pango_layout_get_width(layout) < 0) {
+    float textWidth = static_cast<float>(logical.width) / PANGO_SCALE;
+    if (align_ == TextAlign::Center) x += (rect.width - textWidth) / 2;
+    if (align_ == TextAlign::End) x += rect.width - textWidth;
+  }
+  cairo_move_to(cr, x, y);
+  pango_cairo_show_layout(cr, layout);
+}
+
+}  // namespace Engine

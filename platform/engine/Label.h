@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Element.h"
+#include "platform/engine/Theme.h"
+
+typedef struct _PangoLayout PangoLayout;
+
+namespace Engine {
+
+enum class TextAlign { Start, Center, End };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+// Text in the node's rectangle, laid out by pango in Noto Sans. The size is in canvas units.
+// With wrapping on, lines break at the rectangle's width; with ellipsis on, text that does not fit
+// (one line, or the lines that fit the height when wrapping) ends in "…". The layout is kept and
+// rebuilt only when the text, style or width changes.
+//
+// Labels do not block the pointer, so a tap on a caption reaches the button beneath it.
+class Label : public Element {
+ public:
+  Label();
+  explicit Label(std::string text, Theme::TextStyle style = Theme::Body, Color color = Theme::Ink);
+  ~Label() override;
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text);
+  void SetStyle(Theme::TextStyle style);
+  void SetFontSize(float size);
+  float FontSize() const { return style_.size; }
+  void SetWeight(Theme::FontWeight weight);
+  void SetLineHeight(float multiple);
+  void SetColor(Color color);
+  Color GetColor() const { return color_; }
+  void SetAlignment(TextAlign align);
+  void SetVerticalAlignment(VerticalAlign align);
+  void SetWrap(bool wrap);
+  void SetEllipsis(bool ellipsis);
+  // Whether the text is cut with an ellipsis at the current size.
+  bool IsEllipsized();
+
+  // The size the text takes, laid out at `width` (wrapping) or unbounded (not wrapping).
+  Vec2 Measure(float width) const;
+
+  void Draw(Painter& painter) override;
+  const std::string* ShownText() const override { return &text_; }
+
+ private:
+  PangoLayout* Layout(Vec2 box);
+  void Configure(PangoLayout* layout, Vec2 box) const;
+  void Changed();
+
+  std::string text_;
+  Theme::TextStyle style_ = Theme::Body;
+  Color color_ = Theme::Ink;
+  TextAlign align_ = TextAlign::Start;
+  VerticalAlign verticalAlign_ = VerticalAlign::Top;
+  bool wrap_ = true;
+  bool ellipsis_ = false;
+  PangoLayout* layout_ = nullptr;
+  bool layoutStale_ = true;
+  Vec2 layoutBox_;
+};
+
+}  // namespace Engine

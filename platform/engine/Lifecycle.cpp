@@ -1,0 +1,91 @@
+#include "platform/engine/Lifecycle.h"
+
+#include "platform/engine/Node.h"
+#include "platform/engine/Stage.h"
+
+namespace Engine {
+
+namespace {
+
+// Index loops: a hook may add children or components while we walk.
+template <typename Visit>
+void ForEachParentFirst(Node& node, Visit visit) {
+  visit(node);
+  for (size_t i = 0; i < node.Children().size(); ++i) ForEachParentFirst(*node.Children()[i], visit);
+}
+
+template <typename Visit>
+void ForEachChildFirst(Node& node, Visit visit) {
+  for (size_t i = node.Children().size(); i-- > 0;) {
+    if (i < node.Children().size()) ForEachChildFirst(*node.Children()[i], visit);
+  }
+  visit(node);
+}
+
+}  // namespace
+
+void Lifecycle::Start(Node& root) {
+  ForEachParentFirst(root, [](Node& node) {
+    if (node.IsDestroyed()) return;
+    bool active = node.ActiveInHierarchy();
+    for (size_t i = 0; i < node.Components().size(); ++i) {
+      Component& component = *node.Components()[i];
+      if (!component.created_) {
+        component.created_ = true;
+        component.OnCreate();
+      }
+      if (active && !component.shown_ && !component.destroyed_ && node.ActiveInHierarchy()) {
+        component.shown_ = true;
+        component.OnShow();
+      }
+    }
+  });
+}
+
+void Lifecycle::Show(Node& root) {
+  ForEachParentFirst(root, [](Node& node) {
+    if (node.IsDestroyed() || !node.ActiveInHierarchy()) return;
+    for (size_t i = 0; i < node.Components().size(); ++i) {
+      Component& component = *node.Components()[i];
+      if (component.created_ && !component.shown_ && !component.destroyed_) {
+        component.shown_ = true;
+        component.OnShow();
+      }
+    }
+  });
+}
+
+void Lifecycle::Hide(Node& root, bool all) {
+  ForEachChildFirst(root, [all](Node& node) {
+    if (!all && node.ActiveInHierarchy()) return;
+    for (size_t i = node.Components().size(); i-- > 0;) HideComponent(*node.Components()[i]);
+  });
+}
+
+void Lifecycle::HideComponent(Component& component) {
+  if (!component.shown_) return;
+  component.shown_ = false;
+  component.OnHide();
+  Component::DisposeAll(component.whileShown_);
+}
+
+void Lifecycle::Destroy(Node& root) {
+  Stage* stage = Stage::Current();
+  ForEachChildFirst(root, [stage](Node& node) {
+    for (size_t i = node.Components().size(); i-- > 0;) {
+      Component& component = *node.Components()[i];
+      if (component.destroyed_) continue;
+      HideComponent(component);
+      component.destroyed_ = true;
+      if (component.created_) component.OnDestroy();
+      Component::DisposeAll(component.lifetime_);
+    }
+    if (stage) stage->Forget(node);
+  });
+}
+
+void Lifecycle::Update(Component& component, float deltaTime) {
+  if (component.shown_ && !component.destroyed_) component.Update(deltaTime);
+}
+
+}  // namespace Engine

@@ -1,0 +1,132 @@
+#include "platform/engine/Painter.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+
+double Painter::PixelScale() const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cairo_, &m);
+  return std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+}
+
+void Painter::SetTransform(const Affine& a) {
+  cairo_matrix_t m{a.xx, a.yx, a.xy, a.yy, a.x0, a.y0};
+  cairo_set_matrix(cairo_, &m);
+}
+
+void Painter::SetColor(Color color) { cairo_set_source_rgba(cairo_, color.r, color.g, color.b, color.a * alpha_); }
+
+void Painter::RoundedRectPath(Rect r, float radius) {
+  radius = std::min({radius, r.width / 2, r.height / 2});
+  if (radius <= 0) {
+    cairo_rectangle(cairo_, r.x, r.y, r.width, r.height);
+    return;
+  }
+  constexpr double kQuarter = std::numbers::pi / 2;
+  cairo_new_sub_path(cairo_);
+  cairo_arc(cairo_, r.Right() - radius, r.y + radius, radius, -kQuarter, 0);
+  cairo_arc(cairo_, r.Right() - radius, r.Bottom() - radius, radius, 0, kQuarter);
+  cairo_arc(cairo_, r.x + radius, r.Bottom() - radius, radius, kQuarter, 2 * kQuarter);
+  cairo_arc(cairo_, r.x + radius, r.y + radius, radius, 2 * kQuarter, 3 * kQuarter);
+  cairo_close_path(cairo_);
+}
+
+void Painter::FillRect(Rect rect, Color color, float radius) {
+  if (rect.Empty() || color.a * alpha_ <= 0) return;
+  SetColor(color);
+  RoundedRectPath(rect, radius);
+  cairo_fill(cairo_);
+}
+
+void Painter::StrokeRect(Rect rect, Color color, float width, float radius) {
+  if (rect.Empty() || width <= 0) return;
+  // Inset by half the width so the border stays inside the rectangle.
+  Rect inner{rect.x + width / 2, rect.y + width / 2, rect.width - width, rect.height - width};
+  SetColor(color);
+  RoundedRectPath(inner, std::max(0.0f, radius - width / 2));
+  cairo_set_line_width(cairo_, width);
+  cairo_stroke(cairo_);
+}
+
+void Painter::FillCircle(Vec2 center, float radius, Color color) {
+  SetColor(color);
+  cairo_new_sub_path(cairo_);
+  cairo_arc(cairo_, center.x, center.y, radius, 0, 2 * std::numbers::pi);
+  cairo_fill(cairo_);
+}
+
+void Painter::StrokeCircle(Vec2 center, float radius, Color color, float width) {
+  SetColor(color);
+  cairo_new_sub_path(cairo_);
+  cairo_arc(cairo_, center.x, center.y, radius, 0, 2 * std::numbers::pi);
+  cairo_set_line_width(cairo_, width);
+  cairo_stroke(cairo_);
+}
+
+void Painter::FillSlice(Vec2 center, float radius, float startAngle, float endAngle, Color color) {
+  SetColor(color);
+  cairo_move_to(cairo_, center.x, center.y);
+  cairo_arc(cairo_, center.x, center.y, radius, startAngle, endAngle);
+  cairo_close_path(cairo_);
+  cairo_fill(cairo_);
+}
+
+void Painter::DrawLine(Vec2 from, Vec2 to, Color color, float width) {
+  Vec2 points[] = {from, to};
+  DrawPolyline(points, color, width);
+}
+
+void Painter::DrawPolyline(std::span<const Vec2> points, Color color, float width) {
+  if (points.size() < 2) return;
+  SetColor(color);
+  cairo_move_to(cairo_, points[0].x, points[0].y);
+  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cairo_, points[i].x, points[i].y);
+  cairo_set_line_width(cairo_, width);
+  cairo_set_line_cap(cairo_, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cairo_);
+}
+
+void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
+  if (points.size() < 3) return;
+  SetColor(color);
+  cairo_move_to(cairo_, points[0].x, points[0].y);
+  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cairo_, points[i].x, points[i].y);
+  cairo_close_path(cairo_);
+  cairo_fill(cairo_);
+}
+
+void Painter::DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow) {
+  constexpr int kLayers = 5;
+  Rect base{rect.x + shadow.offset.x, rect.y + shadow.offset.y, rect.width, rect.height};
+  for (int i = kLayers; i >= 1; --i) {
+    float grow = shadow.blur * 0.5f * i / kLayers;
+    Rect layer{base.x - grow, base.y - grow, base.width + 2 * grow, base.height + 2 * grow};
+    Color c = shadow.color;
+    c.a = shadow.color.a * 2.0f / kLayers;
+    FillRect(layer, c, radius + grow);
+  }
+}
+
+void Painter::DrawPlaceholder(Rect rect) {
+  FillRect(rect, Theme::TideLight, 8);
+  float width = std::max(2.0f, std::min(rect.width, rect.height) * 0.04f);
+  StrokeRect(rect, Theme::InkFaint, width, 8);
+  DrawLine(rect.Min(), {rect.Right(), rect.Bottom()}, Theme::InkFaint, width);
+  DrawLine({rect.Right(), rect.y}, {rect.x, rect.Bottom()}, Theme::InkFaint, width);
+}
+
+void Painter::Save() { cairo_save(cairo_); }
+void Painter::Restore() { cairo_restore(cairo_); }
+
+void Painter::ClipRect(Rect rect) {
+  cairo_rectangle(cairo_, rect.x, rect.y, rect.width, rect.height);
+  cairo_clip(cairo_);
+}
+
+}  // namespace Engine

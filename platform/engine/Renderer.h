@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/Affine.h"
+#include "platform/engine/Geometry.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace Engine {
+
+class Node;
+class Painter;
+class Stage;
+
+// Draws the stage into one offscreen image (24-bit RGB, cairo's native layout), the same for every
+// backend: the SDL window uploads it to a texture, headless runs and captures read it directly.
+// The whole canvas is drawn when anything changed; otherwise Render() returns at once.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws if a redraw is pending or the size changed; returns whether it drew.
+  bool Render(Stage& stage);
+  // Draws unconditionally.
+  void Draw(Stage& stage);
+
+  PixelSize Size() const { return size_; }
+  const uint8_t* Pixels() const;
+  int Stride() const;
+  cairo_surface_t* Surface() const { return surface_; }
+  int64_t FramesDrawn() const { return framesDrawn_; }
+
+ private:
+  void Resize(PixelSize size);
+  void DrawNode(Painter& painter, Node& node, const Affine& parentToPixels, float parentAlpha);
+
+  cairo_surface_t* surface_ = nullptr;
+  PixelSize size_;
+  int64_t framesDrawn_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#include "platform/engine/TextSystem.h"
+
+#include <pango/pangocairo.h>
+
+#include <string>
+
+#include "platform/engine/Theme.h"
+#include "platform/log/Log.h"
+
+namespace Engine {
+
+namespace {
+
+void CheckFontFamily(PangoContext* context) {
+  PangoFontDescription* description = pango_font_description_from_string(Theme::kFontFamily);
+  PangoFont* font = pango_context_load_font(context, description);
+  std::string found;
+  if (font) {
+    PangoFontDescription* actual = pango_font_describe(font);
+    if (const char* family = pango_font_description_get_family(actual)) found = family;
+    pango_font_description_free(actual);
+    g_object_unref(font);
+  }
+  pango_font_description_free(description);
+  if (found != Theme::kFontFamily) {
+    Platform::Log::Warning(std::string("engine: font \"") + Theme::kFontFamily + "\" is not installed; texts use \"" +
+                           (found.empty() ? "none" : found) + "\"");
+  }
+}
+
+PangoContext* CreateContext() {
+  PangoFontMap* fontMap = pango_cairo_font_map_get_default();
+  PangoContext* context = pango_font_map_create_context(fontMap);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  CheckFontFamily(context);
+  return context;
+}
+
+}  // namespace
+
+PangoContext* TextSystem::Context() {
+  static PangoContext* context = CreateContext();
+  return context;
+}
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+typedef struct _PangoContext PangoContext;
+
+namespace Engine {
+
+// The one pango context every label lays its text out with. Metrics hinting is off, so a layout
+// measured once is valid at any drawn scale and labels can keep their layouts across resizes.
+// The first use checks that the design's font is installed and logs once when fontconfig has to
+// substitute another.
+class TextSystem {
+ public:
+  static PangoContext* Context();
+};
+
+}  // namespace Engine

@@ -1,0 +1,185 @@
+#include "platform/engine/automation/Automation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Node.h"
+#include "platform/engine/Stage.h"
+
+namespace Engine {
+
+namespace {
+
+std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+Element* NearestControl(Node* node) {
+  for (; node; node = node->Parent()) {
+    for (Element* element : node->Elements()) {
+      if (element->IsControl()) return element;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Automation::Automation(Stage& stage, Advance advance, CaptureScreen capture)
+    : stage_(stage), advance_(std::move(advance)), capture_(std::move(capture)) {}
+
+Node* Automation::Resolve(std::string_view path, std::string* why) const {
+  if (Node* node = stage_.Find(path)) return node;
+  if (why) {
+    bool exists = stage_.SceneRoot().Find(path) || stage_.OverlayRoot().Find(path);
+    *why = Quote(path) + (exists ? " is hidden" : " was not found");
+  }
+  return nullptr;
+}
+
+bool Automation::IsVisible(const Node& node) {
+  if (!node.ActiveInHierarchy() || node.HierarchyAlpha() <= 0.01f) return false;
+  Rect bounds = node.CanvasBounds();
+  return bounds.Right() > 0 && bounds.Bottom() > 0 && bounds.x < Viewport::kCanvasWidth &&
+         bounds.y < Viewport::kCanvasHeight;
+}
+
+const std::string* Automation::TextOf(const Node& node) {
+  for (Element* element : node.Elements()) {
+    if (const std::string* text = element->ShownText()) return text;
+  }
+  for (const auto& child : node.Children()) {
+    if (!child->ActiveSelf() || child->IsDestroyed()) continue;
+    if (const std::string* text = TextOf(*child)) return text;
+  }
+  return nullptr;
+}
+
+void Automation::Reveal(Node& node) {
+  bool scrolled = false;
+  for (Node* ancestor = node.Parent(); ancestor; ancestor = ancestor->Parent()) {
+    for (Element* element : ancestor->Elements()) scrolled = element->Reveal(node) || scrolled;
+  }
+  if (scrolled) advance_(kFrame);
+}
+
+Automation::Failure Automation::PrepareTap(Node& node, Vec2& center) {
+  std::string name = Quote(node.Name());
+  Reveal(node);
+  if (!IsVisible(node)) return name + " is hidden";
+  Element* control = NearestControl(&node);
+  if (!control || !control->AcceptsPointer()) return name + " is not interactable";
+  center = node.LocalToCanvas().Apply(node.LocalRect().Center());
+  if (center.x < 0 || center.y < 0 || center.x >= Viewport::kCanvasWidth || center.y >= Viewport::kCanvasHeight) {
+    return name + " is off screen";
+  }
+  Hit hit = stage_.Input().HitAt(center);
+  if (hit.handler == control) return std::nullopt;
+  bool underDialog = hit.node && hit.node->IsLive() && !node.IsDescendantOf(stage_.OverlayRoot()) &&
+                     hit.node->IsDescendantOf(stage_.OverlayRoot());
+  if (underDialog) return name + " is covered by a dialog (" + Quote(hit.node->Path()) + ")";
+  return name + " is covered by " + (hit.node ? Quote(hit.node->Path()) : std::string("nothing that takes taps"));
+}
+
+Automation::Failure Automation::Tap(std::string_view path) {
+  std::string why;
+  Node* node = Resolve(path, &why);
+  if (!node) return why;
+  Vec2 center;
+  if (auto failure = PrepareTap(*node, center)) return failure;
+  stage_.Input().Push(InputRouter::PointerDown{0, center});
+  advance_(kFrame);
+  stage_.Input().Push(InputRouter::PointerUp{0, center});
+  advance_(kFrame);
+  return std::nullopt;
+}
+
+Automation::Failure Automation::Drag(std::string_view path, float dx, float dy, double seconds) {
+  std::string why;
+  Node* node = Resolve(path, &why);
+  if (!node) return why;
+  Reveal(*node);
+  if (!IsVisible(*node)) return Quote(node->Name()) + " is hidden";
+  Vec2 start = node->LocalToCanvas().Apply(node->LocalRect().Center());
+  int steps = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+  stage_.Input().Push(InputRouter::PointerDown{0, start});
+  advance_(kFrame);
+  for (int i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / steps;
+    stage_.Input().Push(InputRouter::PointerMove{0, start + Vec2{dx * t, dy * t}});
+    advance_(kFrame);
+  }
+  stage_.Input().Push(InputRouter::PointerUp{0, start + Vec2{dx, dy}});
+  advance_(kFrame);
+  return std::nullopt;
+}
+
+Automation::Failure Automation::Type(std::string_view text) {
+  if (!stage_.Input().Focused()) return "nothing has the focus to type " + Quote(text) + " into";
+  stage_.Input().Push(InputRouter::TextInput{std::string(text)});
+  advance_(kFrame);
+  return std::nullopt;
+}
+
+Automation::Failure Automation::Key(std::string_view name) {
+  if (name == "back") return Press(Engine::Key::Back);
+  if (name == "enter") return Press(Engine::Key::Enter);
+  if (name == "tab") return Press(Engine::Key::Tab);
+  return "unknown key " + Quote(name) + " (back, enter or tab)";
+}
+
+Automation::Failure Automation::Press(Engine::Key key) {
+  stage_.Input().Push(InputRouter::KeyDown{key});
+  advance_(kFrame);
+  return std::nullopt;
+}
+
+Automation::Failure Automation::Wait(double seconds) {
+  if (!(seconds >= 0)) return "cannot wait a negative time";
+  advance_(seconds);
+  return std::nullopt;
+}
+
+Automation::Failure Automation::Shot(const std::filesystem::path& file) {
+  if (!capture_ || !capture_(file)) return "could not write the screenshot " + file.string();
+  return std::nullopt;
+}
+
+Automation::Failure Automation::ExpectScene(std::string_view name) {
+  if (stage_.CurrentScene() == name) return std::nullopt;
+  return "expected scene " + Quote(name) + " but the scene is " + Quote(stage_.CurrentScene());
+}
+
+Automation::Failure Automation::ExpectText(std::string_view path, std::string_view text) {
+  std::string why;
+  Node* node = Resolve(path, &why);
+  if (!node) return why;
+  const std::string* shown = TextOf(*node);
+  if (!shown) return Quote(path) + " shows no text";
+  if (*shown == text) return std::nullopt;
+  return "expected text " + Quote(text) + " but found " + Quote(*shown);
+}
+
+Automation::Failure Automation::ExpectContains(std::string_view path, std::string_view text) {
+  std::string why;
+  Node* node = Resolve(path, &why);
+  if (!node) return why;
+  const std::string* shown = TextOf(*node);
+  if (!shown) return Quote(path) + " shows no text";
+  if (shown->find(text) != std::string::npos) return std::nullopt;
+  return "expected text containing " + Quote(text) + " but found " + Quote(*shown);
+}
+
+Automation::Failure Automation::ExpectVisible(std::string_view path) {
+  std::string why;
+  Node* node = Resolve(path, &why);
+  if (!node) return why;
+  if (IsVisible(*node)) return std::nullopt;
+  return Quote(path) + " is there but cannot be seen (transparent or off the canvas)";
+}
+
+Automation::Failure Automation::ExpectHidden(std::string_view path) {
+  Node* node = stage_.Find(path);
+  if (!node || !IsVisible(*node)) return std::nullopt;
+  return Quote(path) + " is visible";
+}
+
+}  // namespace Engine

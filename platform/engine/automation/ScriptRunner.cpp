@@ -1,0 +1,128 @@
+#include "platform/engine/automation/ScriptRunner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+// Splits off the first word of `text`.
+std::string_view NextWord(std::string_view& text) {
+  text = Trim(text);
+  size_t end = text.find_first_of(" \t");
+  std::string_view word = text.substr(0, end);
+  text = end == std::string_view::npos ? std::string_view() : Trim(text.substr(end));
+  return word;
+}
+
+std::string_view Unquote(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+  return text;
+}
+
+bool ParseNumber(std::string_view word, double& value) {
+  if (word.empty()) return false;
+  std::string copy(word);
+  char* end = nullptr;
+  value = std::strtod(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size() && std::isfinite(value);
+}
+
+// A comment starts at a `#` at the line start or after a space, so "#3" inside a text survives
+// only when it is glued to a word.
+std::string_view StripComment(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+  }
+  return line;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Automation& automation, std::filesystem::path shotsFolder)
+    : automation_(automation), shots_(std::move(shotsFolder)) {}
+
+Automation::Failure ScriptRunner::RunFile(const std::filesystem::path& script) {
+  std::ifstream in(script);
+  if (!in) return script.string() + ": cannot read the script";
+  std::stringstream text;
+  text << in.rdbuf();
+  return Run(text.str(), script.string());
+}
+
+Automation::Failure ScriptRunner::Run(std::string_view text, std::string_view sourceName) {
+  int number = 0;
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    ++number;
+    if (auto failure = RunLine(line)) {
+      return std::string(sourceName) + ":" + std::to_string(number) + ": " + std::string(Trim(StripComment(line))) +
+             ": " + *failure;
+    }
+  }
+  return std::nullopt;
+}
+
+Automation::Failure ScriptRunner::RunLine(std::string_view line) {
+  std::string_view rest = Trim(StripComment(line));
+  if (rest.empty()) return std::nullopt;
+  std::string_view command = NextWord(rest);
+  ++commands_;
+  return RunCommand(command, rest);
+}
+
+Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::string_view rest) {
+  std::string_view args = rest;
+  auto needNode = [&](std::string_view& node) -> Automation::Failure {
+    node = NextWord(args);
+    if (node.empty()) return "missing the node";
+    return std::nullopt;
+  };
+  std::string_view node;
+  if (command == "tap" || command == "expect-visible" || command == "expect-hidden") {
+    if (auto failure = needNode(node)) return failure;
+    if (!args.empty()) return "unexpected " + std::string(args);
+    if (command == "tap") return automation_.Tap(node);
+    return command == "expect-visible" ? automation_.ExpectVisible(node) : automation_.ExpectHidden(node);
+  }
+  if (command == "expect-text" || command == "expect-contains") {
+    if (auto failure = needNode(node)) return failure;
+    std::string_view text = Unquote(args);
+    return command == "expect-text" ? automation_.ExpectText(node, text) : automation_.ExpectContains(node, text);
+  }
+  if (command == "drag") {
+    if (auto failure = needNode(node)) return failure;
+    double dx = 0, dy = 0, seconds = 0.3;
+    if (!ParseNumber(NextWord(args), dx) || !ParseNumber(NextWord(args), dy)) return "expected DX DY numbers";
+    if (!args.empty() && (!ParseNumber(NextWord(args), seconds) || seconds < 0)) return "expected SECONDS";
+    return automation_.Drag(node, static_cast<float>(dx), static_cast<float>(dy), seconds);
+  }
+  if (command == "type") return automation_.Type(Unquote(args));
+  if (command == "key") return automation_.Key(args);
+  if (command == "wait") {
+    double seconds = 0;
+    if (!ParseNumber(args, seconds) || seconds < 0) return "expected SECONDS, found \"" + std::string(args) + "\"";
+    return automation_.Wait(seconds);
+  }
+  if (command == "shot") {
+    if (args.empty() || args.find('/') != std::string_view::npos || args.find("..") != std::string_view::npos) {
+      return "expected a plain NAME for the shot";
+    }
+    return automation_.Shot(shots_ / (std::string(args) + ".png"));
+  }
+  if (command == "expect-scene") return automation_.ExpectScene(args);
+  return "unknown command \"" + std::string(command) + "\"";
+}
+
+}  // namespace Engine

@@ -1,0 +1,178 @@
+#include "platform/engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/engine/Redraw.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Stage.h"
+
+namespace Engine {
+
+namespace {
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::string& title, std::string& error) {
+  // Touch arrives as finger events only; synthetic mouse events would double every tap.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize.width,
+                                      windowSize.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!backend->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(backend->window_, 180, 320);
+  backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
+  if (!backend->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_StartTextInput();
+  return backend;
+}
+
+SdlBackend::~SdlBackend() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+PixelSize SdlBackend::FramePixels() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return {width, height};
+}
+
+Vec2 SdlBackend::WindowPointToCanvas(const Stage& stage, float x, float y) const {
+  int windowWidth = 1, windowHeight = 1;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  PixelSize pixels = FramePixels();
+  double px = x * pixels.width / double(std::max(1, windowWidth));
+  double py = y * pixels.height / double(std::max(1, windowHeight));
+  return stage.View().PixelToCanvas(px, py);
+}
+
+bool SdlBackend::Poll(Stage& stage) {
+  bool quit = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event, stage, quit);
+  if (hidden_ && !quit) WaitWhileHidden(quit);
+  return !quit;
+}
+
+void SdlBackend::WaitWhileHidden(bool& quit) {
+  SDL_Event event;
+  while (hidden_ && !quit && SDL_WaitEvent(&event)) {
+    if (event.type == SDL_QUIT) quit = true;
+    if (event.type == SDL_WINDOWEVENT) HandleWindow(event, quit);
+  }
+}
+
+bool SdlBackend::HandleWindow(const SDL_Event& event, bool& quit) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED: hidden_ = false; Redraw::Request(); break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: Redraw::Request(); break;
+    case SDL_WINDOWEVENT_CLOSE: quit = true; break;
+    default: return false;
+  }
+  return true;
+}
+
+void SdlBackend::Handle(const SDL_Event& event, Stage& stage, bool& quit) {
+  InputRouter& input = stage.Input();
+  switch (event.type) {
+    case SDL_QUIT: quit = true; break;
+    case SDL_WINDOWEVENT: HandleWindow(event, quit); break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = true;
+      input.Push(InputRouter::PointerDown{0, WindowPointToCanvas(stage, event.button.x, event.button.y)});
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      input.Push(InputRouter::PointerMove{0, WindowPointToCanvas(stage, event.motion.x, event.motion.y)});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = false;
+      input.Push(InputRouter::PointerUp{0, WindowPointToCanvas(stage, event.button.x, event.button.y)});
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      PixelSize pixels = FramePixels();
+      Vec2 at = stage.View().PixelToCanvas(event.tfinger.x * pixels.width, event.tfinger.y * pixels.height);
+      int id = static_cast<int>(event.tfinger.fingerId % 1000) + 1;
+      if (event.type == SDL_FINGERDOWN) input.Push(InputRouter::PointerDown{id, at});
+      if (event.type == SDL_FINGERMOTION) input.Push(InputRouter::PointerMove{id, at});
+      if (event.type == SDL_FINGERUP) input.Push(InputRouter::PointerUp{id, at});
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (auto key = KeyOf(event.key.keysym.sym)) input.Push(InputRouter::KeyDown{*key});
+      break;
+    case SDL_TEXTINPUT: input.Push(InputRouter::TextInput{event.text.text}); break;
+    default: break;
+  }
+}
+
+void SdlBackend::Present(const Renderer& renderer) {
+  PixelSize size = renderer.Size();
+  if (!texture_ || size != textureSize_) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    // cairo's RGB24 is 32-bit xRGB in native order, which is SDL's RGB888.
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    textureSize_ = size;
+  }
+  if (!texture_ || !renderer.Pixels()) return;
+  SDL_UpdateTexture(texture_, nullptr, renderer.Pixels(), renderer.Stride());
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+double SdlBackend::NowSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::WaitUntil(double seconds) {
+  double remaining = seconds - NowSeconds();
+  if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000));
+}
+
+}  // namespace Engine
