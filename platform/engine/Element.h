@@ -53,10 +53,16 @@ class Element : public Component {
   virtual void OnDragBegin(const PointerEvent& /*event*/) {}
   virtual void OnDrag(const PointerEvent& /*event*/) {}
   virtual void OnDragEnd(const PointerEvent& /*event*/) {}
+  // A press landed on or below this drag taker; it may turn into a drag (scroll views stop their
+  // inertia here). Every drag taker from the pressed node up to the root hears it.
+  virtual void OnPotentialDrag(const PointerEvent& /*event*/) {}
 
   virtual void OnFocus() {}
   virtual void OnBlur() {}
   virtual void OnTextInput(std::string_view /*text*/) {}
+  // The text an input method is composing (not yet committed; empty when composition ends),
+  // with the caret counted in characters from its start.
+  virtual void OnTextEditing(std::string_view /*text*/, int /*cursor*/) {}
   // Returns whether the key was used; an unused Back goes on to the app's back handling.
   virtual bool OnKey(Key /*key*/) { return false; }
 

@@ -16,6 +16,11 @@ struct PointerEvent {
   Vec2 delta;          // movement since the previous event of this press
 };
 
-enum class Key { Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End };
+enum class Key {
+  Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,
+  // Editing commands: the backend turns Shift+arrows, Ctrl+A/C/X/V (Cmd on macOS) into these, so
+  // text fields need no knowledge of modifier keys.
+  SelectLeft, SelectRight, SelectUp, SelectDown, SelectHome, SelectEnd, SelectAll, Copy, Cut, Paste
+};
 
 }  // namespace Engine

@@ -57,6 +57,9 @@ void InputRouter::Deliver(const Event& event) {
   if (auto* text = std::get_if<TextInput>(&event)) {
     if (focused_) focused_->OnTextInput(text->text);
   }
+  if (auto* editing = std::get_if<TextEditing>(&event)) {
+    if (focused_) focused_->OnTextEditing(editing->text, editing->cursor);
+  }
   if (auto* key = std::get_if<KeyDown>(&event)) OnKey(key->key);
 }
 
@@ -78,6 +81,11 @@ void InputRouter::OnDown(const PointerDown& down) {
   press.pressPosition = press.lastPosition = down.position;
   Focus(NearestElement(hit.node, [](Element& e) { return e.AcceptsFocus(); }));
   Press& stored = presses_[down.id] = press;
+  for (Node* node = hit.node; node; node = node->Parent()) {
+    for (Element* element : node->Elements()) {
+      if (element->AcceptsDrag()) element->OnPotentialDrag(MakeEvent(element, stored, down.position));
+    }
+  }
   UpdateHover(stored, down.position);
   if (stored.handler) stored.handler->OnPointerDown(MakeEvent(stored.handler, stored, down.position));
 }

@@ -31,8 +31,9 @@ class InputRouter {
   struct PointerMove { int id; Vec2 position; };
   struct PointerUp { int id; Vec2 position; };
   struct TextInput { std::string text; };
+  struct TextEditing { std::string text; int cursor = 0; };
   struct KeyDown { Key key; };
-  using Event = std::variant<PointerDown, PointerMove, PointerUp, TextInput, KeyDown>;
+  using Event = std::variant<PointerDown, PointerMove, PointerUp, TextInput, TextEditing, KeyDown>;
 
   // Movement, in canvas units, after which a press turns into a drag.
   static constexpr float kDragThreshold = 24;

@@ -8,12 +8,34 @@
 #include "platform/engine/Redraw.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/widgets/sdl/SdlClipboard.h"
 
 namespace Engine {
 
 namespace {
 
-std::optional<Key> KeyOf(SDL_Keycode code) {
+// Shift with an arrow, Home or End selects; the platform's shortcut modifier (Ctrl, or Cmd on
+// macOS) with A, C, X or V is select-all, copy, cut or paste.
+std::optional<Key> EditingKeyOf(SDL_Keycode code, Uint16 mod) {
+  bool shortcut = (mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+  if (shortcut && code == SDLK_a) return Key::SelectAll;
+  if (shortcut && code == SDLK_c) return Key::Copy;
+  if (shortcut && code == SDLK_x) return Key::Cut;
+  if (shortcut && code == SDLK_v) return Key::Paste;
+  if (!(mod & KMOD_SHIFT)) return std::nullopt;
+  switch (code) {
+    case SDLK_LEFT: return Key::SelectLeft;
+    case SDLK_RIGHT: return Key::SelectRight;
+    case SDLK_UP: return Key::SelectUp;
+    case SDLK_DOWN: return Key::SelectDown;
+    case SDLK_HOME: return Key::SelectHome;
+    case SDLK_END: return Key::SelectEnd;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Key> KeyOf(SDL_Keycode code, Uint16 mod) {
+  if (auto editing = EditingKeyOf(code, mod)) return editing;
   switch (code) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return Key::Back;
@@ -57,10 +79,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
     return nullptr;
   }
   SDL_StartTextInput();
+  Clipboard::Install(std::make_shared<SdlClipboard>());
   return backend;
 }
 
 SdlBackend::~SdlBackend() {
+  Clipboard::Install(nullptr);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -144,9 +168,10 @@ void SdlBackend::Handle(const SDL_Event& event, Stage& stage, bool& quit) {
       break;
     }
     case SDL_KEYDOWN:
-      if (auto key = KeyOf(event.key.keysym.sym)) input.Push(InputRouter::KeyDown{*key});
+      if (auto key = KeyOf(event.key.keysym.sym, event.key.keysym.mod)) input.Push(InputRouter::KeyDown{*key});
       break;
     case SDL_TEXTINPUT: input.Push(InputRouter::TextInput{event.text.text}); break;
+    case SDL_TEXTEDITING: input.Push(InputRouter::TextEditing{event.edit.text, event.edit.start}); break;
     default: break;
   }
 }
