@@ -27,7 +27,7 @@ class AudioPlayerTest : public ::testing::Test {
 
   double now_ = 0;
   std::shared_ptr<SilentAudioDevice> device_ = std::make_shared<SilentAudioDevice>([this] { return now_; });
-  std::unique_ptr<Engine::AudioPlayer> player_ = device_->CreatePlayer();
+  std::shared_ptr<Engine::AudioPlayer> player_ = device_->CreatePlayer();
 };
 
 TEST_F(AudioPlayerTest, OneShotsOverlapAndEachEndsAfterItsOwnLength) {

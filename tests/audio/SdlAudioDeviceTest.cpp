@@ -47,7 +47,6 @@ TEST_F(SdlAudioDeviceTest, AStaleVoiceCannotStopTheVoiceThatTookItsChannel) {
 
 TEST_F(SdlAudioDeviceTest, ManyOverlappingEffectsAllGetAVoice) {
   const auto clip = device_->LoadResource("sounds/click.wav");
-  auto player = device_->CreatePlayer();
   std::vector<Engine::AudioDevice::VoiceId> voices;
   for (int i = 0; i < 40; ++i) voices.push_back(device_->StartVoice(*clip, 0.5f, true));
   EXPECT_EQ(std::count(voices.begin(), voices.end(), 0u), 0);

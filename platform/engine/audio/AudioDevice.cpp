@@ -62,8 +62,8 @@ ClipPtr AudioDevice::LoadResource(std::string_view relative) {
   return LoadFile(*path);
 }
 
-std::unique_ptr<AudioPlayer> AudioDevice::CreatePlayer() {
-  return std::make_unique<AudioPlayer>(shared_from_this());
+std::shared_ptr<AudioPlayer> AudioDevice::CreatePlayer() {
+  return std::make_shared<AudioPlayer>(shared_from_this());
 }
 
 }  // namespace Engine

@@ -42,7 +42,8 @@ class AudioDevice : public std::enable_shared_from_this<AudioDevice> {
   // A sound among the application's resources ("sounds/click.wav").
   ClipPtr LoadResource(std::string_view relative);
 
-  std::unique_ptr<AudioPlayer> CreatePlayer();
+  // Shared, so a fade or a stream may hold the player weakly and stop when it is gone.
+  std::shared_ptr<AudioPlayer> CreatePlayer();
 
   virtual bool IsSilent() const = 0;
 
