@@ -60,14 +60,16 @@ bool ReadRequest(int connection, LoopbackHttpServer::Request& request) {
 
 }  // namespace
 
-LoopbackHttpServer::LoopbackHttpServer(Handler handler, int maxRequests)
+LoopbackHttpServer::LoopbackHttpServer(Handler handler, int maxRequests, int port)
     : handler_(std::move(handler)), maxRequests_(maxRequests) {
   listener_ = socket(AF_INET, SOCK_STREAM, 0);
   if (listener_ < 0) throw std::runtime_error("cannot open a socket");
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  const int reuse = 1;
+  setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
   socklen_t size = sizeof address;
   if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 16) != 0 ||
       getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {

@@ -31,7 +31,9 @@ class LoopbackHttpServer {
   };
   using Handler = std::function<Response(const Request&)>;
 
-  explicit LoopbackHttpServer(Handler handler = {}, int maxRequests = 500);
+  // `port` 0 lets the system pick one; a test that brings a server back after an outage passes
+  // the port of the one before.
+  explicit LoopbackHttpServer(Handler handler = {}, int maxRequests = 500, int port = 0);
   ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Platform {
+
+// Whether this run is a development run (`tidewell --dev`): analytics and other outside
+// services send nothing, and their own diagnostics may be louder. Set once by main before any
+// service is built; off unless set.
+class DevelopmentMode {
+ public:
+  static bool IsOn();
+  static void Set(bool on);
+};
+
+}  // namespace Platform
