@@ -1,20 +1,13 @@
 #include "platform/engine/audio/SilentAudioDevice.h"
 
 #include <algorithm>
-#include <chrono>
+
+#include "libs/reactivex/MainThread.h"
 
 namespace Engine {
-namespace {
-
-double SteadySeconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 SilentAudioDevice::SilentAudioDevice(std::function<double()> now)
-    : now_(now ? std::move(now) : SteadySeconds) {}
+    : now_(now ? std::move(now) : [] { return Morvane::Reactivex::MainThread::FrameTime(); }) {}
 
 ClipPtr SilentAudioDevice::Decode(std::span<const std::byte>, std::string name, const ClipFormat& format) {
   return std::make_shared<AudioClip>(std::move(name), format);

@@ -30,8 +30,8 @@ class SilentAudioDevice : public AudioDevice {
     std::optional<double> pausedAt;
   };
 
-  // `now` gives monotonic seconds: the engine's frame time in headless runs; by default the
-  // steady clock.
+  // `now` gives monotonic seconds; by default the frame time, which is virtual in headless runs
+  // and tests, so a clip "ends" when the frames that would have played it have run.
   explicit SilentAudioDevice(std::function<double()> now = {});
 
   bool IsSilent() const override { return true; }
