@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/domain/tags/Tag.h"
+#include "app/domain/tags/TagList.h"
+#include "app/widgets/tags/TagView.h"
+#include "libs/reactivex/Disposables.h"
+#include "platform/engine/Component.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Application::Core::View::Widgets::Tags {
+
+// A group of tag chips over a selection: a tap selects a chip's tag (within the group's limit)
+// or unselects it. The chips flow left to right and wrap inside `tagsContainer`, whose height
+// then fits them, so whatever stands below can follow it.
+class TagListView : public Engine::Component {
+ public:
+  using ChipTemplate = std::function<TagView&(Engine::Node& container)>;
+
+  // Template fields.
+  Engine::Node* tagsContainer = nullptr;
+  ChipTemplate tagViewTemplate = &TagView::Create;
+  float spacing = 24;
+
+  // Replaces the chips with one per tag, in order, all shown unselected. The selection is kept
+  // (it starts empty with the view).
+  void Initialize(const std::vector<Domain::Tags::TagPtr>& tags, int limit);
+  // Shows every chip as selected or not from the selection.
+  void Refresh();
+  const std::vector<Domain::Tags::TagPtr>& GetTags() const { return tagList_.GetTags(); }
+  const std::vector<TagView*>& GetTagViews() const { return tagViews_; }
+
+  // Places the chips in rows and sets the container's height; returns that height.
+  float LayoutChips();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnChipClicked(const Domain::Tags::TagPtr& tag, const TagView& chip);
+
+  Domain::Tags::TagList tagList_;
+  std::vector<TagView*> tagViews_;
+  int limit_ = 1;
+  Morvane::Reactivex::Disposables chipClicks_;
+};
+
+}  // namespace Application::Core::View::Widgets::Tags
