@@ -4,6 +4,7 @@
 
 #include "libs/reactivex/MainThread.h"
 #include "libs/sounds/SoundRepository.h"
+#include "libs/sounds/VolumeFade.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
 #include "tests/support/ScopedMemoryStorage.h"
@@ -158,6 +159,18 @@ TEST_F(SoundServiceTest, StopMusicOnAPlayerThatGoesAwayEndsQuietly) {
   EXPECT_TRUE(completed);
   EXPECT_EQ(reports, 0);
   EXPECT_TRUE(Sounding().empty());
+}
+
+TEST_F(SoundServiceTest, MusicCanFadeInFromSilenceToItsVolume) {
+  SoundService::PlayMusic(music_, 0.0f);
+  int reports = 0;
+  Morvane::Sounds::VolumeFade::To(SoundService::MusicPlayer(), 0.6f, 2.0).Subscribe([&] { ++reports; });
+  MainThread::StepSeconds(1);
+  EXPECT_NEAR(SoundService::MusicPlayer()->Volume(), 0.3f, 0.02f);
+  MainThread::StepSeconds(1.05);
+  EXPECT_FLOAT_EQ(SoundService::MusicPlayer()->Volume(), 0.6f);
+  EXPECT_TRUE(SoundService::MusicPlayer()->IsPlaying());
+  EXPECT_EQ(reports, 1);
 }
 
 }  // namespace
