@@ -173,6 +173,16 @@ Observer<T> Forward(const Observer<D>& down, typename Observer<T>::NextFn onNext
                      [down] { down.OnCompleted(); });
 }
 
+// Subscribes `up` to `source` on behalf of `down`, tying `up` to `down` before the source runs:
+// a downstream that ends during a synchronous emission (Take over a stream that would never stop
+// by itself) then stops the source at once instead of after it returns, which may be never.
+template <class T, class D>
+Disposable SubscribeFor(const Observer<D>& down, const Observable<T>& source, const Observer<T>& up) {
+  down.Add(up.AsDisposable());
+  source.Subscribe(up);
+  return Disposable();
+}
+
 }  // namespace Detail
 
 }  // namespace Morvane::Reactivex

@@ -123,7 +123,7 @@ Observable<T> Merge(const std::vector<Observable<T>>& sources) {
     if (sources.empty()) down.OnCompleted();
     auto running = std::make_shared<std::size_t>(sources.size());
     for (const auto& source : sources) {
-      down.Add(source.Subscribe(Observer<T>([down](const T& v) { down.OnNext(v); },
+      down.Add(Detail::SubscribeFor(down, source, Observer<T>([down](const T& v) { down.OnNext(v); },
                                             [down](const Error& e) { down.OnError(e); },
                                             [down, running] {
                                               if (--*running == 0) down.OnCompleted();

@@ -25,6 +25,12 @@ class Subject : public Observable<T> {
   void OnCompleted() const { core_->End(std::nullopt); }
   bool HasObservers() const { return core_->HasObservers(); }
   Observable<T> AsObservable() const { return *this; }
+  // An observer that pushes into this subject, for subscribing it to a source stream.
+  Observer<T> AsObserver() const {
+    return Observer<T>([core = core_](const T& v) { core->OnNext(v); },
+                       [core = core_](const Error& e) { core->End(e); },
+                       [core = core_] { core->End(std::nullopt); });
+  }
 
  protected:
   explicit Subject(std::shared_ptr<Detail::SubjectCore<T>> core)

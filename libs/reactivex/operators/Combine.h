@@ -41,16 +41,18 @@ class Sequence : public std::enable_shared_from_this<Sequence<T>> {
       subscribing_ = true;
       completedWhileSubscribing_ = false;
       auto self = this->shared_from_this();
-      slot_.Set(source->Subscribe(Observer<T>(
-          [down = down_](const T& v) { down.OnNext(v); },
-          [down = down_](const Error& e) { down.OnError(e); },
-          [self] {
-            if (self->subscribing_) {
-              self->completedWhileSubscribing_ = true;
-            } else {
-              self->Run();
-            }
-          })));
+      Observer<T> inner([down = down_](const T& v) { down.OnNext(v); },
+                        [down = down_](const Error& e) { down.OnError(e); },
+                        [self] {
+                          if (self->subscribing_) {
+                            self->completedWhileSubscribing_ = true;
+                          } else {
+                            self->Run();
+                          }
+                        });
+      // In the slot before it runs, so ending the sequence stops even a synchronous source.
+      slot_.Set(inner.AsDisposable());
+      source->Subscribe(inner);
       subscribing_ = false;
       if (!completedWhileSubscribing_) return;
     }
@@ -71,7 +73,7 @@ Observable<T> Observable<T>::Merge(const Observable<T>& other) const {
   return Observable<T>([sources = std::vector<Observable<T>>{*this, other}](const Observer<T>& down) {
     auto running = std::make_shared<std::size_t>(sources.size());
     for (const auto& source : sources) {
-      down.Add(source.Subscribe(Observer<T>([down](const T& v) { down.OnNext(v); },
+      down.Add(Detail::SubscribeFor(down, source, Observer<T>([down](const T& v) { down.OnNext(v); },
                                             [down](const Error& e) { down.OnError(e); },
                                             [down, running] {
                                               if (--*running == 0) down.OnCompleted();
@@ -119,18 +121,17 @@ Observable<Detail::FlatMapResult<F, T>> Observable<T>::SelectMany(F selector) co
     auto completeIfDone = [down, state] {
       if (state->outerDone && state->inner.empty()) down.OnCompleted();
     };
-    return source.Subscribe(Observer<T>(
+    return Detail::SubscribeFor(down, source, Observer<T>(
         [down, state, selector, completeIfDone](const T& v) {
           int id = state->nextId++;
-          state->inner[id] = Disposable();
-          auto subscription = selector(v).Subscribe(
-              [down](const U& u) { down.OnNext(u); }, [down](const Error& e) { down.OnError(e); },
-              [state, id, completeIfDone] {
-                state->inner.erase(id);
-                completeIfDone();
-              });
-          // The inner stream may already have ended while being subscribed.
-          if (auto it = state->inner.find(id); it != state->inner.end()) it->second = subscription;
+          Observer<U> inner([down](const U& u) { down.OnNext(u); },
+                            [down](const Error& e) { down.OnError(e); },
+                            [state, id, completeIfDone] {
+                              state->inner.erase(id);
+                              completeIfDone();
+                            });
+          state->inner[id] = inner.AsDisposable();
+          selector(v).Subscribe(inner);
         },
         [down](const Error& e) { down.OnError(e); },
         [state, completeIfDone] {
@@ -146,13 +147,17 @@ Observable<T> Observable<T>::Catch(F handler) const {
   return Observable<T>([source = *this, handler](const Observer<T>& down) {
     SerialDisposable slot;
     down.Add(slot.AsDisposable());
-    slot.Set(source.Subscribe(Observer<T>(
+    Observer<T> first(
         [down](const T& v) { down.OnNext(v); },
         [down, slot, handler](const Error& e) {
           Observable<T> fallback = handler(e);
-          slot.Set(fallback.Subscribe(Detail::Forward<T>(down, [down](const T& v) { down.OnNext(v); })));
+          auto next = Detail::Forward<T>(down, [down](const T& v) { down.OnNext(v); });
+          slot.Set(next.AsDisposable());
+          fallback.Subscribe(next);
         },
-        [down] { down.OnCompleted(); })));
+        [down] { down.OnCompleted(); });
+    slot.Set(first.AsDisposable());
+    source.Subscribe(first);
     return Disposable();
   });
 }
@@ -171,9 +176,9 @@ template <class T>
 template <class U>
 Observable<T> Observable<T>::TakeUntil(const Observable<U>& other) const {
   return Observable<T>([source = *this, other](const Observer<T>& down) {
-    down.Add(other.Subscribe(Observer<U>([down](const U&) { down.OnCompleted(); },
+    down.Add(Detail::SubscribeFor(down, other, Observer<U>([down](const U&) { down.OnCompleted(); },
                                          [down](const Error& e) { down.OnError(e); })));
-    return source.Subscribe(Detail::Forward<T>(down, [down](const T& v) { down.OnNext(v); }));
+    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down](const T& v) { down.OnNext(v); }));
   });
 }
 
@@ -195,10 +200,10 @@ Observable<std::tuple<T, U>> Observable<T>::CombineLatest(const Observable<U>& o
     auto completed = [down, state](bool hasValue) {
       if (--state->running == 0 || !hasValue) down.OnCompleted();
     };
-    down.Add(left.Subscribe(Observer<T>(
+    down.Add(Detail::SubscribeFor(down, left, Observer<T>(
         [state, emit](const T& v) { state->a = v, emit(); }, [down](const Error& e) { down.OnError(e); },
         [state, completed] { completed(state->a.has_value()); })));
-    down.Add(right.Subscribe(Observer<U>(
+    down.Add(Detail::SubscribeFor(down, right, Observer<U>(
         [state, emit](const U& v) { state->b = v, emit(); }, [down](const Error& e) { down.OnError(e); },
         [state, completed] { completed(state->b.has_value()); })));
     return Disposable();
@@ -227,10 +232,10 @@ Observable<std::tuple<T, U>> Observable<T>::Zip(const Observable<U>& other) cons
       }
       if ((state->aDone && state->a.empty()) || (state->bDone && state->b.empty())) down.OnCompleted();
     };
-    down.Add(left.Subscribe(Observer<T>(
+    down.Add(Detail::SubscribeFor(down, left, Observer<T>(
         [state, drain](const T& v) { state->a.push_back(v), drain(); },
         [down](const Error& e) { down.OnError(e); }, [state, drain] { state->aDone = true, drain(); })));
-    down.Add(right.Subscribe(Observer<U>(
+    down.Add(Detail::SubscribeFor(down, right, Observer<U>(
         [state, drain](const U& v) { state->b.push_back(v), drain(); },
         [down](const Error& e) { down.OnError(e); }, [state, drain] { state->bDone = true, drain(); })));
     return Disposable();

@@ -31,7 +31,7 @@ Observable<T> Observable<T>::Delay(double seconds) const {
         action();
       });
     };
-    return source.Subscribe(Observer<T>(
+    return Detail::SubscribeFor(down, source, Observer<T>(
         [down, later](const T& v) { later([down, v] { down.OnNext(v); }); },
         [down](const Error& e) { down.OnError(e); },
         [down, later] { later([down] { down.OnCompleted(); }); }));
@@ -47,7 +47,7 @@ Observable<T> Observable<T>::Timeout(double seconds) const {
       timer.Set(MainThread::Schedule(seconds, [down] { down.OnError(Error::Timeout()); }));
     };
     arm();
-    return source.Subscribe(Detail::Forward<T>(down, [down, arm](const T& v) {
+    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, arm](const T& v) {
       down.OnNext(v);
       if (!down.IsStopped()) arm();
     }));
@@ -73,7 +73,7 @@ template <class T>
 Observable<T> Observable<T>::ThrottleFirst(double seconds) const {
   return Observable<T>([source = *this, seconds](const Observer<T>& down) {
     auto openAt = std::make_shared<std::optional<double>>();
-    return source.Subscribe(Detail::Forward<T>(down, [down, openAt, seconds](const T& v) {
+    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, openAt, seconds](const T& v) {
       double now = MainThread::FrameTime();
       if (*openAt && now < **openAt - MainThread::kTimeEpsilon) return;
       *openAt = now + seconds;
@@ -91,7 +91,7 @@ Observable<T> Observable<T>::Throttle(double seconds) const {
     };
     auto state = std::make_shared<State>();
     down.Add(state->timer.AsDisposable());
-    return source.Subscribe(Observer<T>(
+    return Detail::SubscribeFor(down, source, Observer<T>(
         [down, state, seconds](const T& v) {
           state->latest = v;
           state->timer.Set(MainThread::Schedule(seconds, [down, state] {
@@ -133,7 +133,7 @@ Observable<T> Observable<T>::DelayFrame(int frames) const {
         action();
       });
     };
-    return source.Subscribe(Observer<T>(
+    return Detail::SubscribeFor(down, source, Observer<T>(
         [down, later](const T& v) { later([down, v] { down.OnNext(v); }); },
         [down](const Error& e) { down.OnError(e); },
         [down, later] { later([down] { down.OnCompleted(); }); }));

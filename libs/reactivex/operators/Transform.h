@@ -12,7 +12,7 @@ template <class F>
 Observable<Detail::MapResult<F, T>> Observable<T>::Map(F selector) const {
   using U = Detail::MapResult<F, T>;
   return Observable<U>([source = *this, selector](const Observer<U>& down) {
-    return source.Subscribe(
+    return Detail::SubscribeFor(down, source,
         Detail::Forward<T>(down, [down, selector](const T& v) { down.OnNext(selector(v)); }));
   });
 }
@@ -21,7 +21,7 @@ template <class T>
 template <class F>
 Observable<T> Observable<T>::Filter(F predicate) const {
   return Observable<T>([source = *this, predicate](const Observer<T>& down) {
-    return source.Subscribe(Detail::Forward<T>(down, [down, predicate](const T& v) {
+    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, predicate](const T& v) {
       if (predicate(v)) down.OnNext(v);
     }));
   });
@@ -35,7 +35,7 @@ Observable<T> Observable<T>::Take(int count) const {
       return Disposable();
     }
     auto left = std::make_shared<int>(count);
-    return source.Subscribe(Detail::Forward<T>(down, [down, left](const T& v) {
+    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, left](const T& v) {
       if (*left <= 0) return;
       --*left;
       down.OnNext(v);
@@ -48,7 +48,7 @@ template <class T>
 Observable<T> Observable<T>::Skip(int count) const {
   return Observable<T>([source = *this, count](const Observer<T>& down) {
     auto left = std::make_shared<int>(count);
-    return source.Subscribe(Detail::Forward<T>(down, [down, left](const T& v) {
+    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, left](const T& v) {
       if (*left > 0) {
         --*left;
         return;
@@ -61,7 +61,7 @@ Observable<T> Observable<T>::Skip(int count) const {
 template <class T>
 Observable<T> Observable<T>::First() const {
   return Observable<T>([source = *this](const Observer<T>& down) {
-    return source.Subscribe(Observer<T>(
+    return Detail::SubscribeFor(down, source, Observer<T>(
         [down](const T& v) {
           down.OnNext(v);
           down.OnCompleted();
@@ -75,7 +75,7 @@ template <class T>
 Observable<T> Observable<T>::Last() const {
   return Observable<T>([source = *this](const Observer<T>& down) {
     auto last = std::make_shared<std::optional<T>>();
-    return source.Subscribe(Observer<T>(
+    return Detail::SubscribeFor(down, source, Observer<T>(
         [last](const T& v) { *last = v; }, [down](const Error& e) { down.OnError(e); },
         [down, last] {
           if (!*last) return down.OnError(Error::NoElements());
@@ -89,7 +89,7 @@ template <class T>
 Observable<T> Observable<T>::DistinctUntilChanged() const {
   return Observable<T>([source = *this](const Observer<T>& down) {
     auto previous = std::make_shared<std::optional<T>>();
-    return source.Subscribe(Detail::Forward<T>(down, [down, previous](const T& v) {
+    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, previous](const T& v) {
       if (*previous && **previous == v) return;
       *previous = v;
       down.OnNext(v);
@@ -101,7 +101,7 @@ template <class T>
 template <class F>
 Observable<T> Observable<T>::TakeWhile(F predicate) const {
   return Observable<T>([source = *this, predicate](const Observer<T>& down) {
-    return source.Subscribe(Detail::Forward<T>(down, [down, predicate](const T& v) {
+    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, predicate](const T& v) {
       if (!predicate(v)) return down.OnCompleted();
       down.OnNext(v);
     }));
@@ -113,7 +113,7 @@ template <class S, class F>
 Observable<S> Observable<T>::Scan(S seed, F accumulator) const {
   return Observable<S>([source = *this, seed, accumulator](const Observer<S>& down) {
     auto state = std::make_shared<S>(seed);
-    return source.Subscribe(Detail::Forward<T>(down, [down, state, accumulator](const T& v) {
+    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, state, accumulator](const T& v) {
       *state = accumulator(*state, v);
       down.OnNext(*state);
     }));
@@ -133,7 +133,7 @@ Observable<T> Observable<T>::Do(typename Observer<T>::NextFn onNext,
                                 typename Observer<T>::ErrorFn onError,
                                 typename Observer<T>::CompletedFn onCompleted) const {
   return Observable<T>([source = *this, onNext, onError, onCompleted](const Observer<T>& down) {
-    return source.Subscribe(Observer<T>(
+    return Detail::SubscribeFor(down, source, Observer<T>(
         [down, onNext](const T& v) {
           if (onNext) onNext(v);
           down.OnNext(v);

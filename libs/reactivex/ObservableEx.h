@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+#include "libs/reactivex/ConnectableObservable.h"
+#include "libs/reactivex/Observable.h"
+#include "libs/reactivex/ReplaySubject.h"
+#include "libs/reactivex/Subject.h"
+
+namespace Morvane::Reactivex {
+
+// Stream helpers used across the screens.
+//
+//   ObservableEx::OnCompleted(observer, true);                 // value, then completion
+//   ObservableEx::TimeoutCatch(remoteConfig, 5.0, false);      // false if nothing in 5 s
+//   auto shared = ObservableEx::ToHot(expensive);              // one upstream for all
+//   ObservableEx::Do(pairs, [](int a, std::string b) { ... });  // tuple items as arguments
+class ObservableEx {
+ public:
+  template <class T>
+  static void OnCompleted(const Observer<T>& observer, const T& value) {
+    observer.OnNext(value);
+    observer.OnCompleted();
+  }
+
+  template <class T>
+  static Observable<T> TimeoutCatch(const Observable<T>& stream, double timeoutSeconds, T value) {
+    return stream.TimeoutCatch(timeoutSeconds, std::move(value));
+  }
+
+  static Observable<bool> DoOnTrue(const Observable<bool>& stream, std::function<void()> action) {
+    return stream.Do([action](bool v) {
+      if (v) action();
+    });
+  }
+
+  static Observable<bool> DoOnFalse(const Observable<bool>& stream, std::function<void()> action) {
+    return stream.Do([action](bool v) {
+      if (!v) action();
+    });
+  }
+
+  template <class T, class F>
+  static auto Compose(const Observable<T>& stream, F pipeline) {
+    return pipeline(stream);
+  }
+
+  template <class T>
+  static Disposable SubscribeToCompletion(const Observable<T>& stream, std::function<void()> onComplete) {
+    return stream.Subscribe(nullptr, std::move(onComplete));
+  }
+
+  // Runs the source once, now, and replays all it produced (values and end) to every subscriber.
+  template <class T>
+  static Observable<T> ToCold(const Observable<T>& stream) {
+    ReplaySubject<T> subject;
+    stream.Subscribe(subject.AsObserver());
+    return subject;
+  }
+
+  template <class T>
+  static Observable<T> ToHot(const Observable<T>& stream);
+
+  template <class T>
+  static ConnectableObservable<T> ToConnectableHot(const Observable<T>& stream) {
+    return ConnectableObservable<T>(stream);
+  }
+
+  template <class... Items, class F>
+  static Observable<std::tuple<Items...>> Do(const Observable<std::tuple<Items...>>& stream, F action) {
+    return stream.Do([action](const std::tuple<Items...>& items) { std::apply(action, items); });
+  }
+};
+
+// The first subscriber starts one upstream subscription that every later subscriber shares; it
+// ends when the last one leaves. A subscriber arriving after that starts a fresh one, so a
+// finished source can run again instead of leaving the shared stream ended for good.
+template <class T>
+Observable<T> ObservableEx::ToHot(const Observable<T>& stream) {
+  struct State {
+    Observable<T> source;
+    Subject<T> subject;
+    Disposable upstream;
+    int subscribers = 0;
+  };
+  auto state = std::make_shared<State>();
+  state->source = stream;
+  return Observable<T>([state](const Observer<T>& down) {
+    if (state->subscribers++ == 0) state->subject = Subject<T>();
+    auto subject = state->subject;
+    down.Add(subject.Subscribe(down));
+    bool first = state->subscribers == 1;
+    auto leave = Disposable::Create([state] {
+      if (--state->subscribers > 0) return;
+      auto upstream = std::exchange(state->upstream, {});
+      upstream.Dispose();
+    });
+    down.Add(leave);
+    if (!first || down.IsStopped()) return Disposable();
+    auto upstream = subject.AsObserver();
+    state->upstream = upstream.AsDisposable();
+    state->source.Subscribe(upstream);
+    return Disposable();
+  });
+}
+
+}  // namespace Morvane::Reactivex
