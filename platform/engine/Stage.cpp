@@ -105,7 +105,9 @@ bool Stage::LoadScene(const std::string& name) {
     Platform::Log::Error("engine: no scene named \"" + name + "\"");
     return false;
   }
-  if (inFrame_) {
+  // A component that opens another scene from OnCreate while a scene loads (the app's root
+  // opening the splash) waits for that load to finish, so the tree is not torn down under it.
+  if (inFrame_ || loading_) {
     pendingScene_ = name;
     return true;
   }
@@ -135,9 +137,16 @@ bool Stage::LoadSceneNow(const std::string& name) {
   currentScene_ = name;
   sceneNode_ = &sceneRoot_->AddChild(name);
   sceneNode_->Stretch();
+  loading_ = true;
   (*layout)(*sceneNode_);
   Lifecycle::Start(*sceneRoot_);
+  loading_ = false;
   Redraw::Request();
+  if (pendingScene_ && !inFrame_) {
+    std::string next = std::move(*pendingScene_);
+    pendingScene_.reset();
+    return LoadSceneNow(next);
+  }
   return true;
 }
 

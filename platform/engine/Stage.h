@@ -59,6 +59,7 @@ class Stage {
   InputRouter input_;
   Viewport viewport_;
   bool inFrame_ = false;
+  bool loading_ = false;
   std::vector<Node*> toDestroy_;
   std::optional<std::string> pendingScene_;
   std::string currentScene_;
