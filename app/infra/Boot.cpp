@@ -1,0 +1,27 @@
+#include "app/infra/Boot.h"
+
+#include "app/infra/Context.h"
+#include "app/screens/placeholders/PlaceholderScene.h"
+#include "app/screens/splash/SplashScene.h"
+#include "libs/storage/StorageService.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/preferences/DataFolder.h"
+#include "platform/preferences/SqlitePreferencesStore.h"
+
+namespace Application::Core::Infra {
+
+void Boot::OpenStorage(const std::optional<std::string>& dataDirArgument) {
+  std::filesystem::path folder = Platform::DataFolder::Resolve(dataDirArgument);
+  Morvane::Storage::StorageService::Use(Platform::SqlitePreferencesStore::Open(folder));
+}
+
+void Boot::RegisterScenes() {
+  Engine::SceneRegistry::Register(Context::kSceneName, &Context::BuildScene);
+  View::Screens::Splash::SplashScene::Register();
+  // Screens register their own scenes above this line; the rest are stand-ins.
+  View::Screens::Placeholders::PlaceholderScene::RegisterMissing();
+}
+
+std::string Boot::FirstScene() { return Context::kSceneName; }
+
+}  // namespace Application::Core::Infra

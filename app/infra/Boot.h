@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Application::Core::Infra {
+
+// What the binary does before its first frame: open the person's data and register every scene.
+// The engine then loads FirstScene(), whose Context runs the start-up.
+class Boot {
+ public:
+  // Opens the data folder (--data-dir, else the environment's choice) and installs its store
+  // for StorageService. Throws Platform::PreferencesError, whose message is meant for the person,
+  // when the data cannot be used.
+  static void OpenStorage(const std::optional<std::string>& dataDirArgument);
+
+  // Registers the scenes of every screen; screens not built yet get a placeholder.
+  static void RegisterScenes();
+
+  // The scene that holds Context.
+  static std::string FirstScene();
+};
+
+}  // namespace Application::Core::Infra

@@ -1,0 +1,71 @@
+#include "app/infra/Context.h"
+
+#include "app/infra/providers/Lazy.h"
+#include "app/infra/providers/NavigationProvider.h"
+#include "app/infra/startup/AppStartupSteps.h"
+#include "libs/reactivex/Observables.h"
+#include "platform/engine/Node.h"
+#include "platform/log/Log.h"
+
+namespace Application::Core::Infra {
+
+namespace Observables = Morvane::Reactivex::Observables;
+using Morvane::Reactivex::Error;
+using Morvane::Reactivex::Observable;
+using Providers::NavigationProvider;
+
+std::shared_ptr<StartupSteps> Context::Steps() {
+  return Providers::Lazy<StartupSteps>([] { return std::make_shared<AppStartupSteps>(); });
+}
+
+void Context::BuildScene(Engine::Node& root) { root.AddChild("Context").AddComponent<Context>(); }
+
+void Context::OnCreate() {
+  std::shared_ptr<StartupSteps> steps = Steps();
+  NavigationProvider::Splash();
+  steps->InitializeApp(GetNode());
+  steps->InitializeExperiment();
+  steps->LoadConfiguration();
+  Observable<Unit> configuration = WaitForConfiguration(*steps);
+  Observable<Unit> minimum = Observables::Timer(kMinimumSplashSeconds).AsUnit();
+  Own(Observables::Merge(configuration, minimum)
+          .Last()
+          .SelectMany([](const Unit&) { return NavigationProvider::SplashHide(); })
+          .SelectMany([this, steps](const Unit&) { return StartServices(steps); })
+          .Subscribe([steps](const Unit&) { ChooseFirstScreen(*steps); }));
+}
+
+// The configuration's own start-up gives up after five silent seconds. The same limit is kept
+// here, and a failure counts as an answer, so a misbehaving service can never keep the person on
+// the splash screen.
+Observable<Context::Unit> Context::WaitForConfiguration(StartupSteps& steps) {
+  return steps.InitializeFirebase()
+      .TimeoutCatch(kConfigurationTimeoutSeconds, Unit{})
+      .Catch([](const Error& error) {
+        Platform::Log::Warning("start-up: the remote configuration failed to start: " + error.message);
+        return Observables::ReturnUnit();
+      });
+}
+
+Observable<Context::Unit> Context::StartServices(const std::shared_ptr<StartupSteps>& steps) {
+  Own(steps->HookPushMessaging());
+  steps->InitializeFeedback();
+  steps->InitializeNotifications();
+  // Only the first report counts; a failed start-up opens the first screen all the same.
+  return steps->StartAdvertising().Take(1).Catch([](const Error& error) {
+    Platform::Log::Warning("start-up: advertising failed to start: " + error.message);
+    return Observables::ReturnUnit();
+  });
+}
+
+void Context::ChooseFirstScreen(StartupSteps& steps) {
+  if (!steps.HasUserAge()) {
+    NavigationProvider::Welcome();
+  } else if (steps.IsPasscodeEnabled()) {
+    NavigationProvider::Passcode();
+  } else {
+    NavigationProvider::Home();
+  }
+}
+
+}  // namespace Application::Core::Infra
