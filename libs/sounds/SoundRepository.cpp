@@ -14,8 +14,12 @@ bool SoundRepository::IsMusicEnabled() { return Storage::StorageService::GetBool
 
 bool SoundRepository::IsSoundEnabled() { return Storage::StorageService::GetBool(kSoundKey, true); }
 
-void SoundRepository::SetMusicEnabled(bool value) { Storage::StorageService::SaveBool(kMusicKey, value); }
+void SoundRepository::SetMusicEnabled(bool value) {
+  Storage::StorageService::SaveBool(kMusicKey, value);
+}
 
-void SoundRepository::SetSoundEnabled(bool value) { Storage::StorageService::SaveBool(kSoundKey, value); }
+void SoundRepository::SetSoundEnabled(bool value) {
+  Storage::StorageService::SaveBool(kSoundKey, value);
+}
 
 }  // namespace Morvane::Sounds

@@ -61,9 +61,12 @@ void SoundService::PlaySound(const Engine::ClipPtr& clip, float volume) {
   if (effects.IsEnabled()) effects.PlayOneShot(clip, volume);
 }
 
-void SoundService::PlayMusic(const Engine::ClipPtr& clip, float volume) { PlayMusic(*Get().music, clip, volume); }
+void SoundService::PlayMusic(const Engine::ClipPtr& clip, float volume) {
+  PlayMusic(*Get().music, clip, volume);
+}
 
-void SoundService::PlayMusic(Engine::AudioPlayer& player, const Engine::ClipPtr& clip, float volume) {
+void SoundService::PlayMusic(Engine::AudioPlayer& player, const Engine::ClipPtr& clip,
+                             float volume) {
   if (!player.IsEnabled()) return;
   player.SetClip(clip);
   player.SetVolume(volume);
@@ -75,7 +78,8 @@ void SoundService::SetMusicVolume(float volume) { Get().music->SetVolume(volume)
 
 Reactivex::Observable<Reactivex::Unit> SoundService::StopMusic() { return StopMusic(Get().music); }
 
-Reactivex::Observable<Reactivex::Unit> SoundService::StopMusic(const std::shared_ptr<Engine::AudioPlayer>& player) {
+Reactivex::Observable<Reactivex::Unit> SoundService::StopMusic(
+    const std::shared_ptr<Engine::AudioPlayer>& player) {
   return VolumeFade::ToSilenceThenStop(player, kStopFadeSeconds);
 }
 

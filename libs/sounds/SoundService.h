@@ -40,7 +40,8 @@ class SoundService {
   // reports once and completes. Nothing starts until the stream is subscribed; a player that is
   // destroyed meanwhile ends the fade at once.
   static Reactivex::Observable<Reactivex::Unit> StopMusic();
-  static Reactivex::Observable<Reactivex::Unit> StopMusic(const std::shared_ptr<Engine::AudioPlayer>& player);
+  static Reactivex::Observable<Reactivex::Unit> StopMusic(
+      const std::shared_ptr<Engine::AudioPlayer>& player);
 
   // The two players, for screens that need to look at them and for tests.
   static const std::shared_ptr<Engine::AudioPlayer>& EffectsPlayer();

@@ -14,8 +14,8 @@ namespace Morvane::Sounds {
 // The player is held weakly: if it goes away, the stream completes without reporting.
 class VolumeFade {
  public:
-  static Reactivex::Observable<Reactivex::Unit> To(const std::shared_ptr<Engine::AudioPlayer>& player,
-                                                   float volume, double seconds);
+  static Reactivex::Observable<Reactivex::Unit> To(
+      const std::shared_ptr<Engine::AudioPlayer>& player, float volume, double seconds);
   // Fades to 0, then stops the player.
   static Reactivex::Observable<Reactivex::Unit> ToSilenceThenStop(
       const std::shared_ptr<Engine::AudioPlayer>& player, double seconds);

@@ -14,7 +14,8 @@ void Pulse(const std::shared_ptr<HapticMotor>& motor, int milliseconds) {
 }
 
 // Runs pulse `index` and schedules the next one after its wait.
-void PlayFrom(std::shared_ptr<HapticMotor> motor, const std::vector<VibrationPulse>& pulses, size_t index) {
+void PlayFrom(std::shared_ptr<HapticMotor> motor, const std::vector<VibrationPulse>& pulses,
+              size_t index) {
   Pulse(motor, pulses[index].milliseconds);
   if (index + 1 >= pulses.size()) return;
   Reactivex::MainThread::Schedule(pulses[index + 1].waitSeconds,

@@ -1,10 +1,9 @@
-#include "platform/engine/audio/AudioPlayer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
+#include "platform/engine/audio/AudioPlayer.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
 #include "tests/audio/SoundFiles.h"
 
@@ -26,7 +25,8 @@ class AudioPlayerTest : public ::testing::Test {
   }
 
   double now_ = 0;
-  std::shared_ptr<SilentAudioDevice> device_ = std::make_shared<SilentAudioDevice>([this] { return now_; });
+  std::shared_ptr<SilentAudioDevice> device_ =
+      std::make_shared<SilentAudioDevice>([this] { return now_; });
   std::shared_ptr<Engine::AudioPlayer> player_ = device_->CreatePlayer();
 };
 

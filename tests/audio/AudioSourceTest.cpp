@@ -1,9 +1,8 @@
-#include "platform/engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 
@@ -37,14 +36,16 @@ class AudioSourceTest : public ::testing::Test {
     return names;
   }
 
-  std::shared_ptr<Engine::SilentAudioDevice> device_ = std::make_shared<Engine::SilentAudioDevice>();
+  std::shared_ptr<Engine::SilentAudioDevice> device_ =
+      std::make_shared<Engine::SilentAudioDevice>();
   std::shared_ptr<Engine::AudioDevice> previous_;
 };
 
 TEST_F(AudioSourceTest, PlaysWithItsScreenPausesWhenHiddenAndStopsWhenTheScreenIsLeft) {
   Engine::HeadlessEngine engine;
   engine.LoadScene("AmbientTestScene");
-  EXPECT_EQ(Sounding(), std::vector<std::string>{"rain_loop.wav"}) << "the hidden source keeps quiet";
+  EXPECT_EQ(Sounding(), std::vector<std::string>{"rain_loop.wav"})
+      << "the hidden source keeps quiet";
   EXPECT_FLOAT_EQ(device_->Sounding()[0].volume, 0.6f);
   Engine::Node& ambient = engine.Get("ambient");
   EXPECT_DOUBLE_EQ(ambient.GetComponent<AudioSource>()->ClipLength(), 20.0);

@@ -1,9 +1,8 @@
-#include "platform/engine/audio/ClipFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/engine/audio/ClipFormat.h"
 #include "tests/audio/SoundFiles.h"
 
 namespace {

@@ -18,7 +18,8 @@ using Engine::SilentAudioDevice;
 TEST(ClipLoading, TheSilentDeviceKnowsTheLengthOfWavAndOggClips) {
   auto device = std::make_shared<SilentAudioDevice>();
   EXPECT_DOUBLE_EQ(device->LoadResource("sounds/click.wav")->Length(), 0.06);
-  EXPECT_DOUBLE_EQ(device->LoadMemory(AudioTests::MakeWav({.frames = 22050}), "half")->Length(), 0.5);
+  EXPECT_DOUBLE_EQ(device->LoadMemory(AudioTests::MakeWav({.frames = 22050}), "half")->Length(),
+                   0.5);
   if (AudioTests::GeneratedSound("ambient_home.ogg")) {
     const auto music = device->LoadResource("sounds/ambient_home.ogg");
     EXPECT_DOUBLE_EQ(music->Length(), 32.0);

@@ -18,12 +18,12 @@ struct Expected {
 
 // Every sound the generator writes, with what the app needs of it.
 const Expected kSounds[] = {
-    {"click", false, 0.02, 0.15},         {"soft_tap", false, 0.05, 0.3},
-    {"success_chime", false, 0.5, 2.5},   {"bubble_pop", false, 0.05, 0.3},
-    {"kalimba_c4", false, 1, 4},          {"kalimba_d4", false, 1, 4},
-    {"kalimba_e4", false, 1, 4},          {"kalimba_g4", false, 1, 4},
-    {"kalimba_a4", false, 1, 4},          {"kalimba_c5", false, 1, 4},
-    {"singing_bowl", false, 5, 20},       {"rain_loop", true, 10, 40},
+    {"click", false, 0.02, 0.15},       {"soft_tap", false, 0.05, 0.3},
+    {"success_chime", false, 0.5, 2.5}, {"bubble_pop", false, 0.05, 0.3},
+    {"kalimba_c4", false, 1, 4},        {"kalimba_d4", false, 1, 4},
+    {"kalimba_e4", false, 1, 4},        {"kalimba_g4", false, 1, 4},
+    {"kalimba_a4", false, 1, 4},        {"kalimba_c5", false, 1, 4},
+    {"singing_bowl", false, 5, 20},     {"rain_loop", true, 10, 40},
     {"ambient_home", true, 20, 40},
 };
 

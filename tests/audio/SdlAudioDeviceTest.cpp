@@ -1,10 +1,9 @@
-#include "platform/engine/audio/SdlAudioDevice.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/engine/audio/AudioPlayer.h"
+#include "platform/engine/audio/SdlAudioDevice.h"
 #include "tests/audio/SoundFiles.h"
 
 namespace {

@@ -1,7 +1,6 @@
-#include "libs/sounds/SoundClips.h"
-
 #include <gtest/gtest.h>
 
+#include "libs/sounds/SoundClips.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
 #include "platform/resources/Resources.h"
 #include "tests/support/LogCapture.h"
@@ -12,7 +11,8 @@ using Morvane::Sounds::SoundClips;
 
 class SoundClipsTest : public ::testing::Test {
  protected:
-  SoundClipsTest() : previous_(Engine::AudioDevice::Use(std::make_shared<Engine::SilentAudioDevice>())) {
+  SoundClipsTest()
+      : previous_(Engine::AudioDevice::Use(std::make_shared<Engine::SilentAudioDevice>())) {
     SoundClips::Clear();
   }
   ~SoundClipsTest() override {
@@ -31,7 +31,8 @@ TEST_F(SoundClipsTest, TheDefaultClickIsASoftShortSound) {
 
 TEST_F(SoundClipsTest, PrefersOggVorbisAndFallsBackToWav) {
   const bool hasOgg = Platform::Resources::PathOf("sounds/ambient_home.ogg").has_value();
-  EXPECT_EQ(SoundClips::Get("ambient_home")->Name(), hasOgg ? "ambient_home.ogg" : "ambient_home.wav");
+  EXPECT_EQ(SoundClips::Get("ambient_home")->Name(),
+            hasOgg ? "ambient_home.ogg" : "ambient_home.wav");
   EXPECT_EQ(SoundClips::Get("soft_tap")->Name(), "soft_tap.wav");
 }
 

@@ -1,9 +1,8 @@
-#include "libs/sounds/SoundService.h"
-
 #include <gtest/gtest.h>
 
 #include "libs/reactivex/MainThread.h"
 #include "libs/sounds/SoundRepository.h"
+#include "libs/sounds/SoundService.h"
 #include "libs/sounds/VolumeFade.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
@@ -133,7 +132,8 @@ TEST_F(SoundServiceTest, StopMusicFadesLinearlyOverASecondThenStopsAndReportsOnc
   SoundService::PlayMusic(music_, 0.8f);
   auto stop = SoundService::StopMusic();
   MainThread::StepSeconds(2);
-  EXPECT_FLOAT_EQ(SoundService::MusicPlayer()->Volume(), 0.8f) << "a cold stream does nothing unsubscribed";
+  EXPECT_FLOAT_EQ(SoundService::MusicPlayer()->Volume(), 0.8f)
+      << "a cold stream does nothing unsubscribed";
 
   int reports = 0;
   bool completed = false;
@@ -164,7 +164,9 @@ TEST_F(SoundServiceTest, StopMusicOnAPlayerThatGoesAwayEndsQuietly) {
 TEST_F(SoundServiceTest, MusicCanFadeInFromSilenceToItsVolume) {
   SoundService::PlayMusic(music_, 0.0f);
   int reports = 0;
-  Morvane::Sounds::VolumeFade::To(SoundService::MusicPlayer(), 0.6f, 2.0).Subscribe([&] { ++reports; });
+  Morvane::Sounds::VolumeFade::To(SoundService::MusicPlayer(), 0.6f, 2.0).Subscribe([&] {
+    ++reports;
+  });
   MainThread::StepSeconds(1);
   EXPECT_NEAR(SoundService::MusicPlayer()->Volume(), 0.3f, 0.02f);
   MainThread::StepSeconds(1.05);

@@ -1,10 +1,9 @@
-#include "libs/vibrations/AndroidVibrator.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "libs/reactivex/MainThread.h"
+#include "libs/vibrations/AndroidVibrator.h"
 
 namespace {
 
@@ -79,7 +78,8 @@ TEST_F(AndroidVibratorTest, TheMotorIsObtainedOnceAndFailuresAreSwallowed) {
   EXPECT_NO_THROW(vibrator.VibrateError());
   EXPECT_NO_THROW(MainThread::StepSeconds(1));
 
-  AndroidVibrator noService([]() -> std::shared_ptr<HapticMotor> { throw std::runtime_error("no service"); });
+  AndroidVibrator noService(
+      []() -> std::shared_ptr<HapticMotor> { throw std::runtime_error("no service"); });
   EXPECT_NO_THROW(noService.VibrateSuccess());
   EXPECT_NO_THROW(noService.VibrateSuccess());
 }

@@ -1,10 +1,9 @@
-#include "libs/vibrations/VibrationService.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "libs/vibrations/DesktopVibrator.h"
+#include "libs/vibrations/VibrationService.h"
 #include "libs/vibrations/VibratorFactory.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
@@ -38,10 +37,11 @@ class VibrationServiceTest : public ::testing::Test {
 TEST_F(VibrationServiceTest, EachKnownTypeReachesItsVibratorOperationAndOthersDoNothing) {
   EXPECT_TRUE(VibrationService::IsEnabled());
   for (int type : {0, 1, 2, 3, 4, 5, -1, 99}) VibrationService::Vibrate(type);
-  EXPECT_EQ(vibrator_->Calls(), (std::vector<VibrationType>{
-                                    VibrationType::VIBRATION_SELECTION, VibrationType::VIBRATION_IMPACT,
-                                    VibrationType::VIBRATION_SUCCESS, VibrationType::VIBRATION_WARNING,
-                                    VibrationType::VIBRATION_ERROR}));
+  EXPECT_EQ(vibrator_->Calls(),
+            (std::vector<VibrationType>{
+                VibrationType::VIBRATION_SELECTION, VibrationType::VIBRATION_IMPACT,
+                VibrationType::VIBRATION_SUCCESS, VibrationType::VIBRATION_WARNING,
+                VibrationType::VIBRATION_ERROR}));
 }
 
 TEST_F(VibrationServiceTest, SwitchedOffStaysOffAfterARestart) {

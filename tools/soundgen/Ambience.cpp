@@ -17,7 +17,8 @@ constexpr int kRate = 44100;
 void AddPadNote(Signal& out, double pitch, double start, double duration, double gain) {
   const size_t frames = out.Frames();
   const double rise = 3.0;
-  const auto first = static_cast<size_t>(std::fmod(start + out.Seconds(), out.Seconds()) * out.rate);
+  const auto first =
+      static_cast<size_t>(std::fmod(start + out.Seconds(), out.Seconds()) * out.rate);
   const auto length = static_cast<size_t>(duration * out.rate);
   const std::array<double, 2> detune{0.9985, 1.0015};
   for (size_t i = 0; i < length; ++i) {
@@ -26,7 +27,8 @@ void AddPadNote(Signal& out, double pitch, double start, double duration, double
     const size_t frame = (first + i) % frames;
     for (int voice = 0; voice < 2; ++voice) {
       const double w = 2 * kPi * pitch * detune[static_cast<size_t>(voice)] * t;
-      const double value = envelope * (std::sin(w) + 0.25 * std::sin(2 * w) + 0.08 * std::sin(3 * w));
+      const double value =
+          envelope * (std::sin(w) + 0.25 * std::sin(2 * w) + 0.08 * std::sin(3 * w));
       out.At(frame, voice) += static_cast<float>(value * 0.8);
       out.At(frame, 1 - voice) += static_cast<float>(value * 0.2);
     }
@@ -72,7 +74,8 @@ void AddSea(Signal& out, double swellSeconds, double level) {
     for (size_t i = 0; i < out.Frames(); ++i) {
       const double t = static_cast<double>(i) / out.rate;
       const double swell = 0.5 - 0.5 * std::cos(2 * kPi * t / swellSeconds);
-      out.At(i, c) += static_cast<float>(level * swell * second.Process(first.Process(noise.Next())));
+      out.At(i, c) +=
+          static_cast<float>(level * swell * second.Process(first.Process(noise.Next())));
     }
   }
 }
@@ -103,7 +106,8 @@ Signal MakeRainLoop() {
   Noise drops(31);
   for (int i = 0; i < 500; ++i) {
     const double at = drops.Unit() * (out.Seconds() - 0.1);
-    AddStrike(out, {2000 + 3000 * drops.Unit(), at, 0.0005, 0.03 + 0.08 * drops.Unit(), drops.Next()},
+    AddStrike(out,
+              {2000 + 3000 * drops.Unit(), at, 0.0005, 0.03 + 0.08 * drops.Unit(), drops.Next()},
               {{1.0, 1.0, 0.004}});
   }
   FoldIntoLoop(out, 2.0);

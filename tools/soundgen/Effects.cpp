@@ -10,7 +10,8 @@ namespace SoundGen {
 Signal MakeClick() {
   // A light wooden tick: a high body that dies within a few milliseconds.
   Signal out(44100, 1, 0.06);
-  AddStrike(out, {1350, 0, 0.0008, 1.0}, {{1.0, 1.0, 0.006}, {2.3, 0.35, 0.003}, {0.5, 0.25, 0.01}});
+  AddStrike(out, {1350, 0, 0.0008, 1.0},
+            {{1.0, 1.0, 0.006}, {2.3, 0.35, 0.003}, {0.5, 0.25, 0.01}});
   FadeEdges(out, 0, 0.02);
   NormalizePeak(out, -12);
   return out;
@@ -27,7 +28,8 @@ Signal MakeSoftTap() {
 
 Signal MakeSuccessChime() {
   // Two warm bell notes a fifth apart, the second answering the first.
-  const std::vector<Partial> bell{{1.0, 1.0, 0.45}, {2.0, 0.3, 0.3}, {3.0, 0.1, 0.2}, {4.2, 0.04, 0.12}};
+  const std::vector<Partial> bell{
+      {1.0, 1.0, 0.45}, {2.0, 0.3, 0.3}, {3.0, 0.1, 0.2}, {4.2, 0.04, 0.12}};
   Signal out(44100, 2, 1.6);
   AddStrike(out, {659.26, 0.0, 0.004, 0.6, -0.2}, bell);
   AddStrike(out, {987.77, 0.14, 0.004, 0.5, 0.2}, bell);
@@ -44,7 +46,8 @@ Signal MakeBubblePop() {
     const double t = static_cast<double>(i) / out.rate;
     const double pitch = 380 * (1 + 2.2 * t / 0.06);
     phase += 2 * kPi * pitch / out.rate;
-    out.At(i, 0) = static_cast<float>(SmoothStep(t / 0.002) * std::exp(-t / 0.02) * std::sin(phase));
+    out.At(i, 0) =
+        static_cast<float>(SmoothStep(t / 0.002) * std::exp(-t / 0.02) * std::sin(phase));
   }
   FadeEdges(out, 0, 0.03);
   NormalizePeak(out, -14);

@@ -28,7 +28,8 @@ void FadeEdges(Signal& signal, double fadeInSeconds, double fadeOutSeconds) {
     double gain = 1;
     if (i < in) gain *= SmoothStep(static_cast<double>(i) / static_cast<double>(in));
     // The last frame lands exactly on zero.
-    if (i + out >= frames && out > 0) gain *= SmoothStep(static_cast<double>(frames - 1 - i) / static_cast<double>(out));
+    if (i + out >= frames && out > 0)
+      gain *= SmoothStep(static_cast<double>(frames - 1 - i) / static_cast<double>(out));
     for (int c = 0; c < signal.channels; ++c) signal.At(i, c) *= static_cast<float>(gain);
   }
 }

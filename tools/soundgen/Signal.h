@@ -13,13 +13,18 @@ struct Signal {
 
   Signal() = default;
   Signal(int rate, int channels, double seconds)
-      : rate(rate), channels(channels),
+      : rate(rate),
+        channels(channels),
         samples(static_cast<size_t>(seconds * rate + 0.5) * static_cast<size_t>(channels), 0.0f) {}
 
   size_t Frames() const { return samples.size() / static_cast<size_t>(channels); }
   double Seconds() const { return static_cast<double>(Frames()) / rate; }
-  float& At(size_t frame, int channel) { return samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(channel)]; }
-  float At(size_t frame, int channel) const { return samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(channel)]; }
+  float& At(size_t frame, int channel) {
+    return samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(channel)];
+  }
+  float At(size_t frame, int channel) const {
+    return samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(channel)];
+  }
 };
 
 }  // namespace SoundGen

@@ -22,7 +22,8 @@ void AddStrike(Signal& out, const Strike& strike, const std::vector<Partial>& pa
     const double attack = strike.attackSeconds > 0 ? SmoothStep(t / strike.attackSeconds) : 1.0;
     double value = 0;
     for (const Partial& p : partials) {
-      value += p.level * std::exp(-t / p.decaySeconds) * std::sin(2 * kPi * strike.pitch * p.ratio * t);
+      value +=
+          p.level * std::exp(-t / p.decaySeconds) * std::sin(2 * kPi * strike.pitch * p.ratio * t);
     }
     value *= attack * strike.gain;
     if (out.channels == 1) {

@@ -18,7 +18,8 @@ Signal MakeKalimba(double pitch) {
 Signal MakeSingingBowl() {
   // A felt mallet on a bowl: inharmonic partials, each a slightly detuned pair so it beats
   // slowly, with a long soft decay.
-  const std::vector<Partial> bowl{{1.0, 1.0, 5.0}, {2.76, 0.5, 3.5}, {5.12, 0.2, 2.0}, {8.5, 0.06, 1.0}};
+  const std::vector<Partial> bowl{
+      {1.0, 1.0, 5.0}, {2.76, 0.5, 3.5}, {5.12, 0.2, 2.0}, {8.5, 0.06, 1.0}};
   Signal out(44100, 2, 12.0);
   AddStrike(out, {196.0, 0, 0.03, 0.5, -0.3}, bowl);
   AddStrike(out, {196.0 * 1.0025, 0, 0.03, 0.5, 0.3}, bowl);

@@ -13,7 +13,9 @@ void Put(std::ofstream& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-void Put(std::ofstream& out, std::string_view tag) { out.write(tag.data(), static_cast<std::streamsize>(tag.size())); }
+void Put(std::ofstream& out, std::string_view tag) {
+  out.write(tag.data(), static_cast<std::streamsize>(tag.size()));
+}
 
 }  // namespace
 

@@ -17,7 +17,9 @@ std::shared_ptr<AudioDevice>& Installed() {
   return device;
 }
 
-ClipPtr Empty(std::string name) { return std::make_shared<AudioClip>(std::move(name), std::nullopt); }
+ClipPtr Empty(std::string name) {
+  return std::make_shared<AudioClip>(std::move(name), std::nullopt);
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ ClipPtr AudioDevice::LoadFile(const std::filesystem::path& path) {
 ClipPtr AudioDevice::LoadMemory(std::span<const std::byte> bytes, std::string name) {
   const ClipInspection inspection = ClipInspector::Inspect(bytes);
   if (!inspection.format) {
-    Platform::Log::Warning("audio: cannot read " + name + " (" + inspection.error + "); it plays as silence");
+    Platform::Log::Warning("audio: cannot read " + name + " (" + inspection.error +
+                           "); it plays as silence");
     return Empty(std::move(name));
   }
   return Decode(bytes, std::move(name), *inspection.format);
@@ -56,7 +59,8 @@ ClipPtr AudioDevice::LoadMemory(std::span<const std::byte> bytes, std::string na
 ClipPtr AudioDevice::LoadResource(std::string_view relative) {
   const auto path = Platform::Resources::PathOf(relative);
   if (!path) {
-    Platform::Log::Warning("audio: no sound resource " + std::string(relative) + "; it plays as silence");
+    Platform::Log::Warning("audio: no sound resource " + std::string(relative) +
+                           "; it plays as silence");
     return Empty(std::string(relative));
   }
   return LoadFile(*path);

@@ -18,7 +18,9 @@ class ByteReader {
     return offset <= bytes_.size() && count <= bytes_.size() - offset;
   }
   uint8_t U8(size_t offset) const { return static_cast<uint8_t>(bytes_[offset]); }
-  uint16_t U16(size_t offset) const { return static_cast<uint16_t>(U8(offset) | U8(offset + 1) << 8); }
+  uint16_t U16(size_t offset) const {
+    return static_cast<uint16_t>(U8(offset) | U8(offset + 1) << 8);
+  }
   uint32_t U32(size_t offset) const {
     return static_cast<uint32_t>(U16(offset)) | static_cast<uint32_t>(U16(offset + 2)) << 16;
   }

@@ -75,7 +75,8 @@ ClipInspection Failure(std::string error) { return {std::nullopt, std::move(erro
 
 ClipInspection OggVorbisHeaderReader::Read(const ByteReader& bytes) {
   const auto first = ReadPage(bytes, 0);
-  if (!first || !(first->headerType & kBeginningOfStream)) return Failure("not a whole Ogg page at the start");
+  if (!first || !(first->headerType & kBeginningOfStream))
+    return Failure("not a whole Ogg page at the start");
   // Identification header: packet type 1, "vorbis", version, channels, sample rate.
   const size_t id = first->bodyOffset;
   if (first->bodySize < 16 || bytes.U8(id) != 1 || !bytes.Matches(id + 1, "vorbis")) {

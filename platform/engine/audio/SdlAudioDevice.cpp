@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 
@@ -48,14 +49,16 @@ class SdlAudioDevice::Session {
 
 std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Platform::Log::Warning(std::string("audio: no sound system (") + SDL_GetError() + "); running silently");
+    Platform::Log::Warning(std::string("audio: no sound system (") + SDL_GetError() +
+                           "); running silently");
     return nullptr;
   }
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
     Platform::Log::Warning(std::string("audio: no Ogg Vorbis decoder (") + Mix_GetError() + ")");
   }
   if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Platform::Log::Warning(std::string("audio: no sound card (") + Mix_GetError() + "); running silently");
+    Platform::Log::Warning(std::string("audio: no sound card (") + Mix_GetError() +
+                           "); running silently");
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
@@ -69,11 +72,18 @@ SdlAudioDevice::SdlAudioDevice(std::shared_ptr<Session> session)
 
 SdlAudioDevice::~SdlAudioDevice() { Mix_HaltChannel(-1); }
 
-ClipPtr SdlAudioDevice::Decode(std::span<const std::byte> bytes, std::string name, const ClipFormat& format) {
+ClipPtr SdlAudioDevice::Decode(std::span<const std::byte> bytes, std::string name,
+                               const ClipFormat& format) {
+  // SDL reads memory through an int length; a larger file is not a sound this app has.
+  if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+    Platform::Log::Warning("audio: " + name + " is too large to play; it plays as silence");
+    return std::make_shared<AudioClip>(std::move(name), std::nullopt);
+  }
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
   if (!chunk) {
-    Platform::Log::Warning("audio: cannot decode " + name + " (" + Mix_GetError() + "); it plays as silence");
+    Platform::Log::Warning("audio: cannot decode " + name + " (" + Mix_GetError() +
+                           "); it plays as silence");
     return std::make_shared<AudioClip>(std::move(name), std::nullopt);
   }
   return std::make_shared<SdlAudioClip>(std::move(name), format, chunk, session_);
@@ -114,7 +124,8 @@ void SdlAudioDevice::SetVoiceVolume(VoiceId voice, float volume) {
 }
 
 void SdlAudioDevice::PauseVoice(VoiceId voice) {
-  if (const int channel = ChannelOf(voice); channel >= 0 && Mix_Playing(channel)) Mix_Pause(channel);
+  if (const int channel = ChannelOf(voice); channel >= 0 && Mix_Playing(channel))
+    Mix_Pause(channel);
 }
 
 void SdlAudioDevice::ResumeVoice(VoiceId voice) {

@@ -33,7 +33,8 @@ class SdlAudioDevice : public AudioDevice {
   class Session;
 
  protected:
-  ClipPtr Decode(std::span<const std::byte> bytes, std::string name, const ClipFormat& format) override;
+  ClipPtr Decode(std::span<const std::byte> bytes, std::string name,
+                 const ClipFormat& format) override;
 
  private:
   explicit SdlAudioDevice(std::shared_ptr<Session> session);

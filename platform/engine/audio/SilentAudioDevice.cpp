@@ -9,7 +9,8 @@ namespace Engine {
 SilentAudioDevice::SilentAudioDevice(std::function<double()> now)
     : now_(now ? std::move(now) : [] { return Morvane::Reactivex::MainThread::FrameTime(); }) {}
 
-ClipPtr SilentAudioDevice::Decode(std::span<const std::byte>, std::string name, const ClipFormat& format) {
+ClipPtr SilentAudioDevice::Decode(std::span<const std::byte>, std::string name,
+                                  const ClipFormat& format) {
   return std::make_shared<AudioClip>(std::move(name), format);
 }
 
@@ -27,7 +28,8 @@ void SilentAudioDevice::SetVoiceVolume(VoiceId voice, float volume) {
 
 void SilentAudioDevice::PauseVoice(VoiceId voice) {
   auto it = voices_.find(voice);
-  if (it != voices_.end() && !it->second.pausedAt && IsActive(it->second)) it->second.pausedAt = now_();
+  if (it != voices_.end() && !it->second.pausedAt && IsActive(it->second))
+    it->second.pausedAt = now_();
 }
 
 void SilentAudioDevice::ResumeVoice(VoiceId voice) {
@@ -55,7 +57,8 @@ std::vector<SilentAudioDevice::Voice> SilentAudioDevice::Sounding() const {
   for (const auto& [id, voice] : voices_) {
     if (!voice.pausedAt && IsActive(voice)) live.emplace_back(id, voice);
   }
-  std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(live.begin(), live.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Voice> result;
   for (auto& entry : live) result.push_back(std::move(entry.second));
   return result;

@@ -50,7 +50,8 @@ class SilentAudioDevice : public AudioDevice {
   std::vector<Voice> Sounding() const;
 
  protected:
-  ClipPtr Decode(std::span<const std::byte> bytes, std::string name, const ClipFormat& format) override;
+  ClipPtr Decode(std::span<const std::byte> bytes, std::string name,
+                 const ClipFormat& format) override;
 
  private:
   bool IsActive(const Voice& voice) const;

@@ -18,7 +18,8 @@ bool IsPlayableFormat(uint16_t tag) {
 }  // namespace
 
 ClipInspection WavHeaderReader::Read(const ByteReader& bytes) {
-  if (!bytes.Matches(0, "RIFF") || !bytes.Matches(8, "WAVE")) return Failure("not a RIFF/WAVE file");
+  if (!bytes.Matches(0, "RIFF") || !bytes.Matches(8, "WAVE"))
+    return Failure("not a RIFF/WAVE file");
   ClipFormat format{ClipFormat::Encoding::Wav};
   int blockAlign = 0;
   size_t offset = 12;
@@ -27,7 +28,8 @@ ClipInspection WavHeaderReader::Read(const ByteReader& bytes) {
     const size_t body = offset + 8;
     if (bytes.Matches(offset, "fmt ")) {
       if (chunkSize < 16 || !bytes.Has(body, 16)) return Failure("the format chunk is too short");
-      if (!IsPlayableFormat(bytes.U16(body))) return Failure("the WAV sample encoding is not PCM or float");
+      if (!IsPlayableFormat(bytes.U16(body)))
+        return Failure("the WAV sample encoding is not PCM or float");
       format.channels = bytes.U16(body + 2);
       format.sampleRate = static_cast<int>(bytes.U32(body + 4));
       blockAlign = bytes.U16(body + 12);
