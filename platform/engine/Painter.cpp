@@ -108,7 +108,7 @@ void Painter::DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow) {
     float grow = shadow.blur * 0.5f * i / kLayers;
     Rect layer{base.x - grow, base.y - grow, base.width + 2 * grow, base.height + 2 * grow};
     Color c = shadow.color;
-    c.a = shadow.color.a * 2.0f / kLayers;
+    c.a = shadow.color.a * 1.4f / kLayers;
     FillRect(layer, c, radius + grow);
   }
 }

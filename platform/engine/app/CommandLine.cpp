@@ -1,0 +1,96 @@
+#include "platform/engine/app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <regex>
+
+#include "platform/clock/TimeZones.h"
+
+namespace Engine {
+
+namespace {
+
+bool ParseSize(const std::string& text, PixelSize& size) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto number = [](std::string_view part, int& value) {
+    auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return error == std::errc() && end == part.data() + part.size() && value > 0 && value <= 16384;
+  };
+  std::string_view all(text);
+  return number(all.substr(0, x), size.width) && number(all.substr(x + 1), size.height);
+}
+
+bool IsLocalDateTime(const std::string& text) {
+  static const std::regex pattern(R"(\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01])T([01]\d|2[0-3]):[0-5]\d:[0-5]\d)");
+  return std::regex_match(text, pattern);
+}
+
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return Parse(arguments);
+}
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments) {
+  Result result;
+  LaunchOptions& o = result.options;
+  using Setter = std::function<std::string(const std::string&)>;
+  const std::map<std::string, Setter> withValue = {
+      {"--data-dir", [&](const std::string& v) { return o.dataDir = v, std::string(); }},
+      {"--script", [&](const std::string& v) { return o.script = v, std::string(); }},
+      {"--shots", [&](const std::string& v) { return o.shots = v, std::string(); }},
+      {"--scene", [&](const std::string& v) { return o.scene = v, std::string(); }},
+      {"--size", [&](const std::string& v) { return ParseSize(v, o.size) ? "" : "--size expects WxH, like 450x800"; }},
+      {"--now", [&](const std::string& v) {
+         o.now = v;
+         return IsLocalDateTime(v) ? "" : "--now expects YYYY-MM-DDTHH:MM:SS, like 2026-03-15T10:30:00";
+       }},
+      {"--tz", [&](const std::string& v) {
+         o.timeZone = v;
+         return Platform::TimeZones::IsKnown(v) ? "" : "--tz: unknown time zone \"" + v + "\"";
+       }},
+  };
+  for (size_t i = 0; i < arguments.size() && result.error.empty(); ++i) {
+    std::string name = arguments[i], value;
+    bool inlineValue = false;
+    if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      inlineValue = true;
+    }
+    if (name == "--headless") o.headless = true;
+    else if (name == "--version") o.version = true;
+    else if (name == "--help" || name == "-h") o.help = true;
+    else if (auto it = withValue.find(name); it != withValue.end()) {
+      if (!inlineValue && i + 1 >= arguments.size()) {
+        result.error = name + " needs a value";
+        break;
+      }
+      result.error = it->second(inlineValue ? value : arguments[++i]);
+    } else {
+      result.error = "unknown option \"" + name + "\" (see --help)";
+    }
+  }
+  if (result.error.empty() && o.now && !o.headless) result.error = "--now sets the virtual clock and needs --headless";
+  return result;
+}
+
+std::string CommandLine::Usage() {
+  return "Usage: tidewell [options]\n"
+         "  --data-dir DIR     keep the user's data in DIR\n"
+         "  --headless         run without a window or audio device, in virtual time\n"
+         "  --script FILE      run an automation script, then exit (1 when a command fails)\n"
+         "  --shots DIR        where `shot NAME` writes NAME.png (default ./shots)\n"
+         "  --size WxH         window size in pixels (default 450x800)\n"
+         "  --now DATE-TIME    headless start of the wall clock, YYYY-MM-DDTHH:MM:SS local time\n"
+         "  --tz ZONE          the device's time zone, like Europe/Madrid\n"
+         "  --scene NAME       open a developer scene, like Gallery\n"
+         "  --version          print the version\n"
+         "  --help             print this text\n";
+}
+
+}  // namespace Engine

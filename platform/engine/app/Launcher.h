@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/app/CommandLine.h"
+
+namespace Engine {
+
+// Starts the engine the options ask for: the clock (virtual in headless runs, from --now and
+// --tz), the backend (a window, or none), the first scene, then either the script or the frame
+// loop until the window closes. Returns the process exit code: 0, 1 when a script command
+// failed, 2 when the engine could not start (no display, unknown scene).
+class Launcher {
+ public:
+  static int Run(const LaunchOptions& options, const std::string& startScene);
+};
+
+}  // namespace Engine
