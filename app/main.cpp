@@ -1,10 +1,13 @@
 #include <cstdio>
 
 #include "Version.h"
+#include "app/infra/Boot.h"
 #include "app/screens/gallery/GalleryScene.h"
 #include "platform/engine/app/CommandLine.h"
 #include "platform/engine/app/Launcher.h"
+#include "platform/preferences/PreferencesError.h"
 
+using Application::Core::Infra::Boot;
 using Application::Core::View::Screens::Gallery::GalleryScene;
 
 int main(int argc, char** argv) {
@@ -21,8 +24,13 @@ int main(int argc, char** argv) {
     std::printf("%s %s\n", Tidewell::kProductName, Tidewell::kVersion);
     return 0;
   }
+  try {
+    Boot::OpenStorage(options.dataDir);
+  } catch (const Platform::PreferencesError& failure) {
+    std::fprintf(stderr, "tidewell: %s\n", failure.what());
+    return 1;
+  }
   GalleryScene::Register();
-  // FIXME: start with the app's own start-up scene (and hand it options.dataDir) once it exists;
-  // until then the gallery opens.
-  return Engine::Launcher::Run(options, GalleryScene::kName);
+  Boot::RegisterScenes();
+  return Engine::Launcher::Run(options, Boot::FirstScene());
 }
