@@ -18,7 +18,8 @@ void TagListView::Initialize(const std::vector<Domain::Tags::TagPtr>& tags, int 
   for (const auto& child : tagsContainer->Children()) old.push_back(child.get());
   for (Engine::Node* child : old) child->Destroy();
   tagViews_.clear();
-  const float width = tagsContainer->RectSize().x;
+  // A container that is not laid out yet has no width to hold the chips to.
+  const float width = tagsContainer->RectSize().x > 0 ? tagsContainer->RectSize().x : 1e9f;
   for (const Domain::Tags::TagPtr& tag : tags) {
     TagView& chip = tagViewTemplate(*tagsContainer);
     chip.SetTag(tag, width);

@@ -1,0 +1,125 @@
+#include "app/screens/welcome/WelcomeScene.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/domain/user/UserRepository.h"
+#include "app/domain/user/UserService.h"
+#include "app/infra/providers/DependencyProvider.h"
+#include "app/infra/providers/Lazy.h"
+#include "app/infra/providers/NavigationProvider.h"
+#include "app/screens/welcome/ColumnLayout.h"
+#include "app/screens/welcome/WelcomeView2.h"
+#include "libs/analytics/AnalyticsService.h"
+#include "libs/localizations/ui/Localizable.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Panel.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/Theme.h"
+
+namespace Application::Core::View::Screens::Welcome {
+namespace {
+
+namespace Theme = Engine::Theme;
+using Morvane::Localizations::Localizable;
+using Morvane::Localizations::TextFormat;
+
+constexpr float kTop = 200;
+constexpr float kMarkSize = 160;
+
+Engine::Node& AddText(Engine::Node& column, const char* name, const char* key, Theme::TextStyle style,
+                      Engine::Color color, TextFormat format = TextFormat::None) {
+  Engine::Node& node = column.AddChild(name);
+  node.AddComponent<Engine::Label>("", style, color);
+  node.AddComponent<Localizable>(key, format);
+  return node;
+}
+
+Widgets::Tags::TagListView& AddChips(Engine::Node& column, const char* name) {
+  Engine::Node& node = column.AddChild(name);
+  // Its width now, before the column first stacks it, because the chips are sized against it.
+  node.SetRect({0, 0, column.RectSize().x, Theme::ChipHeight});
+  auto& list = node.AddComponent<Widgets::Tags::TagListView>();
+  list.tagsContainer = &node;
+  return list;
+}
+
+Engine::Button& AddStartButton(Engine::Node& view) {
+  Engine::Node& start = view.AddChild("startButton");
+  start.SetAnchors({0, 1}, {1, 1});
+  start.SetPivot({0.5f, 1});
+  start.SetPosition({0, -Theme::Space::XXXL});
+  start.SetSize({-2 * Theme::Space::ScreenMargin, Theme::PrimaryButtonHeight});
+  start.AddComponent<Engine::Panel>(Theme::Tide, Theme::Radius::Pill);
+  auto& button = start.AddComponent<Engine::Button>();
+  Engine::Node& label = start.AddChild("label");
+  label.Stretch();
+  auto& text = label.AddComponent<Engine::Label>("", Theme::Label, Theme::White);
+  text.SetAlignment(Engine::TextAlign::Center);
+  text.SetVerticalAlignment(Engine::VerticalAlign::Middle);
+  text.SetWrap(false);
+  label.AddComponent<Localizable>("welcome_start", TextFormat::Title);
+  return button;
+}
+
+// Analytics is registered by the app's composition; until it is (and in tests) the properties
+// go nowhere.
+void SetUserProperty(std::string_view name, const std::optional<std::string>& value) {
+  using Infra::Providers::DependencyProvider;
+  auto analytics = DependencyProvider::Get<Morvane::Analytics::AnalyticsService>();
+  if (analytics && value) analytics->SetProperty(std::string(name), *value);
+}
+
+std::shared_ptr<Domain::User::UserService> TheUserService() {
+  return Infra::Providers::Lazy<Domain::User::UserService>([] {
+    return std::make_shared<Domain::User::UserService>(Infra::Providers::Lazy<Domain::User::UserRepository>(),
+                                                       &SetUserProperty);
+  });
+}
+
+}  // namespace
+
+void WelcomeScene::Build(Engine::Node& root) {
+  Engine::Node& view = root.AddChild("WelcomeView2");
+  view.Stretch();
+  view.AddComponent<Engine::Panel>(Theme::Background);
+
+  Engine::Node& column = view.AddChild("content");
+  column.SetAnchors({0, 0}, {1, 0});
+  column.SetPivot({0.5f, 0});
+  column.SetPosition({0, kTop});
+  column.SetSize({-2 * Theme::Space::ScreenMargin, 0});
+  auto& layout = column.AddComponent<ColumnLayout>();
+  layout.spacing = Theme::Space::M;
+
+  // The column gives each row its full width; the mark keeps its own size at the row's start.
+  Engine::Node& markRow = column.AddChild("markRow");
+  markRow.SetSize({0, kMarkSize});
+  Engine::Node& mark = markRow.AddChild("mark");
+  mark.SetSize({kMarkSize, kMarkSize});
+  mark.AddComponent<Engine::Image>("pictures/splash/WaveMark.svg").SetPreserveAspect(true);
+  Engine::Node& title = AddText(column, "title", "welcome_title", Theme::Title, Theme::Ink);
+  AddText(column, "message", "welcome_message", Theme::Body, Theme::InkSoft);
+  Engine::Node& genderTitle =
+      AddText(column, "genderTitle", "welcome_gender", Theme::Heading, Theme::Ink, TextFormat::Title);
+  auto& genderTags = AddChips(column, "genderTags");
+  Engine::Node& ageTitle = AddText(column, "ageTitle", "welcome_age", Theme::Heading, Theme::Ink, TextFormat::Title);
+  auto& ageTags = AddChips(column, "ageTagsTags");
+  layout.spaceBefore = {{&title, Theme::Space::L}, {&genderTitle, Theme::Space::XXL}, {&ageTitle, Theme::Space::XL}};
+
+  auto& welcome = view.AddComponent<WelcomeView2>();
+  welcome.startButton = &AddStartButton(view);
+  welcome.genderTags = &genderTags;
+  welcome.ageTagsTags = &ageTags;
+  welcome.userService = TheUserService();
+  // FIXME: fetch the remote configuration again here once its service exists; until then the
+  // fetch counts as done at once.
+  welcome.openHome = [] { Infra::Providers::NavigationProvider::Home(); };
+}
+
+void WelcomeScene::Register() { Engine::SceneRegistry::Register(kName, &WelcomeScene::Build); }
+
+}  // namespace Application::Core::View::Screens::Welcome
