@@ -78,29 +78,40 @@ class ObservableEx {
 // The first subscriber starts one upstream subscription that every later subscriber shares; it
 // ends when the last one leaves. A subscriber arriving after that starts a fresh one, so a
 // finished source can run again instead of leaving the shared stream ended for good.
+//
+// The shared subject is owned by the upstream subscription, not by the shared state: every
+// subscriber holds the state (it must count itself out), so a state that also held the subject
+// would form a cycle through the subject's list of subscribers, and a source that went away
+// without ending would leak them all.
 template <class T>
 Observable<T> ObservableEx::ToHot(const Observable<T>& stream) {
   struct State {
     Observable<T> source;
-    Subject<T> subject;
+    std::weak_ptr<Subject<T>> subject;
     Disposable upstream;
     int subscribers = 0;
   };
   auto state = std::make_shared<State>();
   state->source = stream;
   return Observable<T>([state](const Observer<T>& down) {
-    if (state->subscribers++ == 0) state->subject = Subject<T>();
-    auto subject = state->subject;
-    down.Add(subject.Subscribe(down));
-    bool first = state->subscribers == 1;
-    auto leave = Disposable::Create([state] {
+    auto subject = state->subject.lock();
+    bool connect = !subject || state->subscribers == 0;
+    if (connect) {
+      subject = std::make_shared<Subject<T>>();
+      state->subject = subject;
+      state->subscribers = 0;
+    }
+    ++state->subscribers;
+    down.Add(subject->Subscribe(down));
+    down.Add(Disposable::Create([state] {
       if (--state->subscribers > 0) return;
       auto upstream = std::exchange(state->upstream, {});
       upstream.Dispose();
-    });
-    down.Add(leave);
-    if (!first || down.IsStopped()) return Disposable();
-    auto upstream = subject.AsObserver();
+    }));
+    if (!connect || down.IsStopped()) return Disposable();
+    Observer<T> upstream([subject](const T& v) { subject->OnNext(v); },
+                         [subject](const Error& e) { subject->OnError(e); },
+                         [subject] { subject->OnCompleted(); });
     state->upstream = upstream.AsDisposable();
     state->source.Subscribe(upstream);
     return Disposable();
