@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/app/CommandLine.h"
+
+namespace Engine {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  auto [o, error] = CommandLine::Parse({"--data-dir", "/tmp/d", "--headless", "--script", "s.txt", "--shots=out",
+                                        "--size", "540x960", "--now", "2026-03-15T10:30:00", "--tz",
+                                        "Europe/Madrid", "--scene", "Gallery"});
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.script, "s.txt");
+  EXPECT_EQ(o.shots, "out");
+  EXPECT_EQ(o.size, (PixelSize{540, 960}));
+  EXPECT_EQ(o.now, "2026-03-15T10:30:00");
+  EXPECT_EQ(o.timeZone, "Europe/Madrid");
+  EXPECT_EQ(o.scene, "Gallery");
+}
+
+TEST(CommandLine, DefaultsToTheDesktopWindow) {
+  auto [o, error] = CommandLine::Parse(std::vector<std::string>{});
+  EXPECT_EQ(error, "");
+  EXPECT_FALSE(o.headless);
+  EXPECT_EQ(o.size, (PixelSize{450, 800}));
+}
+
+TEST(CommandLine, RejectsBadValuesWithAReason) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--size", "450"}, "--size expects WxH, like 450x800"},
+      {{"--size", "0x800"}, "--size expects WxH, like 450x800"},
+      {{"--size", "450x800px"}, "--size expects WxH, like 450x800"},
+      {{"--headless", "--now", "2026-13-01T00:00:00"}, "--now expects YYYY-MM-DDTHH:MM:SS, like 2026-03-15T10:30:00"},
+      {{"--headless", "--now", "2026-03-15"}, "--now expects YYYY-MM-DDTHH:MM:SS, like 2026-03-15T10:30:00"},
+      {{"--now", "2026-03-15T10:30:00"}, "--now sets the virtual clock and needs --headless"},
+      {{"--tz", "Mars/Olympus"}, "--tz: unknown time zone \"Mars/Olympus\""},
+      {{"--script"}, "--script needs a value"},
+      {{"--fast"}, "unknown option \"--fast\" (see --help)"},
+  };
+  for (const auto& [arguments, expected] : cases) {
+    EXPECT_EQ(CommandLine::Parse(arguments).error, expected) << arguments.back();
+  }
+}
+
+}  // namespace
+}  // namespace Engine

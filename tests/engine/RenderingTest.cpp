@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Image.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Panel.h"
+#include "platform/engine/PngFile.h"
+#include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+TEST(Rendering, AFrameWithNoChangeDrawsNothing) {
+  HeadlessEngine engine;
+  Node& card = engine.GetStage().SceneRoot().AddChild("card");
+  auto& panel = card.AddComponent<Panel>(Theme::Tide);
+  engine.Frame();
+  int64_t drawn = engine.GetRenderer().FramesDrawn();
+  engine.Step(1.0);
+  EXPECT_EQ(engine.GetRenderer().FramesDrawn(), drawn);
+  panel.SetFill(Theme::Sea);
+  engine.Frame();
+  EXPECT_EQ(engine.GetRenderer().FramesDrawn(), drawn + 1);
+  card.SetPosition({10, 0});
+  engine.Frame();
+  EXPECT_EQ(engine.GetRenderer().FramesDrawn(), drawn + 2);
+}
+
+TEST(Rendering, AMissingPictureDrawsAPlaceholderAndLogsOnce) {
+  TestSupport::LogCapture log;
+  TestSupport::TemporaryFolder folder;
+  HeadlessEngine engine;
+  Node& picture = engine.GetStage().SceneRoot().AddChild("picture");
+  picture.SetRect({0, 0, 400, 400});
+  picture.AddComponent<Image>("pictures/no-such-picture.svg");
+  for (int i = 0; i < 3; ++i) {
+    picture.SetPosition({float(i), 0});  // force redraws
+    engine.Frame();
+  }
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("pictures/no-such-picture.svg"));
+  ASSERT_TRUE(engine.CaptureElement("picture", folder.Path() / "p.png"));
+  auto png = PngFile::Read(folder.Path() / "p.png");
+  ASSERT_TRUE(png);
+  EXPECT_GT(png->DistinctColors(), 1u) << "the placeholder is visible, not an empty background";
+}
+
+TEST(Rendering, AnUnreadablePictureIsAPlaceholderToo) {
+  TestSupport::LogCapture log;
+  TestSupport::TemporaryFolder folder;
+  auto bad = folder.Path() / "bad.svg";
+  std::FILE* file = std::fopen(bad.c_str(), "w");
+  std::fputs("<svg this is not xml", file);
+  std::fclose(file);
+  HeadlessEngine engine;
+  Node& picture = engine.GetStage().SceneRoot().AddChild("picture");
+  picture.AddComponent<Image>(bad.string());
+  engine.Frame();
+  EXPECT_TRUE(log.Contains("cannot be read"));
+}
+
+TEST(Rendering, ATintedIconTakesTheTintColour) {
+  TestSupport::TemporaryFolder folder;
+  HeadlessEngine engine({540, 960});
+  Node& icon = engine.GetStage().SceneRoot().AddChild("icon");
+  icon.SetRect({0, 0, 192, 192});
+  icon.AddComponent<Image>("pictures/pause.svg", Theme::Sea);
+  ASSERT_TRUE(engine.CaptureElement("icon", folder.Path() / "icon.png"));
+  auto png = PngFile::Read(folder.Path() / "icon.png");
+  ASSERT_TRUE(png);
+  // 96 pixels for the 96-unit icon: the left edge of the pause icon's left bar is stroked at
+  // x = 24, and the inside of the bar stays open.
+  EXPECT_EQ(png->Rgb(24, 48), 0x1FA89Au);
+  EXPECT_EQ(png->Rgb(32, 48), 0xF4F7FBu);
+}
+
+TEST(Label, EllipsisCutsTextThatDoesNotFitAndWrappingGrowsTheHeight) {
+  Node root("root");
+  root.SetRect({0, 0, 300, 60});
+  auto& label = root.AddComponent<Label>("A sentence far too long for three hundred units", Theme::Body);
+  Vec2 oneLine = Label("One", Theme::Body).Measure(300);
+  Vec2 wrapped = label.Measure(300);
+  EXPECT_GT(wrapped.y, 2 * oneLine.y);
+  label.SetWrap(false);
+  label.SetEllipsis(true);
+  EXPECT_TRUE(label.IsEllipsized());
+  label.SetText("Short");
+  EXPECT_FALSE(label.IsEllipsized());
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Panel.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/automation/ScriptRunner.h"
+#include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace Engine {
+namespace {
+
+// A scene with a counter button and a label that shows the count.
+class Scripts : public testing::Test {
+ protected:
+  void SetUp() override {
+    SceneRegistry::Register("CountScene", [this](Node& root) {
+      Node& count = root.AddChild("count");
+      count.SetRect({0, 0, 1080, 100});
+      label = &count.AddComponent<Label>("0 taps");
+      Node& add = root.AddChild("panel").AddChild("addButton");
+      add.SetRect({100, 400, 400, 200});
+      add.AddComponent<Panel>();
+      auto& button = add.AddComponent<Button>();
+      subscription = button.OnClick().Subscribe([this](Button::Unit) { label->SetText(std::to_string(++taps) + " taps"); });
+      root.AddChild("gone").SetActive(false);
+    });
+    engine.LoadScene("CountScene");
+  }
+  void TearDown() override { subscription.Dispose(); }
+  Automation::Failure Run(const std::string& text) { return runner.Run(text, "test.script"); }
+
+  TestSupport::TemporaryFolder shots;
+  HeadlessEngine engine;
+  ScriptRunner runner{engine.Automation(), shots.Path()};
+  Label* label = nullptr;
+  int taps = 0;
+  Morvane::Reactivex::Disposable subscription;
+};
+
+TEST_F(Scripts, ARunOfCommandsCommentsAndBlankLinesSucceeds) {
+  auto failure = Run(
+      "# counting\n"
+      "expect-scene CountScene\n"
+      "\n"
+      "tap addButton   # once\n"
+      "tap panel/addButton\n"
+      "expect-text count \"2 taps\"\n"
+      "expect-contains count taps\n"
+      "expect-visible addButton\n"
+      "expect-hidden gone\n"
+      "wait 1.5\n"
+      "shot counted\n");
+  EXPECT_FALSE(failure) << *failure;
+  EXPECT_EQ(taps, 2);
+  EXPECT_TRUE(std::filesystem::exists(shots.Path() / "counted.png"));
+}
+
+struct FailingLine {
+  const char* line;
+  const char* message;
+};
+
+class ScriptFailures : public Scripts, public testing::WithParamInterface<FailingLine> {};
+
+TEST_P(ScriptFailures, StopWithOneLineNamingTheLineAndWhatWasFound) {
+  auto failure = Run(std::string("expect-scene CountScene\n") + GetParam().line + "\ntap addButton\n");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(*failure, std::string("test.script:2: ") + GetParam().line + ": " + GetParam().message);
+  EXPECT_EQ(taps, 0) << "nothing after the failing line runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptFailures,
+    testing::Values(FailingLine{"tap nothing", "\"nothing\" was not found"},
+                    FailingLine{"tap gone", "\"gone\" is hidden"},
+                    FailingLine{"tap count", "\"count\" is not interactable"},
+                    FailingLine{"expect-text count 1 taps", "expected text \"1 taps\" but found \"0 taps\""},
+                    FailingLine{"expect-scene HomeScene", "expected scene \"HomeScene\" but the scene is \"CountScene\""},
+                    FailingLine{"expect-hidden addButton", "\"addButton\" is visible"},
+                    FailingLine{"type hello", "nothing has the focus to type \"hello\" into"},
+                    FailingLine{"key home", "unknown key \"home\" (back, enter or tab)"},
+                    FailingLine{"wait soon", "expected SECONDS, found \"soon\""},
+                    FailingLine{"drag addButton 10", "expected DX DY numbers"},
+                    FailingLine{"shot ../escape", "expected a plain NAME for the shot"},
+                    FailingLine{"jump addButton", "unknown command \"jump\""}));
+
+}  // namespace
+}  // namespace Engine
