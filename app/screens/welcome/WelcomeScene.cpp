@@ -12,7 +12,9 @@
 #include "app/screens/welcome/ColumnLayout.h"
 #include "app/screens/welcome/WelcomeView2.h"
 #include "libs/analytics/AnalyticsService.h"
+#include "libs/firebase/FirebaseConfigurationService.h"
 #include "libs/localizations/ui/Localizable.h"
+#include "libs/reactivex/Observables.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
@@ -80,6 +82,14 @@ std::shared_ptr<Domain::User::UserService> TheUserService() {
   });
 }
 
+// The remote configuration, when the app's composition has registered it; without it (tests,
+// tools) there is nothing to wait for.
+Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> FetchConfiguration() {
+  auto configuration = Infra::Providers::DependencyProvider::Get<Morvane::FirebaseW::FirebaseConfigurationService>();
+  if (!configuration) return Morvane::Reactivex::Observables::Empty<Morvane::Reactivex::Unit>();
+  return configuration->Fetch().AsUnit();
+}
+
 }  // namespace
 
 void WelcomeScene::Build(Engine::Node& root) {
@@ -115,8 +125,7 @@ void WelcomeScene::Build(Engine::Node& root) {
   welcome.genderTags = &genderTags;
   welcome.ageTagsTags = &ageTags;
   welcome.userService = TheUserService();
-  // FIXME: fetch the remote configuration again here once its service exists; until then the
-  // fetch counts as done at once.
+  welcome.fetchConfiguration = &FetchConfiguration;
   welcome.openHome = [] { Infra::Providers::NavigationProvider::Home(); };
 }
 

@@ -7,6 +7,7 @@
 #include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/reactivex/Observables.h"
+#include "libs/utils/ui/ReactiveExtensions.h"
 
 namespace Application::Core::View::Screens::Welcome {
 
@@ -52,10 +53,9 @@ void WelcomeView2::FetchThenOpenHome() {
     *opened = true;
     if (openHome) openHome();
   };
-  // FIXME: show the shared loading indicator while the fetch runs, once it exists.
-  Own(fetch.Take(1).Timeout(kFetchTimeoutSeconds).Subscribe([openOnce](const Unit&) { openOnce(); },
-                                                             [openOnce](const auto&) { openOnce(); },
-                                                             [openOnce] { openOnce(); }));
+  Own(Morvane::Utils::UI::ReactiveExtensions::WithLoader(fetch.Take(1).Timeout(kFetchTimeoutSeconds))
+          .Subscribe([openOnce](const Unit&) { openOnce(); }, [openOnce](const auto&) { openOnce(); },
+                     [openOnce] { openOnce(); }));
 }
 
 }  // namespace Application::Core::View::Screens::Welcome

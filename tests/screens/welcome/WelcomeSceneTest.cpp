@@ -15,6 +15,7 @@
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
 #include "libs/reactivex/Observables.h"
+#include "libs/utils/ui/Loader.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
@@ -37,6 +38,7 @@ class WelcomeSceneTest : public ::testing::Test {
   void SetUp() override {
     DependencyProvider::Clear();
     Morvane::Navigation::NavigationService::Reset();
+    Morvane::Utils::UI::Loader::Reset();
     Infra::Providers::NavigationProvider::Reset();
     LocalizationService::Load();
     LocalizationService::SetApplicationLanguage(Language::English);
@@ -98,10 +100,13 @@ TEST_F(WelcomeSceneTest, ASilentConfigurationFetchHoldsHomeForFiveSecondsAtMost)
   engine_.Tap("age_13-17");
   engine_.Tap("startButton");
   EXPECT_TRUE(storage_->Has("user"));
-  engine_.Step(4.8);
+  engine_.Step(0.2);
+  EXPECT_TRUE(Morvane::Utils::UI::Loader::IsShown());
+  engine_.Step(4.6);
   EXPECT_EQ(Scene(), WelcomeScene::kName);
   engine_.Step(0.4);
   EXPECT_EQ(Scene(), "HomeScene");
+  EXPECT_FALSE(Morvane::Utils::UI::Loader::IsShown());
 }
 
 TEST_F(WelcomeSceneTest, AFetchThatReportsOpensHomeAtOnce) {
