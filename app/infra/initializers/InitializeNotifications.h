@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "libs/analytics/AnalyticsService.h"
+
+namespace Application::Core::Infra::Initializers {
+
+// Counts an opening from a notification, then rebuilds the reminder schedule. FIXME: the
+// reminder action is not in the tree yet; until it is, `schedule` may be empty.
+class InitializeNotifications {
+ public:
+  InitializeNotifications(std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics,
+                          std::function<void()> schedule);
+
+  // `openedWith` is the data text of the notification the app was opened from, if any.
+  void Execute(const std::optional<std::string>& openedWith);
+
+ private:
+  std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics_;
+  std::function<void()> schedule_;
+};
+
+}  // namespace Application::Core::Infra::Initializers
