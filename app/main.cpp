@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     std::printf("%s %s\n", Tidewell::kProductName, Tidewell::kVersion);
     return 0;
   }
+  Boot::LoadSettings();
   try {
     Boot::OpenStorage(options.dataDir);
   } catch (const Platform::PreferencesError& failure) {

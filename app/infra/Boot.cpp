@@ -1,18 +1,26 @@
 #include "app/infra/Boot.h"
 
 #include "app/infra/Context.h"
+#include "app/infra/providers/ServiceProvider.h"
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/splash/SplashScene.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/preferences/DataFolder.h"
 #include "platform/preferences/SqlitePreferencesStore.h"
+#include "platform/settings/Settings.h"
+#include "platform/settings/SettingsLoader.h"
 
 namespace Application::Core::Infra {
+
+void Boot::LoadSettings() {
+  Platform::Settings::Use(Platform::SettingsLoader::Load(Platform::SettingsLoader::Sources::FromProcess()));
+}
 
 void Boot::OpenStorage(const std::optional<std::string>& dataDirArgument) {
   std::filesystem::path folder = Platform::DataFolder::Resolve(dataDirArgument);
   Morvane::Storage::StorageService::Use(Platform::SqlitePreferencesStore::Open(folder));
+  Providers::ServiceProvider::UseDataFolder(folder);
 }
 
 void Boot::RegisterScenes() {

@@ -5,10 +5,14 @@
 
 namespace Application::Core::Infra {
 
-// What the binary does before its first frame: open the person's data and register every scene.
-// The engine then loads FirstScene(), whose Context runs the start-up.
+// What the binary does before its first frame: load the settings, open the person's data and
+// register every scene. The engine then loads FirstScene(), whose Context runs the start-up.
 class Boot {
  public:
+  // Built-in defaults, then the settings file, then the environment. A bad entry is logged and
+  // skipped, never fatal.
+  static void LoadSettings();
+
   // Opens the data folder (--data-dir, else the environment's choice) and installs its store
   // for StorageService. Throws Platform::PreferencesError, whose message is meant for the person,
   // when the data cannot be used.

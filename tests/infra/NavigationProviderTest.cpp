@@ -8,8 +8,11 @@
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/providers/NavigationReactions.h"
+#include "app/infra/providers/ServiceProvider.h"
+#include "libs/analytics/FirebaseEventLogger.h"
 #include "libs/navigation/NavigationService.h"
 #include "libs/reactivex/MainThread.h"
+#include "platform/analytics/testing/RecordingAppAnalyticsTransport.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
@@ -119,6 +122,29 @@ TEST_F(NavigationProviderTest, BackFromARootScreenLeavesTheDesktopAppWhereItIs) 
   engine.Frame();
   EXPECT_EQ(engine.GetStage().CurrentScene(), "HomeScene");
   EXPECT_EQ(HistoryIds(), std::vector<std::string>{"home"});
+}
+
+TEST_F(NavigationProviderTest, EveryNavigationIsRecordedAndSetsTheBanner) {
+  Morvane::Analytics::FirebaseEventLogger::Reset();
+  Morvane::Analytics::FirebaseEventLogger::Ready();
+  auto transport = std::make_shared<Platform::Testing::RecordingAppAnalyticsTransport>();
+  DependencyProvider::Set(std::make_shared<Morvane::Analytics::AnalyticsService>(
+      std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{
+          std::make_shared<Morvane::Analytics::FirebaseEventLogger>(transport)},
+      false));
+  transport->calls.clear();
+
+  NavigationProvider::Home();
+  NavigationProvider::Statistics();
+  NavigationProvider::Card();
+
+  EXPECT_EQ(transport->calls, (std::vector<std::string>{
+                                  "event nav_view {\"name\":\"home\"}", "screen home",
+                                  "event nav_view {\"name\":\"statistics\"}", "screen statistics",
+                                  "event nav_view {\"name\":\"card\"}", "screen card"}));
+  EXPECT_EQ(ServiceProvider::AdvertisingService()->Requests(),
+            (std::vector<std::string>{"banner show", "banner show", "interstitial", "banner hide"}));
+  Morvane::Analytics::FirebaseEventLogger::Reset();
 }
 
 TEST(NavigationReactions, TheBannerAndFullScreenAdvertisementsFollowTheScreen) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+
+#include "app/infra/providers/ServiceProvider.h"
+#include "libs/utils/Properties.h"
 
 namespace Application::Core::Infra::Providers {
 
@@ -18,11 +22,22 @@ bool Contains(const auto& ids, std::string_view id) { return std::find(ids.begin
 
 void NavigationReactions::OnNavigate(const Morvane::Navigation::NavigationInfo& info) {
   const std::string& id = info.GetNavigationTo().GetId();
-  // FIXME: log the sampled "nav_view" event {"name": id} and set the current screen name once
-  // the analytics service is in place.
-  // FIXME: show or hide the banner (ShowsBanner) and request a full-screen advertisement, then
-  // load the next one (ShowsFullScreen), once the advertising subsystem is in place.
-  (void)id;
+  auto analytics = ServiceProvider::AnalyticsService();
+  analytics->SampleEvent("nav_view", Morvane::Utils::Properties().Set("name", id));
+  analytics->SetScreen(id);
+
+  auto advertising = ServiceProvider::AdvertisingService();
+  if (ShowsBanner(id)) {
+    advertising->ShowBanner();
+  } else {
+    advertising->HideBanner();
+  }
+  if (ShowsFullScreen(id)) {
+    // The subject of the request is the advertisement; nobody waits for it, so it is not tied
+    // to a screen. FIXME: load the next full-screen advertisement once it reported, when the
+    // advertising service offers loading.
+    advertising->ShowInterstitial().Subscribe();
+  }
 }
 
 bool NavigationReactions::ShowsBanner(std::string_view screenId) {
