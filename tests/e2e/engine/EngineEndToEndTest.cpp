@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/engine/PngFile.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+struct Outcome {
+  int exitCode;
+  std::string output;  // stdout and stderr together
+};
+
+std::string Binary() { return std::string(std::getenv("TIDEWELL_BUILD_DIR")) + "/app/tidewell"; }
+std::string Source(const std::string& relative) { return std::string(std::getenv("TIDEWELL_SOURCE_DIR")) + "/" + relative; }
+
+// Every run keeps its data in `dataDir`, never in the user's own data folder.
+Outcome Tidewell(const std::filesystem::path& dataDir, const std::string& arguments, const std::string& environment = "") {
+  std::string command = environment + " '" + Binary() + "' --data-dir '" + dataDir.string() + "' " + arguments + " 2>&1";
+  Outcome run{-1, ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+  int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class EndToEnd : public testing::Test {
+ protected:
+  TestSupport::TemporaryFolder folder;
+  std::filesystem::path data = folder.Path() / "data";
+};
+
+TEST_F(EndToEnd, TheGalleryScriptTapsTypesDragsAndTakesAShot) {
+  Outcome run = Tidewell(data, "--headless --scene Gallery --size 450x800 --script '" + Source("tests/e2e/engine/gallery.script") + "' --shots '" +
+                     folder.Path().string() + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto png = Engine::PngFile::Read(folder.Path() / "gallery.png");
+  ASSERT_TRUE(png) << "the shot decodes";
+  EXPECT_EQ(png->width, 450);
+  EXPECT_EQ(png->height, 800);
+  EXPECT_FALSE(png->hasAlpha);
+  EXPECT_GT(png->DistinctColors(), 50u) << "not blank";
+}
+
+TEST_F(EndToEnd, AFailingCommandExitsWithOneAndNamesTheLine) {
+  auto script = folder.Path() / "fail.script";
+  std::ofstream(script) << "expect-scene Gallery\n# a comment\ntap disabledButton\ntap primaryButton\n";
+  Outcome run = Tidewell(data, "--headless --scene Gallery --script '" + script.string() + "'");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, "tidewell: " + script.string() + ":3: tap disabledButton: \"disabledButton\" is not interactable\n");
+}
+
+TEST_F(EndToEnd, WithoutADisplayTheWindowedRunSaysWhatToDo) {
+  Outcome run = Tidewell(data, "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("xvfb-run"), std::string::npos) << run.output;
+}
+
+TEST_F(EndToEnd, AnUnknownSceneOrOptionStopsTheStart) {
+  EXPECT_EQ(Tidewell(data, "--headless --scene NoSuchScene").exitCode, 2);
+  EXPECT_EQ(Tidewell(data, "--bogus").exitCode, 2);
+  Outcome version = Tidewell(data, "--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output.rfind("Tidewell ", 0), 0u);
+}
+
+}  // namespace
