@@ -24,7 +24,8 @@ void FrameWithRunningTweens(benchmark::State& state) {
   std::vector<Disposable> tweens;
   float sink = 0;
   for (int i = 0; i < state.range(0); ++i)
-    tweens.push_back(RxTween::Make(0, 1, 1, Easings::CubicInOut).Repeat().Subscribe([&sink](float v) { sink += v; }));
+    tweens.push_back(
+        RxTween::Make(0, 1, 1, Easings::CubicInOut).Repeat().Subscribe([&sink](float v) { sink += v; }));
   for (auto _ : state) MainThread::StepFrames(1);
   benchmark::DoNotOptimize(sink);
   for (auto& tween : tweens) tween.Dispose();

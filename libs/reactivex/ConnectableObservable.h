@@ -20,7 +20,8 @@ namespace Morvane::Reactivex {
 template <class T>
 class ConnectableObservable : public Observable<T> {
  public:
-  explicit ConnectableObservable(Observable<T> source) : ConnectableObservable(MakeState(std::move(source))) {}
+  explicit ConnectableObservable(Observable<T> source)
+      : ConnectableObservable(MakeState(std::move(source))) {}
 
   Disposable Connect() const {
     if (state_->connected) return state_->connection;

@@ -64,8 +64,7 @@ class Observable {
   template <class Next = std::nullptr_t>
   Disposable Subscribe(Next onNext = nullptr, typename Observer<T>::ErrorFn onError = {},
                        typename Observer<T>::CompletedFn onCompleted = {}) const {
-    return Subscribe(Observer<T>(AdaptNext(std::move(onNext)), std::move(onError),
-                                 std::move(onCompleted)));
+    return Subscribe(Observer<T>(AdaptNext(std::move(onNext)), std::move(onError), std::move(onCompleted)));
   }
   template <class Next>
   Disposable Subscribe(Next onNext, typename Observer<T>::CompletedFn onCompleted) const {
@@ -76,18 +75,24 @@ class Observable {
   template <class F>
   Observable<Detail::MapResult<F, T>> Map(F selector) const;
   template <class F>
-  Observable<Detail::MapResult<F, T>> Select(F selector) const { return Map(std::move(selector)); }
+  Observable<Detail::MapResult<F, T>> Select(F selector) const {
+    return Map(std::move(selector));
+  }
   template <class F>
   Observable<T> Filter(F predicate) const;
   template <class F>
-  Observable<T> Where(F predicate) const { return Filter(std::move(predicate)); }
+  Observable<T> Where(F predicate) const {
+    return Filter(std::move(predicate));
+  }
   Observable<T> Take(int count) const;
   Observable<T> Skip(int count) const;
   // The first value (matching the predicate), then completion; fails with NoElements when the
   // stream ends without one.
   Observable<T> First() const;
   template <class F>
-  Observable<T> First(F predicate) const { return Filter(std::move(predicate)).First(); }
+  Observable<T> First(F predicate) const {
+    return Filter(std::move(predicate)).First();
+  }
   // The last value at completion; fails with NoElements when there was none.
   Observable<T> Last() const;
   Observable<T> DistinctUntilChanged() const;
@@ -97,8 +102,7 @@ class Observable {
   Observable<S> Scan(S seed, F accumulator) const;
   Observable<T> StartWith(T value) const;
   // Side effects at each event; values pass unchanged.
-  Observable<T> Do(typename Observer<T>::NextFn onNext,
-                   typename Observer<T>::ErrorFn onError = {},
+  Observable<T> Do(typename Observer<T>::NextFn onNext, typename Observer<T>::ErrorFn onError = {},
                    typename Observer<T>::CompletedFn onCompleted = {}) const;
   Observable<T> DoOnCompleted(std::function<void()> action) const;
   Observable<T> DoOnError(std::function<void(const Error&)> action) const;
@@ -169,8 +173,8 @@ namespace Detail {
 // only what they do with values.
 template <class T, class D>
 Observer<T> Forward(const Observer<D>& down, typename Observer<T>::NextFn onNext) {
-  return Observer<T>(std::move(onNext), [down](const Error& e) { down.OnError(e); },
-                     [down] { down.OnCompleted(); });
+  return Observer<T>(
+      std::move(onNext), [down](const Error& e) { down.OnError(e); }, [down] { down.OnCompleted(); });
 }
 
 // Subscribes `up` to `source` on behalf of `down`, tying `up` to `down` before the source runs:
@@ -181,6 +185,13 @@ Disposable SubscribeFor(const Observer<D>& down, const Observable<T>& source, co
   down.Add(up.AsDisposable());
   source.Subscribe(up);
   return Disposable();
+}
+
+// The common case of SubscribeFor: `down` receives the end as it is; `onNext` handles values.
+template <class T, class D>
+Disposable SubscribeValues(const Observer<D>& down, const Observable<T>& source,
+                           typename Observer<T>::NextFn onNext) {
+  return SubscribeFor(down, source, Forward<T>(down, std::move(onNext)));
 }
 
 }  // namespace Detail

@@ -23,15 +23,13 @@ Observable<int64_t> Timer(double dueSeconds, double periodSeconds) {
 Observable<int64_t> Interval(double periodSeconds) { return Timer(periodSeconds, periodSeconds); }
 
 Observable<Unit> EveryUpdate() {
-  return Observable<Unit>([](const Observer<Unit>& o) {
-    return MainThread::AddUpdate([o] { o.OnNext(Unit{}); });
-  });
+  return Observable<Unit>(
+      [](const Observer<Unit>& o) { return MainThread::AddUpdate([o] { o.OnNext(Unit{}); }); });
 }
 
 Observable<Unit> EveryEndOfFrame() {
-  return Observable<Unit>([](const Observer<Unit>& o) {
-    return MainThread::AddEndOfFrame([o] { o.OnNext(Unit{}); });
-  });
+  return Observable<Unit>(
+      [](const Observer<Unit>& o) { return MainThread::AddEndOfFrame([o] { o.OnNext(Unit{}); }); });
 }
 
 }  // namespace Morvane::Reactivex::Observables

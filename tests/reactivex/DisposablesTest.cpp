@@ -1,9 +1,8 @@
-#include "libs/reactivex/Disposables.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "libs/reactivex/Disposables.h"
 #include "libs/reactivex/Disposer.h"
 
 namespace Morvane::Reactivex {

@@ -1,11 +1,10 @@
-#include "libs/reactivex/MainThread.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "libs/reactivex/MainThread.h"
 #include "libs/reactivex/Observables.h"
 #include "libs/reactivex/Subject.h"
 #include "tests/reactivex/Recorder.h"
@@ -73,9 +72,7 @@ TEST_F(MainThreadTest, CallbacksAddedOrDisposedDuringAPassAreSafe) {
     if (++ticks == 2) self.Dispose();
   });
   int added = 0;
-  auto adder = MainThread::AddUpdate([&added] {
-    MainThread::AddUpdate([&added] { ++added; });
-  });
+  auto adder = MainThread::AddUpdate([&added] { MainThread::AddUpdate([&added] { ++added; }); });
   MainThread::StepFrames(1);
   EXPECT_EQ(added, 0) << "a callback added during a pass waits for the next one";
   MainThread::StepFrames(3);

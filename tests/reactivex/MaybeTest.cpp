@@ -1,11 +1,10 @@
-#include "libs/reactivex/Maybe.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "libs/reactivex/Maybe.h"
 #include "libs/reactivex/MaybeEx.h"
 
 namespace Morvane::Reactivex {

@@ -1,5 +1,3 @@
-#include "libs/reactivex/ObservableEx.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "libs/reactivex/MainThread.h"
+#include "libs/reactivex/ObservableEx.h"
 #include "libs/reactivex/Observables.h"
 #include "libs/reactivex/TupleEx.h"
 #include "tests/reactivex/Recorder.h"
@@ -105,14 +104,15 @@ TEST(ObservableEx, ConnectableHotStartsOnlyWhenConnected) {
 
 TEST(ObservableEx, SmallHelpers) {
   Recorder<int> completed;
-  Observables::Create<int>([](const Observer<int>& o) { ObservableEx::OnCompleted(o, 4); })
-      .Subscribe(completed.AsObserver());
+  Observables::Create<int>([](const Observer<int>& o) {
+    ObservableEx::OnCompleted(o, 4);
+  }).Subscribe(completed.AsObserver());
   EXPECT_EQ(completed.values, Ints{4});
   EXPECT_EQ(completed.completions, 1);
 
   int trues = 0, falses = 0;
-  auto flags = Observables::Concat(Observables::Return(true), Observables::Return(false),
-                                   Observables::Return(true));
+  auto flags =
+      Observables::Concat(Observables::Return(true), Observables::Return(false), Observables::Return(true));
   Recorder<bool> passed;
   passed.Watch(ObservableEx::DoOnFalse(ObservableEx::DoOnTrue(flags, [&] { ++trues; }), [&] { ++falses; }));
   EXPECT_EQ(trues, 2);
@@ -133,8 +133,7 @@ TEST(ObservableEx, SmallHelpers) {
 TEST(ObservableEx, TupleItemsArriveAsSeparateArguments) {
   auto pairs = Observables::Zip(Observables::Return(2), Observables::Return(std::string("ab")));
   std::string seen;
-  ObservableEx::Do(pairs, [&seen](int n, const std::string& s) { seen = std::to_string(n) + s; })
-      .Subscribe();
+  ObservableEx::Do(pairs, [&seen](int n, const std::string& s) { seen = std::to_string(n) + s; }).Subscribe();
   EXPECT_EQ(seen, "2ab");
 
   Recorder<std::string> mapped;

@@ -1,11 +1,10 @@
-#include "libs/reactivex/Observable.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "libs/reactivex/Observable.h"
 #include "libs/reactivex/Observables.h"
 #include "libs/reactivex/Subject.h"
 #include "tests/reactivex/Recorder.h"
@@ -42,14 +41,19 @@ TEST(Observable, ValueOperatorsShapeTheSequence) {
       {"first matching", [](auto s) { return s.First([](int v) { return v > 3; }); }, {4}, 1},
       {"last", [](auto s) { return s.Last(); }, {5}, 1},
       {"take while", [](auto s) { return s.TakeWhile([](int v) { return v < 3; }); }, {1, 2}, 1},
-      {"scan", [](auto s) { return s.Scan(0, [](int sum, int v) { return sum + v; }); }, {1, 3, 6, 10, 15}, 1},
+      {"scan",
+       [](auto s) { return s.Scan(0, [](int sum, int v) { return sum + v; }); },
+       {1, 3, 6, 10, 15},
+       1},
       {"start with", [](auto s) { return s.Take(1).StartWith(0); }, {0, 1}, 1},
       {"ignore", [](auto s) { return s.IgnoreElements(); }, {}, 1},
       {"concat", [](auto s) { return s.Take(2).Concat(s.Skip(4)); }, {1, 2, 5}, 1},
       {"merge", [](auto s) { return s.Take(1).Merge(s.Skip(4)); }, {1, 5}, 1},
       {"repeat", [](auto s) { return s.Take(2).Repeat(3); }, {1, 2, 1, 2, 1, 2}, 1},
-      {"flat map", [](auto s) { return s.Take(3).SelectMany([](int v) { return Range(v * 10, v); }); },
-       {10, 20, 21, 30, 31, 32}, 1},
+      {"flat map",
+       [](auto s) { return s.Take(3).SelectMany([](int v) { return Range(v * 10, v); }); },
+       {10, 20, 21, 30, 31, 32},
+       1},
   };
   for (const auto& c : cases) {
     Recorder<int> out;
@@ -155,9 +159,10 @@ TEST(Observable, SubscribingAgainFromACompletionIsSafe) {
   std::vector<int> seen;
   int rounds = 0;
   std::function<void()> subscribe = [&] {
-    stream.Subscribe([&](int v) { seen.push_back(v); }, [&] {
-      if (++rounds < 3) subscribe();
-    });
+    stream.Subscribe([&](int v) { seen.push_back(v); },
+                     [&] {
+                       if (++rounds < 3) subscribe();
+                     });
   };
   subscribe();
   EXPECT_EQ(seen, (Ints{1, 2, 1, 2, 1, 2}));
@@ -198,17 +203,18 @@ TEST(Observable, ErrorsPassThroughAndCatchContinuesWithTheFallback) {
 TEST(Observable, DoAndFinallySeeEveryKindOfEnd) {
   std::vector<std::string> log;
   auto traced = [&log](Observable<int> s) {
-    return s.Do([&log](int v) { log.push_back("next " + std::to_string(v)); },
-                [&log](const Error& e) { log.push_back("error " + e.message); },
-                [&log] { log.push_back("completed"); })
+    return s
+        .Do([&log](int v) { log.push_back("next " + std::to_string(v)); },
+            [&log](const Error& e) { log.push_back("error " + e.message); },
+            [&log] { log.push_back("completed"); })
         .Finally([&log] { log.push_back("finally"); });
   };
   traced(Range(1, 1)).Subscribe();
   traced(Observables::Throw<int>("x")).Subscribe(nullptr, [](const Error&) {});
   Subject<int> never;
   traced(never).Subscribe().Dispose();
-  EXPECT_EQ(log, (std::vector<std::string>{"next 1", "completed", "finally", "error x", "finally",
-                                           "finally"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"next 1", "completed", "finally", "error x", "finally", "finally"}));
 }
 
 TEST(Observable, MergeEndsWhenAllSourcesEndAndFailsOnTheFirstFailure) {
@@ -238,9 +244,8 @@ TEST(Observable, SelectManyWaitsForInnerStreamsBeforeCompleting) {
   Subject<int> outer;
   Subject<std::string> inner;
   Recorder<std::string> out;
-  out.Watch(outer.SelectMany([inner](int v) { return inner.Map([v](const std::string& s) {
-    return s + std::to_string(v);
-  }); }));
+  out.Watch(outer.SelectMany(
+      [inner](int v) { return inner.Map([v](const std::string& s) { return s + std::to_string(v); }); }));
   outer.OnNext(1);
   outer.OnNext(2);
   inner.OnNext("x");

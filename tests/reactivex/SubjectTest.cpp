@@ -1,11 +1,10 @@
-#include "libs/reactivex/Subject.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "libs/reactivex/BehaviorSubject.h"
 #include "libs/reactivex/ReplaySubject.h"
+#include "libs/reactivex/Subject.h"
 #include "tests/reactivex/Recorder.h"
 
 namespace Morvane::Reactivex {

@@ -73,11 +73,11 @@ Observable<T> Observable<T>::Merge(const Observable<T>& other) const {
   return Observable<T>([sources = std::vector<Observable<T>>{*this, other}](const Observer<T>& down) {
     auto running = std::make_shared<std::size_t>(sources.size());
     for (const auto& source : sources) {
-      down.Add(Detail::SubscribeFor(down, source, Observer<T>([down](const T& v) { down.OnNext(v); },
-                                            [down](const Error& e) { down.OnError(e); },
-                                            [down, running] {
-                                              if (--*running == 0) down.OnCompleted();
-                                            })));
+      Observer<T> up([down](const T& v) { down.OnNext(v); }, [down](const Error& e) { down.OnError(e); },
+                     [down, running] {
+                       if (--*running == 0) down.OnCompleted();
+                     });
+      down.Add(Detail::SubscribeFor(down, source, up));
     }
     return Disposable();
   });
@@ -121,23 +121,23 @@ Observable<Detail::FlatMapResult<F, T>> Observable<T>::SelectMany(F selector) co
     auto completeIfDone = [down, state] {
       if (state->outerDone && state->inner.empty()) down.OnCompleted();
     };
-    return Detail::SubscribeFor(down, source, Observer<T>(
-        [down, state, selector, completeIfDone](const T& v) {
-          int id = state->nextId++;
-          Observer<U> inner([down](const U& u) { down.OnNext(u); },
-                            [down](const Error& e) { down.OnError(e); },
-                            [state, id, completeIfDone] {
-                              state->inner.erase(id);
-                              completeIfDone();
-                            });
-          state->inner[id] = inner.AsDisposable();
-          selector(v).Subscribe(inner);
-        },
-        [down](const Error& e) { down.OnError(e); },
+    auto subscribeInner = [down, state, selector, completeIfDone](const T& v) {
+      int id = state->nextId++;
+      Observer<U> inner([down](const U& u) { down.OnNext(u); }, [down](const Error& e) { down.OnError(e); },
+                        [state, id, completeIfDone] {
+                          state->inner.erase(id);
+                          completeIfDone();
+                        });
+      state->inner[id] = inner.AsDisposable();
+      selector(v).Subscribe(inner);
+    };
+    Observer<T> up(
+        subscribeInner, [down](const Error& e) { down.OnError(e); },
         [state, completeIfDone] {
           state->outerDone = true;
           completeIfDone();
-        }));
+        });
+    return Detail::SubscribeFor(down, source, up);
   });
 }
 
@@ -147,15 +147,14 @@ Observable<T> Observable<T>::Catch(F handler) const {
   return Observable<T>([source = *this, handler](const Observer<T>& down) {
     SerialDisposable slot;
     down.Add(slot.AsDisposable());
-    Observer<T> first(
-        [down](const T& v) { down.OnNext(v); },
-        [down, slot, handler](const Error& e) {
-          Observable<T> fallback = handler(e);
-          auto next = Detail::Forward<T>(down, [down](const T& v) { down.OnNext(v); });
-          slot.Set(next.AsDisposable());
-          fallback.Subscribe(next);
-        },
-        [down] { down.OnCompleted(); });
+    Observer<T> first([down](const T& v) { down.OnNext(v); },
+                      [down, slot, handler](const Error& e) {
+                        Observable<T> fallback = handler(e);
+                        auto next = Detail::Forward<T>(down, [down](const T& v) { down.OnNext(v); });
+                        slot.Set(next.AsDisposable());
+                        fallback.Subscribe(next);
+                      },
+                      [down] { down.OnCompleted(); });
     slot.Set(first.AsDisposable());
     source.Subscribe(first);
     return Disposable();
@@ -176,9 +175,10 @@ template <class T>
 template <class U>
 Observable<T> Observable<T>::TakeUntil(const Observable<U>& other) const {
   return Observable<T>([source = *this, other](const Observer<T>& down) {
-    down.Add(Detail::SubscribeFor(down, other, Observer<U>([down](const U&) { down.OnCompleted(); },
-                                         [down](const Error& e) { down.OnError(e); })));
-    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down](const T& v) { down.OnNext(v); }));
+    Observer<U> fromOther([down](const U&) { down.OnCompleted(); },
+                          [down](const Error& e) { down.OnError(e); });
+    down.Add(Detail::SubscribeFor(down, other, fromOther));
+    return Detail::SubscribeValues(down, source, [down](const T& v) { down.OnNext(v); });
   });
 }
 
@@ -200,12 +200,14 @@ Observable<std::tuple<T, U>> Observable<T>::CombineLatest(const Observable<U>& o
     auto completed = [down, state](bool hasValue) {
       if (--state->running == 0 || !hasValue) down.OnCompleted();
     };
-    down.Add(Detail::SubscribeFor(down, left, Observer<T>(
-        [state, emit](const T& v) { state->a = v, emit(); }, [down](const Error& e) { down.OnError(e); },
-        [state, completed] { completed(state->a.has_value()); })));
-    down.Add(Detail::SubscribeFor(down, right, Observer<U>(
-        [state, emit](const U& v) { state->b = v, emit(); }, [down](const Error& e) { down.OnError(e); },
-        [state, completed] { completed(state->b.has_value()); })));
+    Observer<T> fromLeft([state, emit](const T& v) { state->a = v, emit(); },
+                         [down](const Error& e) { down.OnError(e); },
+                         [state, completed] { completed(state->a.has_value()); });
+    down.Add(Detail::SubscribeFor(down, left, fromLeft));
+    Observer<U> fromRight([state, emit](const U& v) { state->b = v, emit(); },
+                          [down](const Error& e) { down.OnError(e); },
+                          [state, completed] { completed(state->b.has_value()); });
+    down.Add(Detail::SubscribeFor(down, right, fromRight));
     return Disposable();
   });
 }
@@ -232,12 +234,14 @@ Observable<std::tuple<T, U>> Observable<T>::Zip(const Observable<U>& other) cons
       }
       if ((state->aDone && state->a.empty()) || (state->bDone && state->b.empty())) down.OnCompleted();
     };
-    down.Add(Detail::SubscribeFor(down, left, Observer<T>(
-        [state, drain](const T& v) { state->a.push_back(v), drain(); },
-        [down](const Error& e) { down.OnError(e); }, [state, drain] { state->aDone = true, drain(); })));
-    down.Add(Detail::SubscribeFor(down, right, Observer<U>(
-        [state, drain](const U& v) { state->b.push_back(v), drain(); },
-        [down](const Error& e) { down.OnError(e); }, [state, drain] { state->bDone = true, drain(); })));
+    Observer<T> fromLeft([state, drain](const T& v) { state->a.push_back(v), drain(); },
+                         [down](const Error& e) { down.OnError(e); },
+                         [state, drain] { state->aDone = true, drain(); });
+    down.Add(Detail::SubscribeFor(down, left, fromLeft));
+    Observer<U> fromRight([state, drain](const U& v) { state->b.push_back(v), drain(); },
+                          [down](const Error& e) { down.OnError(e); },
+                          [state, drain] { state->bDone = true, drain(); });
+    down.Add(Detail::SubscribeFor(down, right, fromRight));
     return Disposable();
   });
 }

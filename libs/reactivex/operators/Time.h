@@ -31,10 +31,10 @@ Observable<T> Observable<T>::Delay(double seconds) const {
         action();
       });
     };
-    return Detail::SubscribeFor(down, source, Observer<T>(
-        [down, later](const T& v) { later([down, v] { down.OnNext(v); }); },
-        [down](const Error& e) { down.OnError(e); },
-        [down, later] { later([down] { down.OnCompleted(); }); }));
+    Observer<T> up([down, later](const T& v) { later([down, v] { down.OnNext(v); }); },
+                   [down](const Error& e) { down.OnError(e); },
+                   [down, later] { later([down] { down.OnCompleted(); }); });
+    return Detail::SubscribeFor(down, source, up);
   });
 }
 
@@ -47,10 +47,10 @@ Observable<T> Observable<T>::Timeout(double seconds) const {
       timer.Set(MainThread::Schedule(seconds, [down] { down.OnError(Error::Timeout()); }));
     };
     arm();
-    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, arm](const T& v) {
+    return Detail::SubscribeValues(down, source, [down, arm](const T& v) {
       down.OnNext(v);
       if (!down.IsStopped()) arm();
-    }));
+    });
   });
 }
 
@@ -73,12 +73,12 @@ template <class T>
 Observable<T> Observable<T>::ThrottleFirst(double seconds) const {
   return Observable<T>([source = *this, seconds](const Observer<T>& down) {
     auto openAt = std::make_shared<std::optional<double>>();
-    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, openAt, seconds](const T& v) {
+    return Detail::SubscribeValues(down, source, [down, openAt, seconds](const T& v) {
       double now = MainThread::FrameTime();
       if (*openAt && now < **openAt - MainThread::kTimeEpsilon) return;
       *openAt = now + seconds;
       down.OnNext(v);
-    }));
+    });
   });
 }
 
@@ -91,7 +91,7 @@ Observable<T> Observable<T>::Throttle(double seconds) const {
     };
     auto state = std::make_shared<State>();
     down.Add(state->timer.AsDisposable());
-    return Detail::SubscribeFor(down, source, Observer<T>(
+    Observer<T> up(
         [down, state, seconds](const T& v) {
           state->latest = v;
           state->timer.Set(MainThread::Schedule(seconds, [down, state] {
@@ -105,7 +105,8 @@ Observable<T> Observable<T>::Throttle(double seconds) const {
           auto value = std::exchange(state->latest, std::nullopt);
           if (value) down.OnNext(*value);
           down.OnCompleted();
-        }));
+        });
+    return Detail::SubscribeFor(down, source, up);
   });
 }
 
@@ -133,10 +134,10 @@ Observable<T> Observable<T>::DelayFrame(int frames) const {
         action();
       });
     };
-    return Detail::SubscribeFor(down, source, Observer<T>(
-        [down, later](const T& v) { later([down, v] { down.OnNext(v); }); },
-        [down](const Error& e) { down.OnError(e); },
-        [down, later] { later([down] { down.OnCompleted(); }); }));
+    Observer<T> up([down, later](const T& v) { later([down, v] { down.OnNext(v); }); },
+                   [down](const Error& e) { down.OnError(e); },
+                   [down, later] { later([down] { down.OnCompleted(); }); });
+    return Detail::SubscribeFor(down, source, up);
   });
 }
 

@@ -12,8 +12,7 @@ template <class F>
 Observable<Detail::MapResult<F, T>> Observable<T>::Map(F selector) const {
   using U = Detail::MapResult<F, T>;
   return Observable<U>([source = *this, selector](const Observer<U>& down) {
-    return Detail::SubscribeFor(down, source,
-        Detail::Forward<T>(down, [down, selector](const T& v) { down.OnNext(selector(v)); }));
+    return Detail::SubscribeValues(down, source, [down, selector](const T& v) { down.OnNext(selector(v)); });
   });
 }
 
@@ -21,9 +20,9 @@ template <class T>
 template <class F>
 Observable<T> Observable<T>::Filter(F predicate) const {
   return Observable<T>([source = *this, predicate](const Observer<T>& down) {
-    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, predicate](const T& v) {
+    return Detail::SubscribeValues(down, source, [down, predicate](const T& v) {
       if (predicate(v)) down.OnNext(v);
-    }));
+    });
   });
 }
 
@@ -35,12 +34,12 @@ Observable<T> Observable<T>::Take(int count) const {
       return Disposable();
     }
     auto left = std::make_shared<int>(count);
-    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, left](const T& v) {
+    return Detail::SubscribeValues(down, source, [down, left](const T& v) {
       if (*left <= 0) return;
       --*left;
       down.OnNext(v);
       if (*left == 0) down.OnCompleted();
-    }));
+    });
   });
 }
 
@@ -48,26 +47,26 @@ template <class T>
 Observable<T> Observable<T>::Skip(int count) const {
   return Observable<T>([source = *this, count](const Observer<T>& down) {
     auto left = std::make_shared<int>(count);
-    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, left](const T& v) {
+    return Detail::SubscribeValues(down, source, [down, left](const T& v) {
       if (*left > 0) {
         --*left;
         return;
       }
       down.OnNext(v);
-    }));
+    });
   });
 }
 
 template <class T>
 Observable<T> Observable<T>::First() const {
   return Observable<T>([source = *this](const Observer<T>& down) {
-    return Detail::SubscribeFor(down, source, Observer<T>(
+    Observer<T> up(
         [down](const T& v) {
           down.OnNext(v);
           down.OnCompleted();
         },
-        [down](const Error& e) { down.OnError(e); },
-        [down] { down.OnError(Error::NoElements()); }));
+        [down](const Error& e) { down.OnError(e); }, [down] { down.OnError(Error::NoElements()); });
+    return Detail::SubscribeFor(down, source, up);
   });
 }
 
@@ -75,13 +74,13 @@ template <class T>
 Observable<T> Observable<T>::Last() const {
   return Observable<T>([source = *this](const Observer<T>& down) {
     auto last = std::make_shared<std::optional<T>>();
-    return Detail::SubscribeFor(down, source, Observer<T>(
-        [last](const T& v) { *last = v; }, [down](const Error& e) { down.OnError(e); },
-        [down, last] {
-          if (!*last) return down.OnError(Error::NoElements());
-          down.OnNext(**last);
-          down.OnCompleted();
-        }));
+    Observer<T> up([last](const T& v) { *last = v; }, [down](const Error& e) { down.OnError(e); },
+                   [down, last] {
+                     if (!*last) return down.OnError(Error::NoElements());
+                     down.OnNext(**last);
+                     down.OnCompleted();
+                   });
+    return Detail::SubscribeFor(down, source, up);
   });
 }
 
@@ -89,11 +88,11 @@ template <class T>
 Observable<T> Observable<T>::DistinctUntilChanged() const {
   return Observable<T>([source = *this](const Observer<T>& down) {
     auto previous = std::make_shared<std::optional<T>>();
-    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, previous](const T& v) {
+    return Detail::SubscribeValues(down, source, [down, previous](const T& v) {
       if (*previous && **previous == v) return;
       *previous = v;
       down.OnNext(v);
-    }));
+    });
   });
 }
 
@@ -101,10 +100,10 @@ template <class T>
 template <class F>
 Observable<T> Observable<T>::TakeWhile(F predicate) const {
   return Observable<T>([source = *this, predicate](const Observer<T>& down) {
-    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, predicate](const T& v) {
+    return Detail::SubscribeValues(down, source, [down, predicate](const T& v) {
       if (!predicate(v)) return down.OnCompleted();
       down.OnNext(v);
-    }));
+    });
   });
 }
 
@@ -113,10 +112,10 @@ template <class S, class F>
 Observable<S> Observable<T>::Scan(S seed, F accumulator) const {
   return Observable<S>([source = *this, seed, accumulator](const Observer<S>& down) {
     auto state = std::make_shared<S>(seed);
-    return Detail::SubscribeFor(down, source, Detail::Forward<T>(down, [down, state, accumulator](const T& v) {
+    return Detail::SubscribeValues(down, source, [down, state, accumulator](const T& v) {
       *state = accumulator(*state, v);
       down.OnNext(*state);
-    }));
+    });
   });
 }
 
@@ -129,11 +128,10 @@ Observable<T> Observable<T>::StartWith(T value) const {
 }
 
 template <class T>
-Observable<T> Observable<T>::Do(typename Observer<T>::NextFn onNext,
-                                typename Observer<T>::ErrorFn onError,
+Observable<T> Observable<T>::Do(typename Observer<T>::NextFn onNext, typename Observer<T>::ErrorFn onError,
                                 typename Observer<T>::CompletedFn onCompleted) const {
   return Observable<T>([source = *this, onNext, onError, onCompleted](const Observer<T>& down) {
-    return Detail::SubscribeFor(down, source, Observer<T>(
+    Observer<T> up(
         [down, onNext](const T& v) {
           if (onNext) onNext(v);
           down.OnNext(v);
@@ -145,7 +143,8 @@ Observable<T> Observable<T>::Do(typename Observer<T>::NextFn onNext,
         [down, onCompleted] {
           if (onCompleted) onCompleted();
           down.OnCompleted();
-        }));
+        });
+    return Detail::SubscribeFor(down, source, up);
   });
 }
 

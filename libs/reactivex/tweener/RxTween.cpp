@@ -50,13 +50,16 @@ float RxTween::ComputeValue(float initialValue, float finalValue, float progress
 }
 
 Vector3 RxTween::ComputeValue(Vector3 initialValue, Vector3 finalValue, float progress) {
-  return {ComputeValue(initialValue.x, finalValue.x, progress), ComputeValue(initialValue.y, finalValue.y, progress),
+  return {ComputeValue(initialValue.x, finalValue.x, progress),
+          ComputeValue(initialValue.y, finalValue.y, progress),
           ComputeValue(initialValue.z, finalValue.z, progress)};
 }
 
 Utils::Color RxTween::ComputeValue(Utils::Color initialValue, Utils::Color finalValue, float progress) {
-  return {ComputeValue(initialValue.r, finalValue.r, progress), ComputeValue(initialValue.g, finalValue.g, progress),
-          ComputeValue(initialValue.b, finalValue.b, progress), ComputeValue(initialValue.a, finalValue.a, progress)};
+  return {ComputeValue(initialValue.r, finalValue.r, progress),
+          ComputeValue(initialValue.g, finalValue.g, progress),
+          ComputeValue(initialValue.b, finalValue.b, progress),
+          ComputeValue(initialValue.a, finalValue.a, progress)};
 }
 
 }  // namespace Morvane::Reactivex::Tweener

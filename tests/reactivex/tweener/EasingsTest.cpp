@@ -1,8 +1,8 @@
-#include "libs/reactivex/tweener/Easings.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "libs/reactivex/tweener/Easings.h"
 
 namespace Morvane::Reactivex::Tweener {
 namespace {

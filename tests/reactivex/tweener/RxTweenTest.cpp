@@ -1,5 +1,3 @@
-#include "libs/reactivex/tweener/RxTween.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "libs/reactivex/MainThread.h"
 #include "libs/reactivex/Observables.h"
+#include "libs/reactivex/tweener/RxTween.h"
 #include "tests/reactivex/Recorder.h"
 
 namespace Morvane::Reactivex::Tweener {
