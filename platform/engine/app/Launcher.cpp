@@ -11,6 +11,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/audio/SdlAudioDevice.h"
 #include "platform/engine/automation/ScriptRunner.h"
 #include "platform/engine/headless/HeadlessBackend.h"
 #include "platform/engine/sdl/SdlBackend.h"
@@ -67,6 +68,8 @@ int RunWith(Backend& backend, const LaunchOptions& options, const std::string& s
 
 int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
   std::string scene = options.scene.value_or(startScene);
+  // Silent in headless runs; without a sound card the window runs silently too.
+  AudioDevice::Use(OpenAudioDevice(options.headless));
   if (options.headless) {
     HeadlessBackend backend(options.size, InstallVirtualClock(options));
     return RunWith(backend, options, scene);
