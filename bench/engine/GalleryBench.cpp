@@ -4,8 +4,8 @@
 // Targets: the gallery at most 4 ms a frame (median), an unchanged frame at most 0.2 ms.
 // Memory of a headless run with the gallery open (target: at most 80 MB resident):
 //   printf 'wait 2\nshot g\n' > /tmp/g.script
-//   /usr/bin/time -v build/app/tidewell --headless --data-dir /tmp/g --scene Gallery \
-//       --script /tmp/g.script --shots /tmp/g 2>&1 | grep "Maximum resident"
+//   /usr/bin/time -v build/app/tidewell --headless --data-dir /tmp/g --scene Gallery
+//       --script /tmp/g.script --shots /tmp/g 2>&1 | grep "Maximum resident"   (one line)
 #include <benchmark/benchmark.h>
 
 #include "app/screens/gallery/GalleryScene.h"
