@@ -20,10 +20,12 @@ std::shared_ptr<StartupSteps> Context::Steps() {
 
 void Context::BuildScene(Engine::Node& root) { root.AddChild("Context").AddComponent<Context>(); }
 
+void Context::KeepAcrossScenes() { GetNode().SetSurvivesSceneChange(true); }
+
 void Context::OnCreate() {
   std::shared_ptr<StartupSteps> steps = Steps();
   NavigationProvider::Splash();
-  steps->InitializeApp(GetNode());
+  steps->InitializeApp(*this);
   steps->InitializeExperiment();
   steps->LoadConfiguration();
   Observable<Unit> configuration = WaitForConfiguration(*steps);

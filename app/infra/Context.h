@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/infra/startup/StartupSteps.h"
+#include "libs/app/AppRoot.h"
 #include "libs/reactivex/Observable.h"
 #include "platform/engine/Component.h"
 
@@ -16,7 +17,7 @@ namespace Application::Core::Infra {
 //
 // It survives every scene change and holds the push-messaging subscriptions for the life of the
 // process.
-class Context : public Engine::Component {
+class Context : public Engine::Component, public Morvane::App::AppRoot {
  public:
   static constexpr const char* kSceneName = "ContextScene";
   static constexpr double kMinimumSplashSeconds = 1.0;
@@ -27,6 +28,10 @@ class Context : public Engine::Component {
 
   // The layout of the first scene: one node holding Context.
   static void BuildScene(Engine::Node& root);
+
+  void KeepAcrossScenes() override;
+  // The engine's frame loop already runs at the app's rate of 30 frames a second.
+  void CapFrameRate(int) override {}
 
  protected:
   void OnCreate() override;

@@ -36,12 +36,12 @@ class FakeSteps : public StartupSteps {
   Observable<Unit> advertising = Observables::ReturnUnit();
   bool hasAge = false;
   bool passcode = false;
-  Engine::Node* root = nullptr;
+  Morvane::App::AppRoot* root = nullptr;
 
-  void InitializeApp(Engine::Node& node) override {
+  void InitializeApp(Morvane::App::AppRoot& appRoot) override {
     calls.push_back("app");
-    root = &node;
-    node.SetSurvivesSceneChange(true);
+    root = &appRoot;
+    appRoot.KeepAcrossScenes();
   }
   void InitializeExperiment() override { calls.push_back("experiment"); }
   void LoadConfiguration() override { calls.push_back("configuration"); }
@@ -176,9 +176,9 @@ TEST_F(StartupTest, StepsRunInOrderAndTheRootOutlivesTheSplash) {
   engine.Step(2.1);
   EXPECT_EQ(steps->calls, (std::vector<std::string>{"app", "experiment", "configuration", "firebase", "push",
                                                     "feedback", "notifications", "advertising"}));
-  ASSERT_NE(steps->root, nullptr);
-  EXPECT_TRUE(steps->root->IsLive());
-  EXPECT_NE(steps->root->GetComponent<Context>(), nullptr);
+  auto* context = dynamic_cast<Context*>(steps->root);
+  ASSERT_NE(context, nullptr);
+  EXPECT_TRUE(context->GetNode().IsLive());
 }
 
 struct FirstScreenCase {

@@ -47,6 +47,10 @@ std::shared_ptr<Platform::AdvertisingService> ServiceProvider::AdvertisingServic
   return Lazy<Platform::AdvertisingService>();
 }
 
+std::shared_ptr<Platform::PushMessaging> ServiceProvider::PushMessaging() {
+  return Lazy<Platform::PushMessaging>([] { return std::make_shared<Platform::NoPushMessaging>(); });
+}
+
 void ServiceProvider::UseDataFolder(std::filesystem::path folder) { DataFolder() = std::move(folder); }
 
 std::optional<std::filesystem::path>& ServiceProvider::DataFolder() {

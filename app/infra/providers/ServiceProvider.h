@@ -6,6 +6,7 @@
 
 #include "libs/analytics/AnalyticsService.h"
 #include "platform/ads/AdvertisingService.h"
+#include "platform/push/PushMessaging.h"
 
 namespace Application::Core::Infra::Providers {
 
@@ -19,6 +20,8 @@ class ServiceProvider {
   // order. Each sends nothing until its key is set; a development run sends nothing at all.
   static std::shared_ptr<Morvane::Analytics::AnalyticsService> AnalyticsService();
   static std::shared_ptr<Platform::AdvertisingService> AdvertisingService();
+  // The desktop has no push-messaging service: nothing ever arrives.
+  static std::shared_ptr<Platform::PushMessaging> PushMessaging();
 
   // Where services keep the files that must outlive the process (events waiting for the
   // network). Set once by the start of the binary; without it they are kept in memory.

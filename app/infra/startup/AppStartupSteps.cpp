@@ -1,21 +1,26 @@
 #include "app/infra/startup/AppStartupSteps.h"
 
+#include "app/infra/providers/ServiceProvider.h"
+#include "app/infra/startup/PushMessagingHooks.h"
+#include "libs/app/AppService.h"
 #include "libs/reactivex/Observables.h"
 #include "libs/storage/StorageService.h"
 #include "libs/storage/StoredDocument.h"
-#include "platform/engine/Node.h"
 
 namespace Application::Core::Infra {
 
 using Morvane::Reactivex::Observable;
 using Morvane::Reactivex::Observables::ReturnUnit;
 
-// FIXME: each step below switches to its initializer (InitializeApp, InitializeExperiment, the
-// configuration load, InitializeFirebase, InitializeFeedback, InitializeNotifications) and to the
-// push and advertising services as they arrive. Until then the desktop has none of those
-// services, so their steps report at once.
+// FIXME: the experiment, configuration, firebase, feedback and notification steps switch to
+// their initializers as they arrive; until then they do nothing and report at once.
 
-void AppStartupSteps::InitializeApp(Engine::Node& root) { root.SetSurvivesSceneChange(true); }
+// The analytics user properties follow every usage record published, this launch's included.
+void AppStartupSteps::InitializeApp(Morvane::App::AppRoot& root) {
+  Morvane::App::AppService::Initialize(root).Subscribe([](const Morvane::App::Domain::AppInfo& info) {
+    Providers::ServiceProvider::AnalyticsService()->SetProperties(info.GetProperties());
+  });
+}
 
 void AppStartupSteps::InitializeExperiment() {}
 
@@ -23,13 +28,17 @@ void AppStartupSteps::LoadConfiguration() {}
 
 Observable<StartupSteps::Unit> AppStartupSteps::InitializeFirebase() { return ReturnUnit(); }
 
-Morvane::Reactivex::Disposable AppStartupSteps::HookPushMessaging() { return {}; }
+Morvane::Reactivex::Disposable AppStartupSteps::HookPushMessaging() {
+  return PushMessagingHooks::Hook(Providers::ServiceProvider::PushMessaging(), Providers::ServiceProvider::AnalyticsService());
+}
 
 void AppStartupSteps::InitializeFeedback() {}
 
 void AppStartupSteps::InitializeNotifications() {}
 
-Observable<StartupSteps::Unit> AppStartupSteps::StartAdvertising() { return ReturnUnit(); }
+Observable<StartupSteps::Unit> AppStartupSteps::StartAdvertising() {
+  return Providers::ServiceProvider::AdvertisingService()->Initialize();
+}
 
 // FIXME: read the profile through UserService once it is in place.
 bool AppStartupSteps::HasUserAge() {

@@ -7,7 +7,7 @@ namespace Application::Core::Infra {
 // The steps as the app runs them on the desktop.
 class AppStartupSteps : public StartupSteps {
  public:
-  void InitializeApp(Engine::Node& root) override;
+  void InitializeApp(Morvane::App::AppRoot& root) override;
   void InitializeExperiment() override;
   void LoadConfiguration() override;
   Morvane::Reactivex::Observable<Unit> InitializeFirebase() override;

@@ -4,8 +4,8 @@
 #include "libs/reactivex/Observable.h"
 #include "libs/reactivex/Unit.h"
 
-namespace Engine {
-class Node;
+namespace Morvane::App {
+class AppRoot;
 }
 
 namespace Application::Core::Infra {
@@ -20,8 +20,8 @@ class StartupSteps {
 
   virtual ~StartupSteps() = default;
 
-  // The usage record and the process-wide settings; marks `root` to survive scene changes.
-  virtual void InitializeApp(Engine::Node& root) = 0;
+  // The usage record and the process-wide settings; keeps `root` across scene changes.
+  virtual void InitializeApp(Morvane::App::AppRoot& root) = 0;
   virtual void InitializeExperiment() = 0;
   virtual void LoadConfiguration() = 0;
   // Starts analytics and the remote configuration; reports once the configuration started.
