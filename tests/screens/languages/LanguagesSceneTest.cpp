@@ -1,0 +1,133 @@
+#include "app/screens/languages/LanguagesScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/infra/providers/DependencyProvider.h"
+#include "app/infra/providers/NavigationProvider.h"
+#include "libs/localizations/LanguageNames.h"
+#include "libs/localizations/LocalizationService.h"
+#include "libs/localizations/ui/Localizable.h"
+#include "libs/navigation/NavigationService.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/support/ScopedMemoryStorage.h"
+
+namespace Application::Core::View::Screens::Languages {
+namespace {
+
+using Morvane::Localizations::Language;
+using Morvane::Localizations::LocalizationService;
+
+// The language screen opened from a stand-in settings screen whose title is a Localizable label,
+// so a change of language can be seen on it.
+class LanguagesSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Infra::Providers::DependencyProvider::Clear();
+    Morvane::Navigation::NavigationService::Reset();
+    Infra::Providers::NavigationProvider::Reset();
+    LocalizationService::Load();
+    LocalizationService::SetApplicationLanguage(Language::English);
+    Engine::SceneRegistry::Register("SettingsScene", [](Engine::Node& root) {
+      Engine::Node& title = root.AddChild("settingsTitle");
+      title.AddComponent<Engine::Label>();
+      title.AddComponent<Morvane::Localizations::Localizable>("settings_title");
+    });
+    LanguagesScene::Register();
+  }
+  void TearDown() override { Infra::Providers::DependencyProvider::Clear(); }
+
+  void OpenFromSettings() {
+    Infra::Providers::NavigationProvider::Settings();
+    engine_.Frame();
+    Infra::Providers::NavigationProvider::Languages();
+    engine_.Frame();
+  }
+
+  TestSupport::ScopedMemoryStorage storage_;
+  Engine::HeadlessEngine engine_;
+};
+
+TEST_F(LanguagesSceneTest, ListsTheSupportedLanguagesInOrderByTheirOwnNames) {
+  OpenFromSettings();
+  const Engine::Node& container = engine_.Get("languageContainer");
+  std::vector<std::string> names;
+  std::vector<std::string> captions;
+  for (const auto& row : container.Children()) {
+    names.push_back(row->Name());
+    captions.push_back(engine_.TextOf(row->Name() + "/title"));
+    EXPECT_FALSE(engine_.Get(row->Name()).Find("icon")->ActiveSelf());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"English", "Spanish"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"English", "Español"}));
+  EXPECT_EQ(engine_.TextOf("LanguageView/title"), "Language");
+}
+
+TEST_F(LanguagesSceneTest, ALanguageWithoutADisplayNameShowsItsEnumerationName) {
+  LocalizationService::SetSupportedLanguages({Language::Spanish, Language::Japanese, Language::English});
+  OpenFromSettings();
+  EXPECT_EQ(engine_.TextOf("Spanish/title"), "Español");
+  EXPECT_EQ(engine_.TextOf("Japanese/title"), "Japanese");
+  EXPECT_EQ(engine_.TextOf("English/title"), "English");
+}
+
+TEST_F(LanguagesSceneTest, ChoosingALanguageStoresItRelabelsAndReturnsToSettings) {
+  OpenFromSettings();
+  engine_.Tap("Spanish");
+  EXPECT_EQ(storage_->GetString("language", ""), "Spanish");
+  EXPECT_EQ(LocalizationService::GetCurrentLanguage(), Language::Spanish);
+  engine_.Step(0.1);
+  EXPECT_EQ(Engine::SceneLoader::CurrentScene(), "SettingsScene");
+  EXPECT_EQ(engine_.TextOf("settingsTitle"), "Ajustes");
+}
+
+TEST_F(LanguagesSceneTest, BackReturnsToSettingsWithoutAChange) {
+  OpenFromSettings();
+  engine_.Tap("backButton");
+  engine_.Step(0.1);
+  EXPECT_EQ(Engine::SceneLoader::CurrentScene(), "SettingsScene");
+  EXPECT_EQ(storage_->GetString("language", ""), "English");
+  EXPECT_EQ(engine_.TextOf("settingsTitle"), "Settings");
+}
+
+// Rows, title and back button fit the canvas without cutting text, in both languages and sizes;
+// the screenshots are left in the build folder for a person to look at.
+TEST_F(LanguagesSceneTest, TheLayoutFitsInBothLanguagesAndSizes) {
+  for (Language language : {Language::English, Language::Spanish}) {
+    for (Engine::PixelSize pixels : {Engine::PixelSize{450, 800}, Engine::PixelSize{1080, 1920}}) {
+      SCOPED_TRACE(std::string(Morvane::Localizations::ToName(language)) + " " + std::to_string(pixels.width));
+      LocalizationService::SetApplicationLanguage(language);
+      Engine::HeadlessEngine engine(pixels);
+      engine.LoadScene(LanguagesScene::kName);
+      engine.Frame();
+      const Engine::Rect title = engine.Get("LanguageView/title").CanvasBounds();
+      EXPECT_FALSE(engine.Get("LanguageView/title").GetComponent<Engine::Label>()->IsEllipsized());
+      EXPECT_LE(engine.Get("backButton").CanvasBounds().Bottom(), title.y);
+      float top = title.Bottom();
+      for (const auto& row : engine.Get("languageContainer").Children()) {
+        const Engine::Rect bounds = row->CanvasBounds();
+        EXPECT_GE(bounds.y, top);
+        EXPECT_LE(bounds.Right(), 1080 - 48 + 0.5f);
+        EXPECT_FALSE(row->Find("title")->GetComponent<Engine::Label>()->IsEllipsized());
+        top = bounds.Bottom();
+      }
+      if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
+        const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "languages";
+        std::filesystem::create_directories(folder);
+        engine.CaptureScreen(folder / (std::string(Morvane::Localizations::ToName(language)) + "_" +
+                                       std::to_string(pixels.width) + "x" + std::to_string(pixels.height) + ".png"));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Application::Core::View::Screens::Languages
