@@ -1,5 +1,8 @@
 #include "platform/engine/InputRouter.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/engine/Element.h"
 #include "platform/engine/Node.h"
 
@@ -141,6 +144,25 @@ void InputRouter::UpdateHover(Press& press, Vec2 position) {
 void InputRouter::OnKey(Key key) {
   if (focused_ && focused_->OnKey(key)) return;
   if (key == Key::Back) backPressed_ = true;
+  if (key == Key::Tab) FocusNext();
+}
+
+void InputRouter::FocusNext() {
+  // Depth first over the scene and then the overlay, starting after the focused element and
+  // wrapping round; while a dialog is up only its own fields take part.
+  std::vector<Element*> order;
+  auto collect = [&order](auto& self, Node& node) -> void {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    for (Element* element : node.Elements()) {
+      if (element->AcceptsFocus()) order.push_back(element);
+    }
+    for (const auto& child : node.Children()) self(self, *child);
+  };
+  collect(collect, overlay_);
+  if (order.empty()) collect(collect, scene_);
+  if (order.empty()) return;
+  auto at = std::find(order.begin(), order.end(), focused_);
+  Focus(at == order.end() || at + 1 == order.end() ? order.front() : *(at + 1));
 }
 
 void InputRouter::Focus(Element* element) {

@@ -25,6 +25,7 @@ struct Hit {
 // real finger and a scripted tap take the same path.
 //
 // The overlay layer is searched before the scene, so a dialog covers what lies beneath it.
+// Keys go to the focused element first; an unused Tab moves the focus to the next field.
 class InputRouter {
  public:
   struct PointerDown { int id; Vec2 position; };
@@ -70,6 +71,7 @@ class InputRouter {
   void OnMove(const PointerMove& move);
   void OnUp(const PointerUp& up);
   void OnKey(Key key);
+  void FocusNext();
   void UpdateHover(Press& press, Vec2 position);
   PointerEvent MakeEvent(const Element* target, const Press& press, Vec2 position) const;
 

@@ -133,7 +133,8 @@ bool Stage::LoadSceneNow(const std::string& name) {
     Node& child = *sceneRoot_->Children()[i];
     if (!child.SurvivesSceneChange()) child.Destroy();
   }
-  input_.Reset();
+  // Input into the old scene was forgotten node by node as it went; focus and presses in the
+  // overlay stay.
   currentScene_ = name;
   sceneNode_ = &sceneRoot_->AddChild(name);
   sceneNode_->Stretch();

@@ -102,5 +102,34 @@ TEST_F(InputRouting, AButtonDestroyedDuringItsPressGetsNothingMore) {
   EXPECT_EQ(log, (std::vector<std::string>{"button.enter", "button.down"}));
 }
 
+class Field : public Element {
+ public:
+  bool AcceptsFocus() const override { return true; }
+  bool OnKey(Key key) override { return key == Key::Enter; }
+  void OnTextInput(std::string_view text) override { typed += text; }
+  std::string typed;
+};
+
+TEST_F(InputRouting, TabMovesTheFocusAlongTheFieldsAndTextGoesToTheFocusedOne) {
+  auto add = [this](const char* name, float y) -> Field& {
+    Node& node = stage.SceneRoot().AddChild(name);
+    node.SetRect({0, y, 1080, 100});
+    return node.AddComponent<Field>();
+  };
+  Field& first = add("first", 1200);
+  Field& second = add("second", 1400);
+  Send(InputRouter::PointerDown{0, {500, 1250}});
+  Send(InputRouter::PointerUp{0, {500, 1250}});
+  EXPECT_EQ(stage.Input().Focused(), &first);
+  Send(InputRouter::KeyDown{Key::Tab});
+  EXPECT_EQ(stage.Input().Focused(), &second);
+  Send(InputRouter::TextInput{"hi"});
+  Send(InputRouter::KeyDown{Key::Tab});
+  EXPECT_EQ(stage.Input().Focused(), &first) << "wraps round";
+  EXPECT_EQ(second.typed, "hi");
+  Send(InputRouter::PointerDown{0, {500, 50}});  // the list, which takes no focus
+  EXPECT_EQ(stage.Input().Focused(), nullptr);
+}
+
 }  // namespace
 }  // namespace Engine

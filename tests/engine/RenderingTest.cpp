@@ -75,6 +75,25 @@ TEST(Rendering, ATintedIconTakesTheTintColour) {
   EXPECT_EQ(png->Rgb(32, 48), 0xF4F7FBu);
 }
 
+TEST(Rendering, APngPictureIsDrawnStretchedToItsNode) {
+  TestSupport::TemporaryFolder folder;
+  HeadlessEngine engine({540, 960});
+  Node& swatch = engine.GetStage().SceneRoot().AddChild("swatch");
+  swatch.SetRect({0, 0, 40, 40});
+  swatch.AddComponent<Panel>(Theme::Done);
+  ASSERT_TRUE(engine.CaptureElement("swatch", folder.Path() / "swatch.png"));
+  swatch.SetActive(false);
+  Node& picture = engine.GetStage().SceneRoot().AddChild("picture");
+  picture.SetRect({100, 100, 400, 200});
+  picture.AddComponent<Image>((folder.Path() / "swatch.png").string()).SetPreserveAspect(false);
+  ASSERT_TRUE(engine.CaptureElement("picture", folder.Path() / "picture.png"));
+  auto png = PngFile::Read(folder.Path() / "picture.png");
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 200);
+  EXPECT_EQ(png->Rgb(100, 50), 0x2E9900u);
+  EXPECT_EQ(png->Rgb(190, 90), 0x2E9900u);
+}
+
 TEST(Label, EllipsisCutsTextThatDoesNotFitAndWrappingGrowsTheHeight) {
   Node root("root");
   root.SetRect({0, 0, 300, 60});

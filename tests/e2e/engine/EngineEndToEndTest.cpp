@@ -64,6 +64,21 @@ TEST_F(EndToEnd, WithoutADisplayTheWindowedRunSaysWhatToDo) {
   EXPECT_NE(run.output.find("xvfb-run"), std::string::npos) << run.output;
 }
 
+// The same input path with a real SDL window, on a virtual display; real time, so a few seconds.
+TEST_F(EndToEnd, TheWindowRunsTheScriptUnderAVirtualDisplay) {
+  if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  auto script = folder.Path() / "window.script";
+  std::ofstream(script) << "tap primaryButton\nexpect-contains status Primary tapped\nshot window\n";
+  Outcome run = Tidewell(data, "--scene Gallery --size 360x640 --script '" + script.string() + "' --shots '" +
+                                   folder.Path().string() + "'",
+                         "xvfb-run -a -s '-screen 0 800x800x24' env SDL_AUDIODRIVER=dummy");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  auto png = Engine::PngFile::Read(folder.Path() / "window.png");
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->width, 360);
+  EXPECT_EQ(png->height, 640);
+}
+
 TEST_F(EndToEnd, AnUnknownSceneOrOptionStopsTheStart) {
   EXPECT_EQ(Tidewell(data, "--headless --scene NoSuchScene").exitCode, 2);
   EXPECT_EQ(Tidewell(data, "--bogus").exitCode, 2);
