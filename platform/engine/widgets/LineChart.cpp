@@ -13,7 +13,6 @@ namespace Engine {
 
 namespace {
 
-constexpr float kBezierIntensity = 0.2f;
 constexpr float kLabelGap = 16;
 
 std::vector<Vec2> Sorted(std::vector<Vec2> points) {
@@ -24,8 +23,9 @@ std::vector<Vec2> Sorted(std::vector<Vec2> points) {
 
 void SetSource(cairo_t* cr, Color color, float alpha) { cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * alpha); }
 
-// The curve through `points` (already on the plot), as cubic segments whose control points
-// follow the neighbours, so the line stays smooth without overshooting far.
+// The curve through `points` (already on the plot) as cubic segments with level tangents at
+// every point: smooth, and never above the highest or below the lowest of its two ends, so a
+// jump from "impossible" to "easy" does not swing off the plot.
 void CurvePath(cairo_t* cr, const std::vector<Vec2>& p, bool bezier) {
   cairo_move_to(cr, p[0].x, p[0].y);
   for (size_t j = 1; j < p.size(); ++j) {
@@ -33,9 +33,8 @@ void CurvePath(cairo_t* cr, const std::vector<Vec2>& p, bool bezier) {
       cairo_line_to(cr, p[j].x, p[j].y);
       continue;
     }
-    Vec2 prevPrev = p[j >= 2 ? j - 2 : 0], prev = p[j - 1], cur = p[j], next = p[std::min(j + 1, p.size() - 1)];
-    Vec2 prevD = (cur - prevPrev) * kBezierIntensity, curD = (next - prev) * kBezierIntensity;
-    cairo_curve_to(cr, prev.x + prevD.x, prev.y + prevD.y, cur.x - curD.x, cur.y - curD.y, cur.x, cur.y);
+    float middle = (p[j - 1].x + p[j].x) / 2;
+    cairo_curve_to(cr, middle, p[j - 1].y, middle, p[j].y, p[j].x, p[j].y);
   }
 }
 
