@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/screens/gallery/GalleryDragPad.h"
+#include "app/screens/gallery/GalleryOverlays.h"
 #include "app/screens/gallery/GallerySampleChart.h"
 #include "app/screens/gallery/GalleryTypingField.h"
 #include "app/screens/gallery/GalleryView.h"
@@ -190,6 +191,7 @@ void GalleryScene::Build(Node& root) {
   BuildDragPad(view);
   BuildChart(view);
   BuildDock(view);
+  GalleryOverlays::Build(view, gallery.status);
 }
 
 void GalleryScene::Register() { Engine::SceneRegistry::Register(kName, Build); }
