@@ -68,9 +68,8 @@ int RunWith(Backend& backend, const LaunchOptions& options, const std::string& s
 
 int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
   std::string scene = options.scene.value_or(startScene);
-  // Silent in headless runs; without a sound card the window runs silently too.
-  AudioDevice::Use(OpenAudioDevice(options.headless));
   if (options.headless) {
+    AudioDevice::Use(OpenAudioDevice(true));
     HeadlessBackend backend(options.size, InstallVirtualClock(options));
     return RunWith(backend, options, scene);
   }
@@ -83,6 +82,8 @@ int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
          "  or under a virtual display: xvfb-run -a tidewell");
     return 2;
   }
+  // Without a sound card the window runs silently.
+  AudioDevice::Use(OpenAudioDevice(false));
   return RunWith(*window, options, scene);
 }
 
