@@ -12,6 +12,8 @@ std::shared_ptr<Vibrator>& Installed() {
 
 }  // namespace
 
+// FIXME: no phone build exists yet, so no HapticMotor reaches the Android vibrator service; a
+// phone build installs AndroidVibrator over one with Use().
 std::shared_ptr<Vibrator> VibratorFactory::GetVibration() {
   if (auto& vibrator = Installed()) return vibrator;
   return std::make_shared<DesktopVibrator>();
