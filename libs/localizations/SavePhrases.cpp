@@ -36,6 +36,22 @@ void SavePhrases::Execute(const std::filesystem::path& file,
   SaveTsv().Execute(Canonical(phrases, columns), file, columns);
 }
 
+std::optional<int> SavePhrases::RunCommand(const std::vector<std::string>& arguments, std::ostream& errors) {
+  const auto option = std::find(arguments.begin(), arguments.end(), "--save-phrases");
+  if (option == arguments.end()) return std::nullopt;
+  if (option + 1 == arguments.end() || (option + 1)->empty()) {
+    errors << "tidewell: --save-phrases needs the phrase table file to rewrite\n";
+    return 2;
+  }
+  try {
+    SavePhrases().Execute(*(option + 1));
+  } catch (const LocalizationFileError& error) {
+    errors << "tidewell: " << error.what() << "\n";
+    return 2;
+  }
+  return 0;
+}
+
 std::vector<Language> SavePhrases::Columns(const Phrases& phrases,
                                            const std::vector<Language>& supportedLanguages) {
   std::vector<Language> columns;

@@ -65,5 +65,19 @@ TEST(SavePhrases, AMissingOrEmptyFileIsAnErrorAndNothingIsWritten) {
   EXPECT_EQ(Read(empty), "");
 }
 
+TEST(SavePhrases, TheCommandRunsOnlyWithItsOptionAndReportsProblems) {
+  TestSupport::TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "table.txt";
+  Write(file, "ID\tEnglish\tSpanish\nyes\tYes \tSí\n");
+  std::ostringstream errors;
+  EXPECT_EQ(SavePhrases::RunCommand({"--headless"}, errors), std::nullopt);
+  EXPECT_EQ(SavePhrases::RunCommand({"--save-phrases", file.string()}, errors), 0);
+  EXPECT_EQ(Read(file), "ID\tEnglish\tSpanish\nyes\tYes\tSí\n");
+  EXPECT_EQ(errors.str(), "");
+  EXPECT_EQ(SavePhrases::RunCommand({"--save-phrases"}, errors), 2);
+  EXPECT_EQ(SavePhrases::RunCommand({"--save-phrases", (folder.Path() / "absent").string()}, errors), 2);
+  EXPECT_NE(errors.str().find("absent"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace Morvane::Localizations
