@@ -5,13 +5,18 @@
 #include "app/screens/gallery/GalleryScene.h"
 #include "platform/engine/app/CommandLine.h"
 #include "platform/engine/app/Launcher.h"
+#include "platform/links/CommandLineLinks.h"
 #include "platform/preferences/PreferencesError.h"
+#include "platform/settings/DevelopmentMode.h"
 
 using Application::Core::Infra::Boot;
 using Application::Core::View::Screens::Gallery::GalleryScene;
 
 int main(int argc, char** argv) {
-  auto [options, error] = Engine::CommandLine::Parse(argc, argv);
+  // --dev and --open-link URL are taken out first; the engine's parser reads the rest.
+  const std::vector<std::string> arguments = Platform::DevelopmentMode::Take(
+      Platform::CommandLineLinks::Take(std::vector<std::string>(argv + 1, argv + argc)));
+  auto [options, error] = Engine::CommandLine::Parse(arguments);
   if (!error.empty()) {
     std::fprintf(stderr, "tidewell: %s\n%s", error.c_str(), Engine::CommandLine::Usage().c_str());
     return 2;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace Platform {
 
 // Whether this run is a development run (`tidewell --dev`): analytics and other outside
@@ -9,6 +12,8 @@ class DevelopmentMode {
  public:
   static bool IsOn();
   static void Set(bool on);
+  // Switches development mode on when `--dev` is among the arguments; returns the others.
+  static std::vector<std::string> Take(const std::vector<std::string>& arguments);
 };
 
 }  // namespace Platform

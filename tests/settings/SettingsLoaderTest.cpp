@@ -105,7 +105,9 @@ TEST_F(SettingsLoaderTest, AMissingFileLeavesTheDefaults) {
 }
 
 TEST_F(SettingsLoaderTest, TheExampleFileDocumentsEverySettingAndLoadsCleanly) {
-  const auto example = std::filesystem::path(std::getenv("TIDEWELL_SOURCE_DIR")) / "settings.example.toml";
+  const char* root = std::getenv("TIDEWELL_SOURCE_DIR");
+  ASSERT_NE(root, nullptr) << "run through ctest, which names the source folder";
+  const auto example = std::filesystem::path(root) / "settings.example.toml";
   std::ifstream in(example);
   ASSERT_TRUE(in) << example;
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
