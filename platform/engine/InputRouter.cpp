@@ -46,6 +46,7 @@ Hit InputRouter::HitAt(Vec2 canvasPoint) const {
 
 void InputRouter::Dispatch() {
   backPressed_ = false;
+  unusedKeys_.clear();
   while (!queue_.empty()) {
     Event event = std::move(queue_.front());
     queue_.pop_front();
@@ -143,6 +144,7 @@ void InputRouter::UpdateHover(Press& press, Vec2 position) {
 
 void InputRouter::OnKey(Key key) {
   if (focused_ && focused_->OnKey(key)) return;
+  unusedKeys_.push_back(key);
   if (key == Key::Back) backPressed_ = true;
   if (key == Key::Tab) FocusNext();
 }
@@ -188,6 +190,7 @@ void InputRouter::Reset() {
   presses_.clear();
   focused_ = nullptr;
   backPressed_ = false;
+  unusedKeys_.clear();
 }
 
 }  // namespace Engine

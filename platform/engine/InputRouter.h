@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/Geometry.h"
 #include "platform/engine/InputEvents.h"
@@ -49,6 +51,8 @@ class InputRouter {
   Hit HitAt(Vec2 canvasPoint) const;
   // Whether the system back key went down in this frame and no focused element used it.
   bool IsBackPressed() const { return backPressed_; }
+  // Whether `key` went down in this frame and no focused element used it (development shortcuts).
+  bool IsKeyPressed(Key key) const { return std::find(unusedKeys_.begin(), unusedKeys_.end(), key) != unusedKeys_.end(); }
   Element* Focused() const { return focused_; }
   void Focus(Element* element);
   bool IsPressed() const { return !presses_.empty(); }
@@ -81,6 +85,7 @@ class InputRouter {
   std::map<int, Press> presses_;
   Element* focused_ = nullptr;
   bool backPressed_ = false;
+  std::vector<Key> unusedKeys_;
 };
 
 }  // namespace Engine
