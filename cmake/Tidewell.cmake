@@ -35,7 +35,10 @@ function(tidewell_test name)
   tidewell_executable(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "TIDEWELL_SOURCE_DIR=${PROJECT_SOURCE_DIR};TIDEWELL_BUILD_DIR=${PROJECT_BINARY_DIR}")
+    # Two properties, not one list: the discovery step splits a list at its semicolon and the
+    # second variable was lost.
+    PROPERTIES ENVIRONMENT "TIDEWELL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "TIDEWELL_BUILD_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()
 
 function(tidewell_bench name)
