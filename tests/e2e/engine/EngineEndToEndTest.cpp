@@ -15,8 +15,14 @@ struct Outcome {
   std::string output;  // stdout and stderr together
 };
 
-std::string Binary() { return std::string(std::getenv("TIDEWELL_BUILD_DIR")) + "/app/tidewell"; }
-std::string Source(const std::string& relative) { return std::string(std::getenv("TIDEWELL_SOURCE_DIR")) + "/" + relative; }
+std::string FromEnvironment(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : fallback;
+}
+std::string Binary() { return FromEnvironment("TIDEWELL_BUILD_DIR", ENGINE_E2E_BUILD_DIR) + "/app/tidewell"; }
+std::string Source(const std::string& relative) {
+  return FromEnvironment("TIDEWELL_SOURCE_DIR", ENGINE_E2E_SOURCE_DIR) + "/" + relative;
+}
 
 // Every run keeps its data in `dataDir`, never in the user's own data folder.
 Outcome Tidewell(const std::filesystem::path& dataDir, const std::string& arguments, const std::string& environment = "") {
