@@ -2,8 +2,10 @@
 
 #include "app/infra/Context.h"
 #include "app/infra/providers/ServiceProvider.h"
+#include "app/screens/languages/LanguagesScene.h"
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/splash/SplashScene.h"
+#include "app/screens/welcome/WelcomeScene.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/preferences/DataFolder.h"
@@ -26,6 +28,8 @@ void Boot::OpenStorage(const std::optional<std::string>& dataDirArgument) {
 void Boot::RegisterScenes() {
   Engine::SceneRegistry::Register(Context::kSceneName, &Context::BuildScene);
   View::Screens::Splash::SplashScene::Register();
+  View::Screens::Welcome::WelcomeScene::Register();
+  View::Screens::Languages::LanguagesScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::RegisterMissing();
 }

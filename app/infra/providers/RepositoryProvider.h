@@ -1,12 +1,19 @@
 #pragma once
 
+#include <memory>
+
+#include "app/domain/user/TutorialRepository.h"
+#include "app/domain/user/UserRepository.h"
+
 namespace Application::Core::Infra::Providers {
 
 // The app's repositories, the only way to its stored data, each a process-wide singleton built
 // on first request with no arguments. Each owns its storage keys and rewrites its whole document
 // on every change.
-//
-// FIXME: the accessors arrive with their repositories; none of them exists yet.
-class RepositoryProvider {};
+class RepositoryProvider {
+ public:
+  static std::shared_ptr<Domain::User::UserRepository> UserRepository();
+  static std::shared_ptr<Domain::User::TutorialRepository> TutorialRepository();
+};
 
 }  // namespace Application::Core::Infra::Providers

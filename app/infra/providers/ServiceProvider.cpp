@@ -1,46 +1,49 @@
 #include "app/infra/providers/ServiceProvider.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
-#include <vector>
 
+#include "app/infra/initializers/DesktopServices.h"
 #include "app/infra/providers/Lazy.h"
-#include "libs/analytics/AmplitudeEventLogger.h"
-#include "libs/analytics/FirebaseEventLogger.h"
-#include "libs/app/UniqueDeviceIdentifierUtils.h"
-#include "platform/analytics/HttpV2EventTransport.h"
-#include "platform/analytics/MeasurementProtocolTransport.h"
-#include "platform/http/CurlHttpClient.h"
+#include "app/infra/providers/RepositoryProvider.h"
 #include "platform/settings/DevelopmentMode.h"
 #include "platform/settings/Settings.h"
 
 namespace Application::Core::Infra::Providers {
 
+namespace FirebaseW = Morvane::FirebaseW;
+using Initializers::DesktopServices;
+
 namespace {
 
-constexpr int kEventSamplePercentage = 100;
+bool Development() { return Platform::DevelopmentMode::IsOn(); }
 
-std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>> MakeLoggers(
-    const std::optional<std::filesystem::path>& dataFolder) {
-  const Platform::Settings& settings = Platform::Settings::Current();
-  auto http = std::make_shared<Platform::CurlHttpClient>();
-  auto events = std::make_shared<Platform::HttpV2EventTransport>(
-      Platform::HttpV2EventTransport::Config{settings.analyticsApiKey, settings.analyticsEndpoint, dataFolder, {}}, http);
-  auto app = std::make_shared<Platform::MeasurementProtocolTransport>(
-      Platform::MeasurementProtocolTransport::Config{settings.measurementId, settings.measurementApiSecret,
-                                                     settings.measurementEndpoint,
-                                                     Morvane::Utils::UniqueDeviceIdentifierUtils::GetAsString(), {}},
-      http);
-  return {std::make_shared<Morvane::Analytics::AmplitudeEventLogger>(events, kEventSamplePercentage),
-          std::make_shared<Morvane::Analytics::FirebaseEventLogger>(app)};
+// Analytics has no way to unset a property; an absent value leaves the one sent before.
+void SetUserProperty(std::string_view name, const std::optional<std::string>& value) {
+  if (value) ServiceProvider::AnalyticsService()->SetProperty(std::string(name), *value);
 }
 
 }  // namespace
 
 std::shared_ptr<Morvane::Analytics::AnalyticsService> ServiceProvider::AnalyticsService() {
-  return Lazy<Morvane::Analytics::AnalyticsService>([] {
-    return std::make_shared<Morvane::Analytics::AnalyticsService>(MakeLoggers(DataFolder()),
-                                                                  Platform::DevelopmentMode::IsOn());
+  return Lazy<Morvane::Analytics::AnalyticsService>(
+      [] { return DesktopServices::Analytics(EventTransport(), AppTransport(), Development()); });
+}
+
+std::shared_ptr<Domain::User::UserService> ServiceProvider::UserService() {
+  return Lazy<Domain::User::UserService>([] {
+    return std::make_shared<Domain::User::UserService>(RepositoryProvider::UserRepository(), &SetUserProperty);
   });
+}
+
+std::shared_ptr<Morvane::Configurations::ConfigurationService> ServiceProvider::ConfigurationService() {
+  return Lazy<Morvane::Configurations::ConfigurationService>(
+      [] { return std::make_shared<Morvane::Configurations::ConfigurationService>(RemoteConfigSource()); });
+}
+
+std::shared_ptr<Morvane::Experiments::ExperimentService> ServiceProvider::ExperimentService() {
+  return Lazy<Morvane::Experiments::ExperimentService>();
 }
 
 std::shared_ptr<Platform::AdvertisingService> ServiceProvider::AdvertisingService() {
@@ -51,7 +54,50 @@ std::shared_ptr<Platform::PushMessaging> ServiceProvider::PushMessaging() {
   return Lazy<Platform::PushMessaging>([] { return std::make_shared<Platform::NoPushMessaging>(); });
 }
 
+std::shared_ptr<FirebaseW::FirebaseCoreService> ServiceProvider::FirebaseCoreService() {
+  return Lazy<FirebaseW::FirebaseCoreService>([] { return std::make_shared<FirebaseW::FirebaseCoreService>(AppTransport()); });
+}
+
+std::shared_ptr<FirebaseW::FirebaseAnalyticsService> ServiceProvider::FirebaseAnalyticsService() {
+  return Lazy<FirebaseW::FirebaseAnalyticsService>([] {
+    return std::make_shared<FirebaseW::FirebaseAnalyticsService>(FirebaseCoreService(), AppTransport(), Development());
+  });
+}
+
+std::shared_ptr<FirebaseW::FirebaseDynamicLinkService> ServiceProvider::FirebaseDynamicLinkService() {
+  return Lazy<FirebaseW::FirebaseDynamicLinkService>(
+      [] { return std::make_shared<FirebaseW::FirebaseDynamicLinkService>(FirebaseCoreService()); });
+}
+
+std::shared_ptr<FirebaseW::FirebaseReferralService> ServiceProvider::FirebaseReferralService() {
+  return Lazy<FirebaseW::FirebaseReferralService>(
+      [] { return std::make_shared<FirebaseW::FirebaseReferralService>(FirebaseDynamicLinkService()); });
+}
+
+std::shared_ptr<FirebaseW::FirebaseConfigurationService> ServiceProvider::FirebaseConfigurationService() {
+  return Lazy<FirebaseW::FirebaseConfigurationService>([] {
+    return std::make_shared<FirebaseW::FirebaseConfigurationService>(FirebaseAnalyticsService(), RemoteConfigSource());
+  });
+}
+
 void ServiceProvider::UseDataFolder(std::filesystem::path folder) { DataFolder() = std::move(folder); }
+
+std::shared_ptr<Platform::EventAnalyticsTransport> ServiceProvider::EventTransport() {
+  return Lazy<Platform::EventAnalyticsTransport>(
+      [] { return DesktopServices::EventTransport(Platform::Settings::Current(), DataFolder(), Development()); });
+}
+
+// One transport serves both the analytics logger and the platform modules, so the platform's
+// readiness is the readiness of the very channel the events go through.
+std::shared_ptr<Platform::AppAnalyticsTransport> ServiceProvider::AppTransport() {
+  return Lazy<Platform::AppAnalyticsTransport>(
+      [] { return DesktopServices::AppTransport(Platform::Settings::Current(), Development()); });
+}
+
+std::shared_ptr<Platform::RemoteConfigSource> ServiceProvider::RemoteConfigSource() {
+  return Lazy<Platform::RemoteConfigSource>(
+      [] { return DesktopServices::RemoteConfig(Platform::Settings::Current(), DesktopServices::MainThreadWorker()); });
+}
 
 std::optional<std::filesystem::path>& ServiceProvider::DataFolder() {
   static auto* folder = new std::optional<std::filesystem::path>();

@@ -1,58 +1,77 @@
 #include "app/infra/startup/AppStartupSteps.h"
 
+#include <optional>
+
+#include "app/infra/initializers/HookPushMessaging.h"
+#include "app/infra/initializers/InitializeApp.h"
+#include "app/infra/initializers/InitializeExperiment.h"
+#include "app/infra/initializers/InitializeFeedback.h"
+#include "app/infra/initializers/InitializeNotifications.h"
+#include "app/infra/providers/RepositoryProvider.h"
 #include "app/infra/providers/ServiceProvider.h"
-#include "app/infra/startup/PushMessagingHooks.h"
-#include "libs/app/AppService.h"
-#include "libs/reactivex/Observables.h"
 #include "libs/storage/StorageService.h"
-#include "libs/storage/StoredDocument.h"
+#include "platform/settings/Settings.h"
 
 namespace Application::Core::Infra {
 
 using Morvane::Reactivex::Observable;
-using Morvane::Reactivex::Observables::ReturnUnit;
+using Providers::RepositoryProvider;
+using Providers::ServiceProvider;
 
-// FIXME: the experiment, configuration, firebase, feedback and notification steps switch to
-// their initializers as they arrive; until then they do nothing and report at once.
-
-// The analytics user properties follow every usage record published, this launch's included.
+// The usage record's subscription lasts for the process: every record it publishes updates the
+// analytics user properties.
 void AppStartupSteps::InitializeApp(Morvane::App::AppRoot& root) {
-  Morvane::App::AppService::Initialize(root).Subscribe([](const Morvane::App::Domain::AppInfo& info) {
-    Providers::ServiceProvider::AnalyticsService()->SetProperties(info.GetProperties());
-  });
+  Initializers::InitializeApp(ServiceProvider::AnalyticsService()).Execute(root);
 }
 
-void AppStartupSteps::InitializeExperiment() {}
+void AppStartupSteps::InitializeExperiment() {
+  Initializers::InitializeExperiment(ServiceProvider::AnalyticsService(), ServiceProvider::ExperimentService(),
+                                     ServiceProvider::ConfigurationService())
+      .Execute();
+}
 
-void AppStartupSteps::LoadConfiguration() {}
+// The answer does not matter here: whoever reads a remote setting later gets the loaded value or
+// its own default.
+void AppStartupSteps::LoadConfiguration() { ServiceProvider::ConfigurationService()->Load("", "").Subscribe(); }
 
-Observable<StartupSteps::Unit> AppStartupSteps::InitializeFirebase() { return ReturnUnit(); }
+Observable<StartupSteps::Unit> AppStartupSteps::InitializeFirebase() {
+  Initializers::InitializeFirebase::Services services{
+      ServiceProvider::FirebaseCoreService(), ServiceProvider::FirebaseAnalyticsService(),
+      ServiceProvider::FirebaseDynamicLinkService(), ServiceProvider::FirebaseReferralService(),
+      ServiceProvider::FirebaseConfigurationService()};
+  firebase_ = std::make_unique<Initializers::InitializeFirebase>(services, ServiceProvider::AnalyticsService());
+  return firebase_->Execute();
+}
 
 Morvane::Reactivex::Disposable AppStartupSteps::HookPushMessaging() {
-  return PushMessagingHooks::Hook(Providers::ServiceProvider::PushMessaging(), Providers::ServiceProvider::AnalyticsService());
+  std::shared_ptr<Platform::PushMessaging> push = ServiceProvider::PushMessaging();
+  Initializers::HookPushMessaging(ServiceProvider::AnalyticsService()).Execute(*push);
+  return Morvane::Reactivex::Disposable::Create([push] { push->SetHandlers({}, {}); });
 }
 
-void AppStartupSteps::InitializeFeedback() {}
+// FIXME: hand the feedback service over once it exists; until then nothing is initialised.
+void AppStartupSteps::InitializeFeedback() {
+  Initializers::InitializeFeedback(Platform::Settings::Current(), {}).Execute();
+}
 
-void AppStartupSteps::InitializeNotifications() {}
+// The desktop is never opened from a notification. FIXME: pass the reminder schedule once the
+// reminder action exists.
+void AppStartupSteps::InitializeNotifications() {
+  Initializers::InitializeNotifications(ServiceProvider::AnalyticsService(), {}).Execute(std::nullopt);
+}
 
 Observable<StartupSteps::Unit> AppStartupSteps::StartAdvertising() {
-  return Providers::ServiceProvider::AdvertisingService()->Initialize();
+  return ServiceProvider::AdvertisingService()->Initialize();
 }
 
-// FIXME: read the profile through UserService once it is in place.
 bool AppStartupSteps::HasUserAge() {
-  namespace Json = Morvane::Storage::Json;
-  return Morvane::Storage::StoredDocument::Read(
-      "user", "{}",
-      [](const Json::JsonDocument& document) {
-        if (!document.Root().IsObject()) return false;
-        auto age = document.Root().AsObject().GetString("age");
-        return age.has_value() && !age->empty();
-      },
-      false);
+  const Domain::User::User user = RepositoryProvider::UserRepository()->Get();
+  return user.GetAge().has_value() && !user.GetAge()->empty();
 }
 
-bool AppStartupSteps::IsPasscodeEnabled() { return Morvane::Storage::StorageService::GetBool("passcode_enabled", false); }
+// FIXME: ask the passcode repository once it exists.
+bool AppStartupSteps::IsPasscodeEnabled() {
+  return Morvane::Storage::StorageService::GetBool("passcode_enabled", false);
+}
 
 }  // namespace Application::Core::Infra

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
+#include "app/infra/initializers/InitializeFirebase.h"
 #include "app/infra/startup/StartupSteps.h"
 
 namespace Application::Core::Infra {
 
-// The steps as the app runs them on the desktop.
+// The steps as the app runs them: the initializers over the services of ServiceProvider.
 class AppStartupSteps : public StartupSteps {
  public:
   void InitializeApp(Morvane::App::AppRoot& root) override;
@@ -17,6 +20,10 @@ class AppStartupSteps : public StartupSteps {
   Morvane::Reactivex::Observable<Unit> StartAdvertising() override;
   bool HasUserAge() override;
   bool IsPasscodeEnabled() override;
+
+ private:
+  // Holds the link and fetch hooks for the life of the process.
+  std::unique_ptr<Initializers::InitializeFirebase> firebase_;
 };
 
 }  // namespace Application::Core::Infra

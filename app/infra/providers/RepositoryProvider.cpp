@@ -1,0 +1,15 @@
+#include "app/infra/providers/RepositoryProvider.h"
+
+#include "app/infra/providers/Lazy.h"
+
+namespace Application::Core::Infra::Providers {
+
+std::shared_ptr<Domain::User::UserRepository> RepositoryProvider::UserRepository() {
+  return Lazy<Domain::User::UserRepository>();
+}
+
+std::shared_ptr<Domain::User::TutorialRepository> RepositoryProvider::TutorialRepository() {
+  return Lazy<Domain::User::TutorialRepository>();
+}
+
+}  // namespace Application::Core::Infra::Providers
