@@ -91,7 +91,15 @@ void Label::Configure(PangoLayout* layout, Vec2 box) const {
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
   pango_layout_set_line_spacing(layout, style_.lineHeight);
-  pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
+  // Stored or typed text may carry broken UTF-8; pango would drop the whole text with a warning,
+  // so the broken bytes are replaced and the rest still shows.
+  if (g_utf8_validate(text_.data(), static_cast<gssize>(text_.size()), nullptr)) {
+    pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
+  } else {
+    gchar* valid = g_utf8_make_valid(text_.data(), static_cast<gssize>(text_.size()));
+    pango_layout_set_text(layout, valid, -1);
+    g_free(valid);
+  }
   pango_layout_set_alignment(layout, align_ == TextAlign::Center ? PANGO_ALIGN_CENTER
                                       : align_ == TextAlign::End  ? PANGO_ALIGN_RIGHT
                                                                   : PANGO_ALIGN_LEFT);

@@ -108,5 +108,11 @@ TEST(Label, EllipsisCutsTextThatDoesNotFitAndWrappingGrowsTheHeight) {
   EXPECT_FALSE(label.IsEllipsized());
 }
 
+TEST(Label, BrokenUtf8StillShowsTheReadableText) {
+  Label broken("Calm \xFF water", Theme::Body);
+  Label clean("Calm water", Theme::Body);
+  EXPECT_GT(broken.Measure(0).x, clean.Measure(0).x * 0.9f);
+}
+
 }  // namespace
 }  // namespace Engine
