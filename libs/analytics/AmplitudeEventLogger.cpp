@@ -38,11 +38,13 @@ void AmplitudeEventLogger::Send(const std::string& type, const std::string& even
   transport_->Send(record);
 }
 
-void AmplitudeEventLogger::SampleEvent(const std::string& name, const std::optional<Utils::Properties>& properties) {
+void AmplitudeEventLogger::SampleEvent(const std::string& name,
+                                       const std::optional<Utils::Properties>& properties) {
   LogEvent(name, properties);
 }
 
-void AmplitudeEventLogger::LogEvent(const std::string& name, const std::optional<Utils::Properties>& properties) {
+void AmplitudeEventLogger::LogEvent(const std::string& name,
+                                    const std::optional<Utils::Properties>& properties) {
   const auto json = properties ? PropertiesJson::Object(*properties) : nlohmann::ordered_json::object();
   Send(name, PropertiesJson::Dump(json), "{}");
 }

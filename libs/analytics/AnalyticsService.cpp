@@ -25,7 +25,8 @@ void AnalyticsService::LogEvent(const std::string& name, const std::optional<Uti
   ForEach([&](EventLogger& logger) { logger.LogEvent(name, properties); });
 }
 
-void AnalyticsService::SampleEvent(const std::string& name, const std::optional<Utils::Properties>& properties) {
+void AnalyticsService::SampleEvent(const std::string& name,
+                                   const std::optional<Utils::Properties>& properties) {
   ForEach([&](EventLogger& logger) {
     if (logger.IsSampled()) logger.SampleEvent(name, properties);
   });

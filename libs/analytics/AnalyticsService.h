@@ -19,12 +19,15 @@ class AnalyticsService {
 
   void LogEvent(const std::string& name, const std::optional<Utils::Properties>& properties = std::nullopt);
   // Reaches only the loggers that sample this device.
-  void SampleEvent(const std::string& name, const std::optional<Utils::Properties>& properties = std::nullopt);
+  void SampleEvent(const std::string& name,
+                   const std::optional<Utils::Properties>& properties = std::nullopt);
   void SetScreen(const std::string& name);
   void SetProperties(const Utils::Properties& properties);
   void SetProperty(const std::string& property, bool value);
   void SetProperty(const std::string& property, const std::string& value);
-  void SetProperty(const std::string& property, const char* value) { SetProperty(property, std::string(value)); }
+  void SetProperty(const std::string& property, const char* value) {
+    SetProperty(property, std::string(value));
+  }
   void SetProperty(const std::string& property, const Utils::DateTime& value);
   void SetProperty(const std::string& property, const std::vector<std::string>& value);
   bool IsSampled() const { return true; }

@@ -104,11 +104,13 @@ void FirebaseEventLogger::SetScreen(const std::string& name) {
   Defer([transport = transport_, name] { transport->LogScreenView(name); });
 }
 
-void FirebaseEventLogger::SampleEvent(const std::string& name, const std::optional<Utils::Properties>& properties) {
+void FirebaseEventLogger::SampleEvent(const std::string& name,
+                                      const std::optional<Utils::Properties>& properties) {
   LogEvent(name, properties);
 }
 
-void FirebaseEventLogger::LogEvent(const std::string& name, const std::optional<Utils::Properties>& properties) {
+void FirebaseEventLogger::LogEvent(const std::string& name,
+                                   const std::optional<Utils::Properties>& properties) {
   Defer([transport = transport_, name, parameters = Parameters(properties)] {
     transport->LogEvent(name, parameters);
   });
@@ -116,7 +118,8 @@ void FirebaseEventLogger::LogEvent(const std::string& name, const std::optional<
 
 void FirebaseEventLogger::SetProperties(const Utils::Properties& properties) {
   for (const auto& [key, value] : properties) {
-    Defer([transport = transport_, key, text = PropertyText(value)] { transport->SetUserProperty(key, text); });
+    Defer(
+        [transport = transport_, key, text = PropertyText(value)] { transport->SetUserProperty(key, text); });
   }
 }
 

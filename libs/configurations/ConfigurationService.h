@@ -29,7 +29,8 @@ class ConfigurationService {
   // after a successful fetch, Cached when it failed but an earlier one had succeeded, Defaults
   // otherwise. The environment id and attributes are kept for the request; the desktop's
   // address takes no parameters.
-  Reactivex::Observable<ConfigOrigin> Load(const std::string& environmentId, const std::string& userAttributes);
+  Reactivex::Observable<ConfigOrigin> Load(const std::string& environmentId,
+                                           const std::string& userAttributes);
 
   // "true"/"false" (any case) or "1"/"0"; anything else gives the default.
   bool GetBool(const std::string& key, bool defaultValue) const;

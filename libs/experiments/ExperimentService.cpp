@@ -6,7 +6,8 @@
 
 namespace Morvane::Experiments {
 
-std::string ExperimentService::Initialize(const std::string& experiment, const std::vector<std::string>& segments,
+std::string ExperimentService::Initialize(const std::string& experiment,
+                                          const std::vector<std::string>& segments,
                                           ExperimentAudience audience, ForceSegment forceSegment,
                                           ForceIsNew forceIsNew) {
   experiment_ = experiment;

@@ -6,8 +6,8 @@ namespace Morvane::FirebaseW {
 
 using Reactivex::Observable;
 
-FirebaseConfigurationService::FirebaseConfigurationService(std::shared_ptr<FirebaseAnalyticsService> analytics,
-                                                           std::shared_ptr<Platform::RemoteConfigSource> source)
+FirebaseConfigurationService::FirebaseConfigurationService(
+    std::shared_ptr<FirebaseAnalyticsService> analytics, std::shared_ptr<Platform::RemoteConfigSource> source)
     : analytics_(std::move(analytics)), source_(std::move(source)) {}
 
 Observable<bool> FirebaseConfigurationService::Initialize() {
@@ -35,7 +35,8 @@ Observable<bool> FirebaseConfigurationService::FetchNow() {
   });
 }
 
-std::string FirebaseConfigurationService::GetString(const std::string& key, const std::string& defValue) const {
+std::string FirebaseConfigurationService::GetString(const std::string& key,
+                                                    const std::string& defValue) const {
   auto found = values_.find(key);
   return found != values_.end() ? found->second : defValue;
 }

@@ -20,9 +20,8 @@ Reactivex::Observable<bool> FirebaseDynamicLinkService::Initialize() {
   return readiness_.Start([this] {
     core_->Initialize().Subscribe([this](bool ready) {
       if (ready) {
-        Platform::LinkQueue::SetListener([](const std::string& link) {
-          Reactivex::MainThread::Post([link] { Links().OnNext(link); });
-        });
+        Platform::LinkQueue::SetListener(
+            [](const std::string& link) { Reactivex::MainThread::Post([link] { Links().OnNext(link); }); });
       }
       readiness_.Report(ready);
     });
@@ -30,9 +29,8 @@ Reactivex::Observable<bool> FirebaseDynamicLinkService::Initialize() {
 }
 
 Reactivex::Observable<DynamicLink> FirebaseDynamicLinkService::OnReceiveLink() const {
-  return Reactivex::Observable<std::string>(Links())
-      .DistinctUntilChanged()
-      .Map([](const std::string& text) { return DynamicLink(text); });
+  return Reactivex::Observable<std::string>(Links()).DistinctUntilChanged().Map(
+      [](const std::string& text) { return DynamicLink(text); });
 }
 
 void FirebaseDynamicLinkService::Reset() { Links() = Reactivex::ReplaySubject<std::string>(); }

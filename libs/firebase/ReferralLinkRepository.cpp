@@ -12,6 +12,8 @@ std::optional<std::string> ReferralLinkRepository::Get() {
   return Storage::StorageService::GetString(kKey);
 }
 
-void ReferralLinkRepository::Save(const std::string& link) { Storage::StorageService::SaveString(kKey, link); }
+void ReferralLinkRepository::Save(const std::string& link) {
+  Storage::StorageService::SaveString(kKey, link);
+}
 
 }  // namespace Morvane::FirebaseW

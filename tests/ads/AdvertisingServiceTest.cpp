@@ -21,7 +21,8 @@ TEST(AdvertisingService, StartUpReportsOnceAtOnceAndRequestsAreRecordedAndDone) 
 
   EXPECT_EQ(shown, 1);
   EXPECT_FALSE(ads.IsBannerShown());
-  EXPECT_EQ(ads.Requests(), (std::vector<std::string>{"initialize", "banner show", "interstitial", "banner hide"}));
+  EXPECT_EQ(ads.Requests(),
+            (std::vector<std::string>{"initialize", "banner show", "interstitial", "banner hide"}));
 }
 
 }  // namespace

@@ -55,10 +55,10 @@ TEST_F(AnalyticsServiceTest, TheFirstStartIsCountedOnceAndLaterStartsOnlyOpen) {
   const std::string stored = Storage::StorageService::GetString("first_open_app_time");
 
   EXPECT_EQ(stored, "1700000000");
-  EXPECT_EQ(AmplitudeCalls(), (std::vector<std::string>{
-                                  "open_app {} {}", "first_open_app {} {}",
-                                  "$identify {} {\"$set\":{\"first_open_app_time\":1700000000}}",
-                                  "$identify {} {\"$set\":{\"is_sampled\":true}}"}));
+  EXPECT_EQ(AmplitudeCalls(),
+            (std::vector<std::string>{"open_app {} {}", "first_open_app {} {}",
+                                      "$identify {} {\"$set\":{\"first_open_app_time\":1700000000}}",
+                                      "$identify {} {\"$set\":{\"is_sampled\":true}}"}));
   EXPECT_EQ(firebase_->calls, (std::vector<std::string>{"event open_app {}", "event first_open_app {}",
                                                         "property first_open_app_time 1700000000",
                                                         "property is_sampled True"}));
@@ -139,16 +139,21 @@ TEST(FirebaseEventLogger, ValuesBecomeParametersAndPropertyTexts) {
   properties.Set("flag", true).Set("small", 7).Set("big", int64_t{1} << 40).Set("ratio", 0.5);
   properties.Set("name", "x").Set("tags", std::vector<std::string>{"a", "b"});
 
-  EXPECT_EQ(FirebaseEventLogger::Parameters(properties),
-            "{\"flag\":\"True\",\"small\":7,\"big\":1099511627776,\"ratio\":0.5,\"name\":\"x\",\"tags\":\"a,b\"}");
+  EXPECT_EQ(
+      FirebaseEventLogger::Parameters(properties),
+      "{\"flag\":\"True\",\"small\":7,\"big\":1099511627776,\"ratio\":0.5,\"name\":\"x\",\"tags\":\"a,b\"}");
   EXPECT_EQ(FirebaseEventLogger::Parameters(std::nullopt), "{}");
 
   struct Case {
     Properties::Value value;
     std::string text;
   };
-  const Case cases[] = {{true, "True"},     {false, "False"},       {int32_t{-3}, "-3"},
-                        {int64_t{5}, "5"},  {std::string("s"), "s"}, {date, "86400"},
+  const Case cases[] = {{true, "True"},
+                        {false, "False"},
+                        {int32_t{-3}, "-3"},
+                        {int64_t{5}, "5"},
+                        {std::string("s"), "s"},
+                        {date, "86400"},
                         {std::vector<std::string>{"x", "y", "z"}, "x,y,z"}};
   for (const Case& c : cases) EXPECT_EQ(FirebaseEventLogger::PropertyText(c.value), c.text) << c.text;
 }

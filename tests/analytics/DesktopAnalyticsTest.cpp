@@ -55,8 +55,10 @@ class DesktopAnalyticsTest : public ::testing::Test {
     analytics->SetScreen("passcode");
     analytics->SetProperty("user_age", "18-24");
 
-    std::dynamic_pointer_cast<Platform::HttpV2EventTransport>(events)->WaitUntilSent(std::chrono::seconds(20));
-    std::dynamic_pointer_cast<Platform::MeasurementProtocolTransport>(app)->WaitUntilSent(std::chrono::seconds(20));
+    std::dynamic_pointer_cast<Platform::HttpV2EventTransport>(events)->WaitUntilSent(
+        std::chrono::seconds(20));
+    std::dynamic_pointer_cast<Platform::MeasurementProtocolTransport>(app)->WaitUntilSent(
+        std::chrono::seconds(20));
   }
 
   std::string QueueFileText() const {

@@ -76,8 +76,8 @@ TEST_F(HttpV2EventTransportTest, EventsArriveInOrderWithTheBatchFields) {
   ASSERT_TRUE(transport->WaitUntilSent(std::chrono::seconds(20)));
   const auto events = ReceivedEvents(server);
 
-  EXPECT_EQ(Types(events), (std::vector<std::string>{"event_0", "event_1", "event_2", "event_3",
-                                                     "event_4", "event_5", "event_6"}));
+  EXPECT_EQ(Types(events), (std::vector<std::string>{"event_0", "event_1", "event_2", "event_3", "event_4",
+                                                     "event_5", "event_6"}));
   const nlohmann::json& first = events.front();
   std::vector<std::string> fields;
   for (const auto& [name, value] : first.items()) fields.push_back(name);
@@ -94,7 +94,10 @@ TEST_F(HttpV2EventTransportTest, EventsArriveInOrderWithTheBatchFields) {
 
 TEST_F(HttpV2EventTransportTest, EventsWaitInTheDataFolderWhileTheServerIsDownAndArriveWhenItIsBack) {
   int port = 0;
-  { LoopbackHttpServer probe; port = probe.Port(); }
+  {
+    LoopbackHttpServer probe;
+    port = probe.Port();
+  }
   const std::string endpoint = "http://127.0.0.1:" + std::to_string(port) + "/2/httpapi";
   {
     auto transport = MakeTransport(endpoint);
@@ -132,7 +135,8 @@ TEST_F(HttpV2EventTransportTest, BusyAnswersAreRetriedAndRejectedBatchesDropped)
   transport->Send(Event("last", 3));
   ASSERT_TRUE(transport->WaitUntilSent(std::chrono::seconds(20)));
 
-  EXPECT_EQ(Types(ReceivedEvents(server)), (std::vector<std::string>{"first", "first", "first", "bad", "last"}));
+  EXPECT_EQ(Types(ReceivedEvents(server)),
+            (std::vector<std::string>{"first", "first", "first", "bad", "last"}));
   EXPECT_TRUE(log_.Contains("status 400"));
   EXPECT_FALSE(log_.Contains(kKey));
 }

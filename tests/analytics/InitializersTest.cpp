@@ -70,7 +70,8 @@ TEST_F(InitializersTest, PushTokensAndMessagesAreReportedAndTheTokenStaysOutOfTh
   EXPECT_EQ(Sent(), (std::vector<std::string>{
                         "$identify {} {\"$set\":{\"fcm_token\":\"token-abc\"}}",
                         "fcm_token {\"value\":\"token-abc\"} {}",
-                        "fcm_message {\"id\":\"m1\",\"from\":\"sender\",\"title\":\"Hello\",\"body\":\"Check in today\"} {}"}));
+                        "fcm_message {\"id\":\"m1\",\"from\":\"sender\",\"title\":\"Hello\",\"body\":\"Check "
+                        "in today\"} {}"}));
   EXPECT_EQ(log.Lines().size(), 2u);
   EXPECT_FALSE(log.Contains("token-abc"));
 }
@@ -91,7 +92,9 @@ TEST_F(InitializersTest, FeedbackGetsTheSupportAddressAndTheStoreId) {
   Platform::Settings settings = Platform::SettingsTable::Defaults();
   settings.storeAppId = "id123";
   std::string email, id;
-  InitializeFeedback(settings, [&](const std::string& a, const std::string& b) { email = a, id = b; }).Execute();
+  InitializeFeedback(settings, [&](const std::string& a, const std::string& b) {
+    email = a, id = b;
+  }).Execute();
   EXPECT_EQ(email, settings.supportEmail);
   EXPECT_EQ(id, "id123");
 }

@@ -25,7 +25,8 @@ MeasurementProtocolTransport::Config Config(const std::string& endpoint) {
 TEST(MeasurementProtocolTransport, SendsEventsWithTheUserPropertiesOnceCollectionIsOn) {
   TestSupport::LogCapture log;
   LoopbackHttpServer server;
-  MeasurementProtocolTransport transport(Config(server.Url("/mp/collect")), std::make_shared<CurlHttpClient>());
+  MeasurementProtocolTransport transport(Config(server.Url("/mp/collect")),
+                                         std::make_shared<CurlHttpClient>());
   ASSERT_TRUE(transport.Available());
 
   transport.LogEvent("before_collection", "{}");

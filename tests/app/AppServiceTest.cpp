@@ -59,8 +59,8 @@ TEST_F(AppServiceTest, TheFirstLaunchStoresANewRecordAndAppliesTheLaunchSettings
   EXPECT_EQ(info.GetStartVersion(), std::string(Tidewell::kVersion));
   const std::string expected = "{\"id\":\"" + *info.GetId() +
                                "\",\"start_date\":1773610200,\"app_openings\":1,\"active_days\":1,"
-                               "\"start_version\":\"" + Tidewell::kVersion +
-                               "\",\"last_active_date\":1773610200}";
+                               "\"start_version\":\"" +
+                               Tidewell::kVersion + "\",\"last_active_date\":1773610200}";
   EXPECT_EQ(StorageService::GetString("app_info"), expected);
 }
 
@@ -110,8 +110,8 @@ TEST_F(AppServiceTest, StoredRecordsAreRepairedWhenRead) {
       {"{}", 1, 1, 0, 0, false},
       {"{\"id\":\"abc\",\"start_date\":1000,\"app_openings\":0,\"active_days\":-3,\"last_active_date\":10}",
        1, 1, 1000, 1000, true},
-      {"{\"start_date\":1000,\"app_openings\":7,\"active_days\":4,\"last_active_date\":90000}", 7, 4,
-       1000, 90000, false},
+      {"{\"start_date\":1000,\"app_openings\":7,\"active_days\":4,\"last_active_date\":90000}", 7, 4, 1000,
+       90000, false},
   };
   for (const Case& c : cases) {
     StorageService::SaveString("app_info", c.stored);
@@ -136,8 +136,9 @@ TEST_F(AppServiceTest, AnUnreadableRecordIsKeptAsideAndTheLaunchStartsANewOne) {
 }
 
 TEST_F(AppServiceTest, TheOldRecordUnderUserIsCopiedOnceAndUserIsLeftAlone) {
-  const std::string old = "{\"id\":\"0123\",\"start_date\":5,\"app_openings\":3,\"active_days\":2,"
-                          "\"start_version\":\"0.9\",\"last_active_date\":6}";
+  const std::string old =
+      "{\"id\":\"0123\",\"start_date\":5,\"app_openings\":3,\"active_days\":2,"
+      "\"start_version\":\"0.9\",\"last_active_date\":6}";
   StorageService::SaveString("user", old);
 
   EXPECT_TRUE(Data::AppInfoRepository::Exists());
@@ -150,8 +151,8 @@ TEST_F(AppServiceTest, TheOldRecordUnderUserIsCopiedOnceAndUserIsLeftAlone) {
 }
 
 TEST_F(AppServiceTest, PropertiesCarryTheRecordForAnalytics) {
-  const Domain::AppInfo info(std::string("id1"), Utils::FromUnixSeconds(86400), std::string("1.0"), 4,
-                             2, Utils::FromUnixSeconds(86400 * 3));
+  const Domain::AppInfo info(std::string("id1"), Utils::FromUnixSeconds(86400), std::string("1.0"), 4, 2,
+                             Utils::FromUnixSeconds(86400 * 3));
   const Utils::Properties properties = info.GetProperties();
 
   std::vector<std::string> keys;

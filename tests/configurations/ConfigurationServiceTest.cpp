@@ -34,8 +34,8 @@ TEST(ConfigurationService, WithoutASourceLoadsAnswerDefaultsAtOnce) {
   ConfigurationService service(source);
   std::vector<ConfigOrigin> origins;
   bool completed = false;
-  service.Load("prod", "user").Subscribe([&](ConfigOrigin origin) { origins.push_back(origin); },
-                                         [&] { completed = true; });
+  service.Load("prod", "user")
+      .Subscribe([&](ConfigOrigin origin) { origins.push_back(origin); }, [&] { completed = true; });
   EXPECT_EQ(origins, std::vector<ConfigOrigin>{ConfigOrigin::Defaults});
   EXPECT_TRUE(completed);
   EXPECT_EQ(service.EnvironmentId(), "prod");
@@ -50,7 +50,7 @@ TEST(ConfigurationService, BoolsAreReadFromTheirTexts) {
     bool fallback;
     bool expected;
   };
-  const Case cases[] = {{"a", false, true}, {"b", true, false}, {"c", true, true}, {"c", false, false},
+  const Case cases[] = {{"a", false, true}, {"b", true, false}, {"c", true, true},   {"c", false, false},
                         {"d", true, false}, {"e", false, true}, {"none", true, true}};
   for (const Case& c : cases) EXPECT_EQ(service.GetBool(c.key, c.fallback), c.expected) << c.key;
 }

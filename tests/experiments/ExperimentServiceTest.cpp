@@ -36,7 +36,8 @@ TEST(ExperimentService, AForcedSegmentWinsWhileItIsSet) {
   std::string forced = "variant";
   ExperimentService service;
 
-  EXPECT_EQ(service.Initialize("none", kSegments, ExperimentAudience::Any, [&] { return forced; }), "variant");
+  EXPECT_EQ(service.Initialize("none", kSegments, ExperimentAudience::Any, [&] { return forced; }),
+            "variant");
   forced = "";
   EXPECT_EQ(service.GetSegment(), "control");
   EXPECT_EQ(StorageService::GetString("experiment_none"), "control");
@@ -47,7 +48,9 @@ TEST(ExperimentService, TheNewAudienceTakesOnlyDevicesNewToExperiments) {
   EXPECT_NE(ExperimentService().Initialize("first", kSegments, ExperimentAudience::New), "none");
   EXPECT_TRUE(StorageService::GetBool("experiment_audience", false));
   EXPECT_EQ(ExperimentService().Initialize("second", kSegments, ExperimentAudience::New), "none");
-  EXPECT_NE(ExperimentService().Initialize("third", kSegments, ExperimentAudience::New, {}, [] { return true; }), "none");
+  EXPECT_NE(
+      ExperimentService().Initialize("third", kSegments, ExperimentAudience::New, {}, [] { return true; }),
+      "none");
   EXPECT_EQ(ExperimentService().Initialize("empty", {}, ExperimentAudience::Any), "none");
 }
 
@@ -56,7 +59,8 @@ TEST(InitializeExperiment, UsesTheRemoteForceValueOfTheNoneExperiment) {
   auto source = std::make_shared<Platform::Testing::ScriptedRemoteConfigSource>();
   auto configuration = std::make_shared<Configurations::ConfigurationService>(source);
   auto experiments = std::make_shared<ExperimentService>();
-  Application::Core::Infra::Initializers::InitializeExperiment initialize(nullptr, experiments, configuration);
+  Application::Core::Infra::Initializers::InitializeExperiment initialize(nullptr, experiments,
+                                                                          configuration);
 
   const std::string drawn = initialize.Execute();
   configuration->Load("", "").Subscribe();

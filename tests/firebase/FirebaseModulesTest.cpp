@@ -133,13 +133,14 @@ TEST_F(FirebaseModulesTest, TheFirstLinkWithAnIdIsCapturedAndStoredRepeatsHandle
   std::vector<std::string> captured;
   modules.referral->OnLink().Subscribe([&](const ReferralLink& link) { captured.push_back(link.Value()); });
 
-  for (const char* link : {"https://x/?utm_source=a", "https://x/?utm_source=a", "https://x/?utm_id=7",
-                           "https://x/?utm_id=8"}) {
+  for (const char* link :
+       {"https://x/?utm_source=a", "https://x/?utm_source=a", "https://x/?utm_id=7", "https://x/?utm_id=8"}) {
     Platform::LinkQueue::Push(link);
   }
   MainThread::StepFrames(1);
 
-  EXPECT_EQ(seen, (std::vector<std::string>{"https://x/?utm_source=a", "https://x/?utm_id=7", "https://x/?utm_id=8"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"https://x/?utm_source=a", "https://x/?utm_id=7",
+                                            "https://x/?utm_id=8"}));
   EXPECT_EQ(captured, std::vector<std::string>{"https://x/?utm_id=7"});
   EXPECT_EQ(Storage::StorageService::GetString("referral_link"), "https://x/?utm_id=7");
 

@@ -40,7 +40,8 @@ class InitializeFirebaseTest : public ::testing::Test {
     services.analytics = std::make_shared<FirebaseW::FirebaseAnalyticsService>(services.core, app_, false);
     services.links = std::make_shared<FirebaseW::FirebaseDynamicLinkService>(services.core);
     services.referral = std::make_shared<FirebaseW::FirebaseReferralService>(services.links);
-    services.configuration = std::make_shared<FirebaseW::FirebaseConfigurationService>(services.analytics, source_);
+    services.configuration =
+        std::make_shared<FirebaseW::FirebaseConfigurationService>(services.analytics, source_);
     auto analytics = std::make_shared<Morvane::Analytics::AnalyticsService>(
         std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{
             std::make_shared<Morvane::Analytics::AmplitudeEventLogger>(events_, 100)},

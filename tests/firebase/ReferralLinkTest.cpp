@@ -18,12 +18,15 @@ TEST(ReferralLink, ReadsTheCampaignTagsItCarries) {
       {onlyTwo, {{"utm_link", onlyTwo}, {"utm_id", "spring"}, {"utm_source", "radio"}}},
       {"https://x/?utm_medium=mail&utm_campaign=c1&utm_id=7",
        {{"utm_link", "https://x/?utm_medium=mail&utm_campaign=c1&utm_id=7"},
-        {"utm_id", "7"}, {"utm_campaign", "c1"}, {"utm_medium", "mail"}}},
+        {"utm_id", "7"},
+        {"utm_campaign", "c1"},
+        {"utm_medium", "mail"}}},
       // Not anchored: a longer name ending in the parameter counts, and an empty value is skipped.
       {"https://x/?xutm_id=&utm_id=5", {{"utm_link", "https://x/?xutm_id=&utm_id=5"}, {"utm_id", "5"}}},
       {"https://x/?xutm_id=9", {{"utm_link", "https://x/?xutm_id=9"}, {"utm_id", "9"}}},
       // Decoded once more when it becomes a referral link.
-      {"https://x/?utm_id%3Dsummer%2520sale", {{"utm_link", "https://x/?utm_id=summer%20sale"}, {"utm_id", "summer%20sale"}}},
+      {"https://x/?utm_id%3Dsummer%2520sale",
+       {{"utm_link", "https://x/?utm_id=summer%20sale"}, {"utm_id", "summer%20sale"}}},
       {"no tags here", {{"utm_link", "no tags here"}}},
   };
   for (const Case& c : cases) EXPECT_EQ(ReferralLink(c.text).Tags(), c.tags) << c.text;

@@ -72,7 +72,10 @@ TEST(HttpWorker, PostsAreSentInOrderAndAnswersComeBackThroughThePoster) {
 
 TEST(CurlHttpClient, AnUnreachableServerGivesNoStatusAndAReason) {
   int port = 0;
-  { LoopbackHttpServer closed; port = closed.Port(); }
+  {
+    LoopbackHttpServer closed;
+    port = closed.Port();
+  }
   HttpRequest request;
   request.url = "http://127.0.0.1:" + std::to_string(port) + "/gone";
 

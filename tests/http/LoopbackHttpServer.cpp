@@ -120,10 +120,10 @@ void LoopbackHttpServer::Serve(int connection) {
   Request request;
   if (!ReadRequest(connection, request)) return;
   const Response response = handler_ ? handler_(request) : Response{};
-  const std::string text = "HTTP/1.1 " + std::to_string(response.status) + " X\r\nContent-Type: " +
-                           response.contentType + "\r\nContent-Length: " +
-                           std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                           response.body;
+  const std::string text = "HTTP/1.1 " + std::to_string(response.status) +
+                           " X\r\nContent-Type: " + response.contentType +
+                           "\r\nContent-Length: " + std::to_string(response.body.size()) +
+                           "\r\nConnection: close\r\n\r\n" + response.body;
   send(connection, text.data(), text.size(), MSG_NOSIGNAL);
   {
     std::lock_guard lock(mutex_);

@@ -16,22 +16,25 @@ constexpr int kSamplePercentage = 100;
 }
 
 std::shared_ptr<Platform::EventAnalyticsTransport> DesktopServices::EventTransport(
-    const Platform::Settings& settings, const std::optional<std::filesystem::path>& dataFolder, bool development) {
+    const Platform::Settings& settings, const std::optional<std::filesystem::path>& dataFolder,
+    bool development) {
   Platform::HttpV2EventTransport::Config config;
   config.apiKey = development ? "" : settings.analyticsApiKey;
   config.endpoint = settings.analyticsEndpoint;
   config.dataFolder = dataFolder;
-  return std::make_shared<Platform::HttpV2EventTransport>(config, std::make_shared<Platform::CurlHttpClient>());
+  return std::make_shared<Platform::HttpV2EventTransport>(config,
+                                                          std::make_shared<Platform::CurlHttpClient>());
 }
 
-std::shared_ptr<Platform::AppAnalyticsTransport> DesktopServices::AppTransport(const Platform::Settings& settings,
-                                                                               bool development) {
+std::shared_ptr<Platform::AppAnalyticsTransport> DesktopServices::AppTransport(
+    const Platform::Settings& settings, bool development) {
   Platform::MeasurementProtocolTransport::Config config;
   config.measurementId = settings.measurementId;
   config.apiSecret = development ? "" : settings.measurementApiSecret;
   config.endpoint = settings.measurementEndpoint;
   config.clientId = Morvane::Utils::UniqueDeviceIdentifierUtils::GetAsString();
-  return std::make_shared<Platform::MeasurementProtocolTransport>(config, std::make_shared<Platform::CurlHttpClient>());
+  return std::make_shared<Platform::MeasurementProtocolTransport>(
+      config, std::make_shared<Platform::CurlHttpClient>());
 }
 
 std::shared_ptr<Platform::RemoteConfigSource> DesktopServices::RemoteConfig(
@@ -46,8 +49,8 @@ std::shared_ptr<Platform::HttpWorker> DesktopServices::MainThreadWorker() {
 }
 
 std::shared_ptr<Morvane::Analytics::AnalyticsService> DesktopServices::Analytics(
-    std::shared_ptr<Platform::EventAnalyticsTransport> events, std::shared_ptr<Platform::AppAnalyticsTransport> app,
-    bool development) {
+    std::shared_ptr<Platform::EventAnalyticsTransport> events,
+    std::shared_ptr<Platform::AppAnalyticsTransport> app, bool development) {
   std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>> loggers{
       std::make_shared<Morvane::Analytics::AmplitudeEventLogger>(std::move(events), kSamplePercentage),
       std::make_shared<Morvane::Analytics::FirebaseEventLogger>(std::move(app))};

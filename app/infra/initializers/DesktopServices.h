@@ -20,21 +20,22 @@ class DesktopServices {
  public:
   // Event analytics over HTTP V2, queueing in `dataFolder`.
   static std::shared_ptr<Platform::EventAnalyticsTransport> EventTransport(
-      const Platform::Settings& settings, const std::optional<std::filesystem::path>& dataFolder, bool development);
+      const Platform::Settings& settings, const std::optional<std::filesystem::path>& dataFolder,
+      bool development);
   // App analytics over the Measurement Protocol, as this device.
   static std::shared_ptr<Platform::AppAnalyticsTransport> AppTransport(const Platform::Settings& settings,
                                                                        bool development);
   // The remote-configuration address, fetched by `worker`.
-  static std::shared_ptr<Platform::RemoteConfigSource> RemoteConfig(const Platform::Settings& settings,
-                                                                    std::shared_ptr<Platform::HttpWorker> worker);
+  static std::shared_ptr<Platform::RemoteConfigSource> RemoteConfig(
+      const Platform::Settings& settings, std::shared_ptr<Platform::HttpWorker> worker);
   // A worker whose answers arrive through the frame scheduler.
   static std::shared_ptr<Platform::HttpWorker> MainThreadWorker();
 
   // The analytics front with its two loggers: event analytics at sample percentage 100, then
   // app analytics.
   static std::shared_ptr<Morvane::Analytics::AnalyticsService> Analytics(
-      std::shared_ptr<Platform::EventAnalyticsTransport> events, std::shared_ptr<Platform::AppAnalyticsTransport> app,
-      bool development);
+      std::shared_ptr<Platform::EventAnalyticsTransport> events,
+      std::shared_ptr<Platform::AppAnalyticsTransport> app, bool development);
 };
 
 }  // namespace Application::Core::Infra::Initializers

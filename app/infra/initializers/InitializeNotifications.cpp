@@ -2,8 +2,8 @@
 
 namespace Application::Core::Infra::Initializers {
 
-InitializeNotifications::InitializeNotifications(std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics,
-                                                 std::function<void()> schedule)
+InitializeNotifications::InitializeNotifications(
+    std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics, std::function<void()> schedule)
     : analytics_(std::move(analytics)), schedule_(std::move(schedule)) {}
 
 void InitializeNotifications::Execute(const std::optional<std::string>& openedWith) {

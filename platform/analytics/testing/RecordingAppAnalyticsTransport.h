@@ -14,7 +14,9 @@ class RecordingAppAnalyticsTransport : public AppAnalyticsTransport {
   explicit RecordingAppAnalyticsTransport(bool available = true) : available_(available) {}
 
   bool Available() const override { return available_; }
-  void SetCollectionEnabled(bool enabled) override { calls.push_back(enabled ? "collection on" : "collection off"); }
+  void SetCollectionEnabled(bool enabled) override {
+    calls.push_back(enabled ? "collection on" : "collection off");
+  }
   void LogEvent(const std::string& name, const std::string& parametersJson) override {
     calls.push_back("event " + name + " " + parametersJson);
   }
