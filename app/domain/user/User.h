@@ -9,9 +9,11 @@ namespace Application::Core::Domain::User {
 // are the value parts of the onboarding tags ("female", "25-34", "patient").
 class User {
  public:
-  const std::optional<std::string>& GetAge() const { return age_; }
-  const std::optional<std::string>& GetRole() const { return role_; }
-  const std::optional<std::string>& GetGender() const { return gender_; }
+  // Copies, so that reading a field of a profile fresh from the repository
+  // (repository.Get().GetAge()) never holds on to a destroyed object.
+  std::optional<std::string> GetAge() const { return age_; }
+  std::optional<std::string> GetRole() const { return role_; }
+  std::optional<std::string> GetGender() const { return gender_; }
   void SetAge(std::optional<std::string> age) { age_ = std::move(age); }
   void SetRole(std::optional<std::string> role) { role_ = std::move(role); }
   void SetGender(std::optional<std::string> gender) { gender_ = std::move(gender); }
