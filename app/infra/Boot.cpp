@@ -16,7 +16,8 @@
 namespace Application::Core::Infra {
 
 void Boot::LoadSettings() {
-  Platform::Settings::Use(Platform::SettingsLoader::Load(Platform::SettingsLoader::Sources::FromProcess()));
+  Platform::Settings::Use(
+      Platform::SettingsLoader::Load(Platform::SettingsLoader::Sources::FromProcess()));
 }
 
 void Boot::OpenStorage(const std::optional<std::string>& dataDirArgument) {
