@@ -44,7 +44,8 @@ Observable<Context::Unit> Context::WaitForConfiguration(StartupSteps& steps) {
   return steps.InitializeFirebase()
       .TimeoutCatch(kConfigurationTimeoutSeconds, Unit{})
       .Catch([](const Error& error) {
-        Platform::Log::Warning("start-up: the remote configuration failed to start: " + error.message);
+        Platform::Log::Warning("start-up: the remote configuration failed to start: " +
+                               error.message);
         return Observables::ReturnUnit();
       });
 }

@@ -38,7 +38,8 @@ State& GetState() {
 
 void PollBackKey() {
   State& state = GetState();
-  if (NavigationService::IsBackPressed() && state.backEnable && !state.backPaused) NavigationService::GoBack();
+  if (NavigationService::IsBackPressed() && state.backEnable && !state.backPaused)
+    NavigationService::GoBack();
 }
 
 // The poll starts with the first navigation, which is when there is a screen to go back from.
@@ -61,7 +62,8 @@ void PauseBack() {
   state.backPaused = true;
   // A newer navigation restarts the pause rather than letting an older timer end it early.
   state.pauseTimer.Dispose();
-  state.pauseTimer = MainThread::Schedule(NavigationService::kBackPauseSeconds, [] { GetState().backPaused = false; });
+  state.pauseTimer = MainThread::Schedule(NavigationService::kBackPauseSeconds,
+                                          [] { GetState().backPaused = false; });
 }
 
 }  // namespace
@@ -107,9 +109,13 @@ bool NavigationService::IsBackPressed() {
 
 const std::any& NavigationService::GetSceneObject() { return GetState().sceneObject; }
 
-Reactivex::Observable<NavigationInfo> NavigationService::OnNavigate() { return GetState().onNavigate.AsObservable(); }
+Reactivex::Observable<NavigationInfo> NavigationService::OnNavigate() {
+  return GetState().onNavigate.AsObservable();
+}
 
-Reactivex::Observable<Reactivex::Unit> NavigationService::OnExit() { return GetState().onExit.AsObservable(); }
+Reactivex::Observable<Reactivex::Unit> NavigationService::OnExit() {
+  return GetState().onExit.AsObservable();
+}
 
 std::vector<SceneNavigation> NavigationService::History() { return GetState().stack; }
 

@@ -13,7 +13,10 @@ namespace Morvane::Navigation {
 class SceneNavigation {
  public:
   SceneNavigation(std::string id, std::string scene, NavigationType type, std::any sceneObject = {})
-      : id_(std::move(id)), scene_(std::move(scene)), sceneObject_(std::move(sceneObject)), type_(type) {}
+      : id_(std::move(id)),
+        scene_(std::move(scene)),
+        sceneObject_(std::move(sceneObject)),
+        type_(type) {}
 
   // What is reported as the origin of the first navigation of a run.
   static SceneNavigation None() { return SceneNavigation("none", "none", NavigationType::Set); }

@@ -69,14 +69,19 @@ TEST_F(NavigationProviderTest, EveryScreenOpensItsSceneWithItsIdAndType) {
       {NavigationProvider::Learnings, "learnings", "LearningsScene", NavigationType::Add},
       {NavigationProvider::LearningsAll, "learnings_all", "LearningsAllScene", NavigationType::Add},
       {NavigationProvider::JournalShare, "journal_share", "JournalShareScene", NavigationType::Add},
-      {NavigationProvider::PasscodeSettings, "passcode_settings", "PasscodeSettingsScene", NavigationType::Add},
-      {[] { NavigationProvider::Track(std::string("today")); }, "track", "TrackScene", NavigationType::Add},
-      {[] { NavigationProvider::Learning("Story", 7); }, "learning", "StoryScene", NavigationType::Add},
+      {NavigationProvider::PasscodeSettings, "passcode_settings", "PasscodeSettingsScene",
+       NavigationType::Add},
+      {[] { NavigationProvider::Track(std::string("today")); }, "track", "TrackScene",
+       NavigationType::Add},
+      {[] { NavigationProvider::Learning("Story", 7); }, "learning", "StoryScene",
+       NavigationType::Add},
       {NavigationProvider::Share, "share", "ShareScene", NavigationType::Skip},
       {NavigationProvider::News, "news", "NewsScene", NavigationType::Skip},
       {NavigationProvider::Passcode, "passcode", "PasscodeScene", NavigationType::Skip},
-      {NavigationProvider::PasscodeOffer, "passcode_offer", "PasscodeOfferScene", NavigationType::Skip},
-      {[] { NavigationProvider::Activity("Breath"); }, "activity_Breath", "BreathScene", NavigationType::Skip},
+      {NavigationProvider::PasscodeOffer, "passcode_offer", "PasscodeOfferScene",
+       NavigationType::Skip},
+      {[] { NavigationProvider::Activity("Breath"); }, "activity_Breath", "BreathScene",
+       NavigationType::Skip},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
@@ -142,8 +147,9 @@ TEST_F(NavigationProviderTest, EveryNavigationIsRecordedAndSetsTheBanner) {
                                   "event nav_view {\"name\":\"home\"}", "screen home",
                                   "event nav_view {\"name\":\"statistics\"}", "screen statistics",
                                   "event nav_view {\"name\":\"card\"}", "screen card"}));
-  EXPECT_EQ(ServiceProvider::AdvertisingService()->Requests(),
-            (std::vector<std::string>{"banner show", "banner show", "interstitial", "banner hide"}));
+  EXPECT_EQ(
+      ServiceProvider::AdvertisingService()->Requests(),
+      (std::vector<std::string>{"banner show", "banner show", "interstitial", "banner hide"}));
   Morvane::Analytics::FirebaseEventLogger::Reset();
 }
 
@@ -154,11 +160,11 @@ TEST(NavigationReactions, TheBannerAndFullScreenAdvertisementsFollowTheScreen) {
     bool fullScreen;
   };
   const Case cases[] = {
-      {"home", true, false},          {"journal", true, false},        {"pledge", true, false},
-      {"counter", true, false},       {"activities", true, false},     {"settings", true, true},
-      {"statistics", true, true},     {"learnings", true, true},       {"activity_Breath", true, false},
-      {"journal_share", false, true}, {"welcome", false, false},       {"passcode", false, false},
-      {"track", false, false},        {"activity", false, false},      {"learnings_all", false, false},
+      {"home", true, false},          {"journal", true, false},    {"pledge", true, false},
+      {"counter", true, false},       {"activities", true, false}, {"settings", true, true},
+      {"statistics", true, true},     {"learnings", true, true},   {"activity_Breath", true, false},
+      {"journal_share", false, true}, {"welcome", false, false},   {"passcode", false, false},
+      {"track", false, false},        {"activity", false, false},  {"learnings_all", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

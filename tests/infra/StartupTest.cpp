@@ -172,10 +172,12 @@ TEST_F(StartupTest, TheFirstScreenWaitsForTheAdvertisingStartUp) {
 
 TEST_F(StartupTest, StepsRunInOrderAndTheRootOutlivesTheSplash) {
   Start();
-  EXPECT_EQ(steps->calls, (std::vector<std::string>{"app", "experiment", "configuration", "firebase"}));
+  EXPECT_EQ(steps->calls,
+            (std::vector<std::string>{"app", "experiment", "configuration", "firebase"}));
   engine.Step(2.1);
-  EXPECT_EQ(steps->calls, (std::vector<std::string>{"app", "experiment", "configuration", "firebase", "push",
-                                                    "feedback", "notifications", "advertising"}));
+  EXPECT_EQ(steps->calls,
+            (std::vector<std::string>{"app", "experiment", "configuration", "firebase", "push",
+                                      "feedback", "notifications", "advertising"}));
   auto* context = dynamic_cast<Context*>(steps->root);
   ASSERT_NE(context, nullptr);
   EXPECT_TRUE(context->GetNode().IsLive());
@@ -205,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FirstScreenCase{"NoProfile", false, false, "WelcomeScene", {"welcome"}},
                     // A first launch never asks for a passcode, even with the lock stored on.
                     FirstScreenCase{"NoProfileButLock", false, true, "WelcomeScene", {"welcome"}},
-                    FirstScreenCase{"ProfileAndLock", true, true, "PasscodeScene", {"splash", "passcode"}},
+                    FirstScreenCase{
+                        "ProfileAndLock", true, true, "PasscodeScene", {"splash", "passcode"}},
                     FirstScreenCase{"ProfileOnly", true, false, "HomeScene", {"home"}}),
     [](const testing::TestParamInfo<FirstScreenCase>& info) { return info.param.name; });
 

@@ -24,12 +24,14 @@ class NavigationServiceTest : public testing::Test {
   void SetUp() override {
     MainThread::Reset();
     NavigationService::Reset();
-    for (const char* id : {"home", "journal", "activities", "pledge", "quote", "a", "b", "share", "Breath", "Draw"}) {
+    for (const char* id : {"home", "journal", "activities", "pledge", "quote", "a", "b", "share",
+                           "Breath", "Draw"}) {
       std::string scene = SceneOf(id);
       Engine::SceneRegistry::Register(scene, [this, scene](Engine::Node&) { ++loads[scene]; });
     }
     exits = NavigationService::OnExit().Subscribe([this] { ++exitRequests; });
-    navigations = NavigationService::OnNavigate().Subscribe([this](const NavigationInfo& info) { infos.push_back(info); });
+    navigations = NavigationService::OnNavigate().Subscribe(
+        [this](const NavigationInfo& info) { infos.push_back(info); });
   }
 
   void TearDown() override {
@@ -90,9 +92,15 @@ TEST_F(NavigationServiceTest, NavigationsBuildTheHistoryByTheirType) {
   };
   const Case cases[] = {
       {"adds stack up", {{"home", Set}, {"a", Add}, {"b", Add}}, {"home", "a", "b"}},
-      {"a root screen discards the history", {{"home", Set}, {"a", Add}, {"share", Skip}, {"journal", Set}}, {"journal"}},
-      {"skips are kept like adds", {{"activities", Set}, {"Breath", Skip}, {"Draw", Skip}}, {"activities", "Breath", "Draw"}},
-      {"the screen on top again adds no entry", {{"home", Set}, {"pledge", Add}, {"pledge", Add}}, {"home", "pledge"}},
+      {"a root screen discards the history",
+       {{"home", Set}, {"a", Add}, {"share", Skip}, {"journal", Set}},
+       {"journal"}},
+      {"skips are kept like adds",
+       {{"activities", Set}, {"Breath", Skip}, {"Draw", Skip}},
+       {"activities", "Breath", "Draw"}},
+      {"the screen on top again adds no entry",
+       {{"home", Set}, {"pledge", Add}, {"pledge", Add}},
+       {"home", "pledge"}},
       {"a root screen again stays alone", {{"home", Set}, {"home", Set}}, {"home"}},
   };
   for (const auto& c : cases) {
@@ -103,7 +111,8 @@ TEST_F(NavigationServiceTest, NavigationsBuildTheHistoryByTheirType) {
   }
 }
 
-TEST_F(NavigationServiceTest, ReopeningTheTopScreenReloadsItWithTheNewObjectButTheEntryKeepsTheFirst) {
+TEST_F(NavigationServiceTest,
+       ReopeningTheTopScreenReloadsItWithTheNewObjectButTheEntryKeepsTheFirst) {
   Go("home", Set);
   Go("quote", Add, std::string("first"));
   Go("quote", Add, std::string("second"));
@@ -128,7 +137,11 @@ TEST_F(NavigationServiceTest, GoingBackPassesOverSkippedScreensAndAsksToExitFrom
   const Case cases[] = {
       {"from a root screen", {{"home", Set}}, {"home"}, "", 1},
       {"with no history at all", {}, {}, "", 1},
-      {"over two skips", {{"activities", Set}, {"Breath", Skip}, {"Draw", Skip}}, {"activities"}, "activitiesScene", 0},
+      {"over two skips",
+       {{"activities", Set}, {"Breath", Skip}, {"Draw", Skip}},
+       {"activities"},
+       "activitiesScene",
+       0},
       {"to the add below", {{"home", Set}, {"a", Add}, {"b", Add}}, {"home", "a"}, "aScene", 0},
       {"skips down to the bottom", {{"home", Set}, {"share", Skip}}, {"home"}, "homeScene", 0},
       {"only skips below", {{"a", Skip}, {"share", Skip}}, {"a"}, "", 1},

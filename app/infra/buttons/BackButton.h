@@ -5,7 +5,8 @@
 
 namespace Application::Core::Infra {
 
-// A click opens the previous screen (passing over skipped ones), or asks to exit from a root screen.
+// A click opens the previous screen (passing over skipped ones), or asks to exit from a root
+// screen.
 class BackButton : public NavigationButton {
  public:
   BackButton() : NavigationButton(&Providers::NavigationProvider::Back) {}

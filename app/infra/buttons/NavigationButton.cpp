@@ -9,7 +9,8 @@ namespace Application::Core::Infra {
 void NavigationButton::OnCreate() {
   if (!button) button = GetNode().GetComponent<Engine::Button>();
   if (!button) {
-    Platform::Log::Error("navigation button \"" + GetNode().Path() + "\" has no button to listen to");
+    Platform::Log::Error("navigation button \"" + GetNode().Path() +
+                         "\" has no button to listen to");
     return;
   }
   Own(button->OnClick().Subscribe([navigate = navigate_] { navigate(); }));

@@ -32,7 +32,9 @@ void NavigationProvider::Languages() { NavAdd("languages", "LanguagesScene"); }
 void NavigationProvider::Learnings() { NavAdd("learnings", "LearningsScene"); }
 void NavigationProvider::LearningsAll() { NavAdd("learnings_all", "LearningsAllScene"); }
 void NavigationProvider::JournalShare() { NavAdd("journal_share", "JournalShareScene"); }
-void NavigationProvider::PasscodeSettings() { NavAdd("passcode_settings", "PasscodeSettingsScene"); }
+void NavigationProvider::PasscodeSettings() {
+  NavAdd("passcode_settings", "PasscodeSettingsScene");
+}
 void NavigationProvider::Track(std::any track) { NavAdd("track", "TrackScene", std::move(track)); }
 
 void NavigationProvider::Learning(std::string_view learningTypeName, std::any learning) {
@@ -57,9 +59,11 @@ Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> NavigationProvider::Spl
   return View::Screens::Splash::SplashView::Hide();
 }
 
-void NavigationProvider::Nav(std::string id, std::string scene, NavigationType type, std::any object) {
+void NavigationProvider::Nav(std::string id, std::string scene, NavigationType type,
+                             std::any object) {
   EnsureReactions();
-  NavigationService::GoTo(SceneNavigation(std::move(id), std::move(scene), type, std::move(object)));
+  NavigationService::GoTo(
+      SceneNavigation(std::move(id), std::move(scene), type, std::move(object)));
 }
 
 void NavigationProvider::NavSet(std::string id, std::string scene) {

@@ -65,7 +65,8 @@ class NavigationProvider {
   static void Reset();
 
  private:
-  static void Nav(std::string id, std::string scene, Morvane::Navigation::NavigationType type, std::any object = {});
+  static void Nav(std::string id, std::string scene, Morvane::Navigation::NavigationType type,
+                  std::any object = {});
   static void NavSet(std::string id, std::string scene);
   static void NavAdd(std::string id, std::string scene, std::any object = {});
   static void NavSkip(std::string id, std::string scene);

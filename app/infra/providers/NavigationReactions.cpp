@@ -11,12 +11,15 @@ namespace Application::Core::Infra::Providers {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kBannerScreens = {"journal", "pledge",     "counter",    "home",
-                                                            "settings", "activities", "statistics", "learnings"};
-constexpr std::array<std::string_view, 4> kFullScreenScreens = {"journal_share", "statistics", "learnings", "settings"};
+constexpr std::array<std::string_view, 8> kBannerScreens = {
+    "journal", "pledge", "counter", "home", "settings", "activities", "statistics", "learnings"};
+constexpr std::array<std::string_view, 4> kFullScreenScreens = {"journal_share", "statistics",
+                                                                "learnings", "settings"};
 constexpr std::string_view kActivityPrefix = "activity_";
 
-bool Contains(const auto& ids, std::string_view id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const auto& ids, std::string_view id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 
@@ -44,6 +47,8 @@ bool NavigationReactions::ShowsBanner(std::string_view screenId) {
   return Contains(kBannerScreens, screenId) || screenId.starts_with(kActivityPrefix);
 }
 
-bool NavigationReactions::ShowsFullScreen(std::string_view screenId) { return Contains(kFullScreenScreens, screenId); }
+bool NavigationReactions::ShowsFullScreen(std::string_view screenId) {
+  return Contains(kFullScreenScreens, screenId);
+}
 
 }  // namespace Application::Core::Infra::Providers

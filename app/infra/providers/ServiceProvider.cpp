@@ -33,13 +33,16 @@ std::shared_ptr<Morvane::Analytics::AnalyticsService> ServiceProvider::Analytics
 
 std::shared_ptr<Domain::User::UserService> ServiceProvider::UserService() {
   return Lazy<Domain::User::UserService>([] {
-    return std::make_shared<Domain::User::UserService>(RepositoryProvider::UserRepository(), &SetUserProperty);
+    return std::make_shared<Domain::User::UserService>(RepositoryProvider::UserRepository(),
+                                                       &SetUserProperty);
   });
 }
 
-std::shared_ptr<Morvane::Configurations::ConfigurationService> ServiceProvider::ConfigurationService() {
-  return Lazy<Morvane::Configurations::ConfigurationService>(
-      [] { return std::make_shared<Morvane::Configurations::ConfigurationService>(RemoteConfigSource()); });
+std::shared_ptr<Morvane::Configurations::ConfigurationService>
+ServiceProvider::ConfigurationService() {
+  return Lazy<Morvane::Configurations::ConfigurationService>([] {
+    return std::make_shared<Morvane::Configurations::ConfigurationService>(RemoteConfigSource());
+  });
 }
 
 std::shared_ptr<Morvane::Experiments::ExperimentService> ServiceProvider::ExperimentService() {
@@ -51,40 +54,52 @@ std::shared_ptr<Platform::AdvertisingService> ServiceProvider::AdvertisingServic
 }
 
 std::shared_ptr<Platform::PushMessaging> ServiceProvider::PushMessaging() {
-  return Lazy<Platform::PushMessaging>([] { return std::make_shared<Platform::NoPushMessaging>(); });
+  return Lazy<Platform::PushMessaging>(
+      [] { return std::make_shared<Platform::NoPushMessaging>(); });
 }
 
 std::shared_ptr<FirebaseW::FirebaseCoreService> ServiceProvider::FirebaseCoreService() {
-  return Lazy<FirebaseW::FirebaseCoreService>([] { return std::make_shared<FirebaseW::FirebaseCoreService>(AppTransport()); });
+  return Lazy<FirebaseW::FirebaseCoreService>(
+      [] { return std::make_shared<FirebaseW::FirebaseCoreService>(AppTransport()); });
 }
 
 std::shared_ptr<FirebaseW::FirebaseAnalyticsService> ServiceProvider::FirebaseAnalyticsService() {
   return Lazy<FirebaseW::FirebaseAnalyticsService>([] {
-    return std::make_shared<FirebaseW::FirebaseAnalyticsService>(FirebaseCoreService(), AppTransport(), Development());
+    return std::make_shared<FirebaseW::FirebaseAnalyticsService>(FirebaseCoreService(),
+                                                                 AppTransport(), Development());
   });
 }
 
-std::shared_ptr<FirebaseW::FirebaseDynamicLinkService> ServiceProvider::FirebaseDynamicLinkService() {
-  return Lazy<FirebaseW::FirebaseDynamicLinkService>(
-      [] { return std::make_shared<FirebaseW::FirebaseDynamicLinkService>(FirebaseCoreService()); });
+std::shared_ptr<FirebaseW::FirebaseDynamicLinkService>
+ServiceProvider::FirebaseDynamicLinkService() {
+  return Lazy<FirebaseW::FirebaseDynamicLinkService>([] {
+    return std::make_shared<FirebaseW::FirebaseDynamicLinkService>(FirebaseCoreService());
+  });
 }
 
 std::shared_ptr<FirebaseW::FirebaseReferralService> ServiceProvider::FirebaseReferralService() {
-  return Lazy<FirebaseW::FirebaseReferralService>(
-      [] { return std::make_shared<FirebaseW::FirebaseReferralService>(FirebaseDynamicLinkService()); });
-}
-
-std::shared_ptr<FirebaseW::FirebaseConfigurationService> ServiceProvider::FirebaseConfigurationService() {
-  return Lazy<FirebaseW::FirebaseConfigurationService>([] {
-    return std::make_shared<FirebaseW::FirebaseConfigurationService>(FirebaseAnalyticsService(), RemoteConfigSource());
+  return Lazy<FirebaseW::FirebaseReferralService>([] {
+    return std::make_shared<FirebaseW::FirebaseReferralService>(FirebaseDynamicLinkService());
   });
 }
 
-void ServiceProvider::UseDataFolder(std::filesystem::path folder) { DataFolder() = std::move(folder); }
+std::shared_ptr<FirebaseW::FirebaseConfigurationService>
+ServiceProvider::FirebaseConfigurationService() {
+  return Lazy<FirebaseW::FirebaseConfigurationService>([] {
+    return std::make_shared<FirebaseW::FirebaseConfigurationService>(FirebaseAnalyticsService(),
+                                                                     RemoteConfigSource());
+  });
+}
+
+void ServiceProvider::UseDataFolder(std::filesystem::path folder) {
+  DataFolder() = std::move(folder);
+}
 
 std::shared_ptr<Platform::EventAnalyticsTransport> ServiceProvider::EventTransport() {
-  return Lazy<Platform::EventAnalyticsTransport>(
-      [] { return DesktopServices::EventTransport(Platform::Settings::Current(), DataFolder(), Development()); });
+  return Lazy<Platform::EventAnalyticsTransport>([] {
+    return DesktopServices::EventTransport(Platform::Settings::Current(), DataFolder(),
+                                           Development());
+  });
 }
 
 // One transport serves both the analytics logger and the platform modules, so the platform's
@@ -95,8 +110,10 @@ std::shared_ptr<Platform::AppAnalyticsTransport> ServiceProvider::AppTransport()
 }
 
 std::shared_ptr<Platform::RemoteConfigSource> ServiceProvider::RemoteConfigSource() {
-  return Lazy<Platform::RemoteConfigSource>(
-      [] { return DesktopServices::RemoteConfig(Platform::Settings::Current(), DesktopServices::MainThreadWorker()); });
+  return Lazy<Platform::RemoteConfigSource>([] {
+    return DesktopServices::RemoteConfig(Platform::Settings::Current(),
+                                         DesktopServices::MainThreadWorker());
+  });
 }
 
 std::optional<std::filesystem::path>& ServiceProvider::DataFolder() {

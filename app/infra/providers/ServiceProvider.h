@@ -42,9 +42,11 @@ class ServiceProvider {
   // The app-analytics platform's modules, chained core, analytics, links, configuration.
   static std::shared_ptr<Morvane::FirebaseW::FirebaseCoreService> FirebaseCoreService();
   static std::shared_ptr<Morvane::FirebaseW::FirebaseAnalyticsService> FirebaseAnalyticsService();
-  static std::shared_ptr<Morvane::FirebaseW::FirebaseDynamicLinkService> FirebaseDynamicLinkService();
+  static std::shared_ptr<Morvane::FirebaseW::FirebaseDynamicLinkService>
+  FirebaseDynamicLinkService();
   static std::shared_ptr<Morvane::FirebaseW::FirebaseReferralService> FirebaseReferralService();
-  static std::shared_ptr<Morvane::FirebaseW::FirebaseConfigurationService> FirebaseConfigurationService();
+  static std::shared_ptr<Morvane::FirebaseW::FirebaseConfigurationService>
+  FirebaseConfigurationService();
 
   // Where services keep the files that must outlive the process (events waiting for the
   // network). Set once by the start of the binary; without it they are kept in memory.

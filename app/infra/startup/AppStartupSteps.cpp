@@ -25,21 +25,25 @@ void AppStartupSteps::InitializeApp(Morvane::App::AppRoot& root) {
 }
 
 void AppStartupSteps::InitializeExperiment() {
-  Initializers::InitializeExperiment(ServiceProvider::AnalyticsService(), ServiceProvider::ExperimentService(),
+  Initializers::InitializeExperiment(ServiceProvider::AnalyticsService(),
+                                     ServiceProvider::ExperimentService(),
                                      ServiceProvider::ConfigurationService())
       .Execute();
 }
 
 // The answer does not matter here: whoever reads a remote setting later gets the loaded value or
 // its own default.
-void AppStartupSteps::LoadConfiguration() { ServiceProvider::ConfigurationService()->Load("", "").Subscribe(); }
+void AppStartupSteps::LoadConfiguration() {
+  ServiceProvider::ConfigurationService()->Load("", "").Subscribe();
+}
 
 Observable<StartupSteps::Unit> AppStartupSteps::InitializeFirebase() {
   Initializers::InitializeFirebase::Services services{
       ServiceProvider::FirebaseCoreService(), ServiceProvider::FirebaseAnalyticsService(),
       ServiceProvider::FirebaseDynamicLinkService(), ServiceProvider::FirebaseReferralService(),
       ServiceProvider::FirebaseConfigurationService()};
-  firebase_ = std::make_unique<Initializers::InitializeFirebase>(services, ServiceProvider::AnalyticsService());
+  firebase_ = std::make_unique<Initializers::InitializeFirebase>(
+      services, ServiceProvider::AnalyticsService());
   return firebase_->Execute();
 }
 
@@ -57,7 +61,8 @@ void AppStartupSteps::InitializeFeedback() {
 // The desktop is never opened from a notification. FIXME: pass the reminder schedule once the
 // reminder action exists.
 void AppStartupSteps::InitializeNotifications() {
-  Initializers::InitializeNotifications(ServiceProvider::AnalyticsService(), {}).Execute(std::nullopt);
+  Initializers::InitializeNotifications(ServiceProvider::AnalyticsService(), {})
+      .Execute(std::nullopt);
 }
 
 Observable<StartupSteps::Unit> AppStartupSteps::StartAdvertising() {

@@ -49,8 +49,8 @@ std::vector<PlaceholderScene::Screen> MakeScreens() {
   for (const char* learningType : {"Quote", "Story", "Game"}) {
     screens.push_back({"learning", std::string(learningType) + "Scene"});
   }
-  for (const char* activity : {"Breath", "Fidget", "Rain", "Bubbles", "Kalimba", "Puzzle", "Mimic", "Draw", "Write",
-                               "Padme", "Memory", "Tibetan", "Focus"}) {
+  for (const char* activity : {"Breath", "Fidget", "Rain", "Bubbles", "Kalimba", "Puzzle", "Mimic",
+                               "Draw", "Write", "Padme", "Memory", "Tibetan", "Focus"}) {
     screens.push_back({"activity_" + std::string(activity), std::string(activity) + "Scene"});
   }
   return screens;
@@ -104,7 +104,8 @@ void PlaceholderScene::Build(Engine::Node& root, const std::string& screenId) {
 void PlaceholderScene::RegisterMissing() {
   for (const Screen& screen : Screens()) {
     if (Engine::SceneRegistry::Has(screen.scene)) continue;
-    Engine::SceneRegistry::Register(screen.scene, [id = screen.id](Engine::Node& root) { Build(root, id); });
+    Engine::SceneRegistry::Register(screen.scene,
+                                    [id = screen.id](Engine::Node& root) { Build(root, id); });
   }
 }
 

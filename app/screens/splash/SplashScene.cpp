@@ -36,7 +36,8 @@ Engine::Node& BuildLogo(Engine::Node& root) {
   wordmark.SetAnchor({0.5f, 1});
   wordmark.SetPivot({0.5f, 1});
   wordmark.SetSize({Engine::Viewport::kCanvasWidth, kWordmarkHeight});
-  auto& label = wordmark.AddComponent<Engine::Label>(Tidewell::kProductName, Theme::Display, Theme::Ink);
+  auto& label =
+      wordmark.AddComponent<Engine::Label>(Tidewell::kProductName, Theme::Display, Theme::Ink);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   label.SetWrap(false);

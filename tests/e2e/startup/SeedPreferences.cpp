@@ -8,7 +8,8 @@
 
 namespace {
 
-bool Write(Platform::PreferencesStore& store, const std::string& key, const std::string& kind, const std::string& value) {
+bool Write(Platform::PreferencesStore& store, const std::string& key, const std::string& kind,
+           const std::string& value) {
   if (kind == "string") return store.SetString(key, value);
   if (kind == "int") return store.SetInt(key, std::stoi(value));
   if (kind == "float") return store.SetFloat(key, std::stof(value));
