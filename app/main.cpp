@@ -1,8 +1,10 @@
 #include <cstdio>
+#include <iostream>
 
 #include "Version.h"
 #include "app/infra/Boot.h"
 #include "app/screens/gallery/GalleryScene.h"
+#include "libs/localizations/SavePhrases.h"
 #include "platform/engine/app/CommandLine.h"
 #include "platform/engine/app/Launcher.h"
 #include "platform/links/CommandLineLinks.h"
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   // --dev and --open-link URL are taken out first; the engine's parser reads the rest.
   const std::vector<std::string> arguments = Platform::DevelopmentMode::Take(
       Platform::CommandLineLinks::Take(std::vector<std::string>(argv + 1, argv + argc)));
+  // A developer command: it rewrites a phrase table and needs neither a window nor user data.
+  if (auto code = Morvane::Localizations::SavePhrases::RunCommand(arguments, std::cerr)) return *code;
   auto [options, error] = Engine::CommandLine::Parse(arguments);
   if (!error.empty()) {
     std::fprintf(stderr, "tidewell: %s\n%s", error.c_str(), Engine::CommandLine::Usage().c_str());
