@@ -8,6 +8,7 @@
 #include "app/screens/gallery/GallerySampleChart.h"
 #include "app/screens/gallery/GalleryTypingField.h"
 #include "app/screens/gallery/GalleryView.h"
+#include "app/screens/gallery/GalleryWidgets.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
@@ -192,6 +193,7 @@ void GalleryScene::Build(Node& root) {
   BuildChart(view);
   BuildDock(view);
   GalleryOverlays::Build(view, gallery.status);
+  GalleryWidgets::Build(view);
 }
 
 void GalleryScene::Register() { Engine::SceneRegistry::Register(kName, Build); }

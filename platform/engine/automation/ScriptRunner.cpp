@@ -82,31 +82,12 @@ Automation::Failure ScriptRunner::RunLine(std::string_view line) {
   return RunCommand(command, rest);
 }
 
-Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::string_view rest) {
-  std::string_view args = rest;
-  auto needNode = [&](std::string_view& node) -> Automation::Failure {
-    node = NextWord(args);
+Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::string_view args) {
+  if (command == "tap" || command == "drag" || command == "expect-text" || command == "expect-contains" ||
+      command == "expect-visible" || command == "expect-hidden") {
+    std::string_view node = NextWord(args);
     if (node.empty()) return "missing the node";
-    return std::nullopt;
-  };
-  std::string_view node;
-  if (command == "tap" || command == "expect-visible" || command == "expect-hidden") {
-    if (auto failure = needNode(node)) return failure;
-    if (!args.empty()) return "unexpected " + std::string(args);
-    if (command == "tap") return automation_.Tap(node);
-    return command == "expect-visible" ? automation_.ExpectVisible(node) : automation_.ExpectHidden(node);
-  }
-  if (command == "expect-text" || command == "expect-contains") {
-    if (auto failure = needNode(node)) return failure;
-    std::string_view text = Unquote(args);
-    return command == "expect-text" ? automation_.ExpectText(node, text) : automation_.ExpectContains(node, text);
-  }
-  if (command == "drag") {
-    if (auto failure = needNode(node)) return failure;
-    double dx = 0, dy = 0, seconds = 0.3;
-    if (!ParseNumber(NextWord(args), dx) || !ParseNumber(NextWord(args), dy)) return "expected DX DY numbers";
-    if (!args.empty() && (!ParseNumber(NextWord(args), seconds) || seconds < 0)) return "expected SECONDS";
-    return automation_.Drag(node, static_cast<float>(dx), static_cast<float>(dy), seconds);
+    return RunNodeCommand(command, node, args);
   }
   if (command == "type") return automation_.Type(Unquote(args));
   if (command == "key") return automation_.Key(args);
@@ -116,6 +97,7 @@ Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::stri
     return automation_.Wait(seconds);
   }
   if (command == "shot") {
+    // A plain name only: the shot must land inside the shots folder.
     if (args.empty() || args.find('/') != std::string_view::npos || args.find("..") != std::string_view::npos) {
       return "expected a plain NAME for the shot";
     }
@@ -123,6 +105,21 @@ Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::stri
   }
   if (command == "expect-scene") return automation_.ExpectScene(args);
   return "unknown command \"" + std::string(command) + "\"";
+}
+
+Automation::Failure ScriptRunner::RunNodeCommand(std::string_view command, std::string_view node,
+                                                 std::string_view args) {
+  if (command == "expect-text") return automation_.ExpectText(node, Unquote(args));
+  if (command == "expect-contains") return automation_.ExpectContains(node, Unquote(args));
+  if (command == "drag") {
+    double dx = 0, dy = 0, seconds = 0.3;
+    if (!ParseNumber(NextWord(args), dx) || !ParseNumber(NextWord(args), dy)) return "expected DX DY numbers";
+    if (!args.empty() && (!ParseNumber(NextWord(args), seconds) || seconds < 0)) return "expected SECONDS";
+    return automation_.Drag(node, static_cast<float>(dx), static_cast<float>(dy), seconds);
+  }
+  if (!args.empty()) return "unexpected \"" + std::string(args) + "\" after the node";
+  if (command == "tap") return automation_.Tap(node);
+  return command == "expect-visible" ? automation_.ExpectVisible(node) : automation_.ExpectHidden(node);
 }
 
 }  // namespace Engine
