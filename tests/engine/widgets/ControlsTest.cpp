@@ -30,6 +30,7 @@ class Controls : public testing::Test {
       page.AddComponent<ScrollView>();
       Node& content = page.AddChild("content");
       content.SetAnchors({0, 0}, {1, 0});
+      content.SetSize({0, 0});
       content.AddComponent<VerticalLayoutGroup>().SetFitHeight(true);
       content.AddChild("top").SetSize({0, 400});
       Node& sliderNode = content.AddChild("soundSlider");

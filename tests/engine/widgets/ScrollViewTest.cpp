@@ -24,6 +24,7 @@ Node& BuildList(Node& parent, const std::string& name, Rect rect, int& clicks) {
   view.AddComponent<ScrollRectAdvanced>();
   Node& rows = view.AddChild(name + "Rows");
   rows.SetAnchors({0, 0}, {1, 0});
+  rows.SetSize({0, 0});
   rows.AddComponent<VerticalLayoutGroup>().SetFitHeight(true);
   for (int i = 0; i < kRows; ++i) {
     Node& row = rows.AddChild(name + "Row" + std::to_string(i));
@@ -48,6 +49,7 @@ class ScrollViews : public testing::Test {
       view.SetVertical(false);
       Node& pages = pager.AddChild("pages");
       pages.SetAnchors({0, 0}, {0, 1});
+      pages.SetSize({0, 0});
       pages.AddComponent<HorizontalLayoutGroup>().SetFitWidth(true);
       for (int i = 0; i < 3; ++i) pages.AddChild("page" + std::to_string(i)).SetSize({1080, 1600});
       BuildList(*pages.Find("page0"), "list", {0, 200, 1080, kView}, clicks);

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "libs/reactivex/MainThread.h"
+#include "platform/engine/Backend.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Panel.h"
+
+namespace Engine {
+namespace {
+
+using Morvane::Reactivex::MainThread;
+
+// A backend whose clock the test moves; it records how long the loop asked to wait.
+class ScriptedBackend : public Backend {
+ public:
+  double now = 100;
+  std::vector<double> waits;
+  int presented = 0;
+
+  PixelSize FramePixels() const override { return {90, 160}; }
+  bool Poll(Stage&) override { return true; }
+  void Present(const Renderer&) override { ++presented; }
+  double NowSeconds() override { return now; }
+  void WaitUntil(double seconds) override { waits.push_back(seconds - now); }
+};
+
+// Records the delta time every Update sees.
+class DeltaRecorder : public Component {
+ public:
+  std::vector<float> deltas;
+
+ protected:
+  void Update(float deltaTime) override { deltas.push_back(deltaTime); }
+};
+
+TEST(FrameLoop, PassesTheRealGapOnUnclampedAndCapsAtThirtyFrames) {
+  MainThread::Reset();
+  ScriptedBackend backend;
+  Stage stage;
+  Node& node = stage.SceneRoot().AddChild("node");
+  auto& recorder = node.AddComponent<DeltaRecorder>();
+  FrameLoop loop(backend, stage);
+  loop.RunFrame();  // starts the component
+  backend.now += 1.0 / 30;
+  loop.RunFrame();
+  backend.now += 42;  // the window was hidden for a while
+  loop.RunFrame();
+  ASSERT_EQ(recorder.deltas.size(), 3u);
+  EXPECT_FLOAT_EQ(recorder.deltas[1], 1.0f / 30);
+  EXPECT_FLOAT_EQ(recorder.deltas[2], 42.0f) << "one long frame, so tweens jump to their end";
+  EXPECT_DOUBLE_EQ(MainThread::DeltaTime(), 42.0);
+  for (double wait : backend.waits) EXPECT_NEAR(wait, 1.0 / 30, 1e-9);
+}
+
+TEST(FrameLoop, PresentsOnlyFramesThatChanged) {
+  ScriptedBackend backend;
+  Stage stage;
+  FrameLoop loop(backend, stage);
+  loop.RunFrame();
+  int first = backend.presented;
+  loop.RunFrame();
+  loop.RunFrame();
+  EXPECT_EQ(backend.presented, first);
+  stage.SceneRoot().AddChild("card").AddComponent<Panel>();
+  loop.RunFrame();
+  EXPECT_EQ(backend.presented, first + 1);
+}
+
+}  // namespace
+}  // namespace Engine
