@@ -53,7 +53,7 @@ class Maybe {
       return std::string(*value_);
     } else {
       std::ostringstream text;
-      text << *value_;
+      text << std::boolalpha << *value_;
       return text.str();
     }
   }

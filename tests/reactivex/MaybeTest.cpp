@@ -25,6 +25,7 @@ TEST(Maybe, EmptyValueFailsWithItsMessageAndPrintsNothing) {
 TEST(Maybe, HeldValuePrintsAsTheValueAndComparesByValue) {
   EXPECT_EQ(Maybe<int>(7).ToString(), "7");
   EXPECT_EQ(Maybe<std::string>("calm").ToString(), "calm");
+  EXPECT_EQ(Maybe<bool>(true).ToString(), "true");
   EXPECT_EQ(Maybe<int>(7), Maybe<int>::Just(7));
   EXPECT_NE(Maybe<int>(7), Maybe<int>(8));
   EXPECT_NE(Maybe<int>(0), Maybe<int>::Nothing());

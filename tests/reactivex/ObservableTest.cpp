@@ -7,6 +7,7 @@
 #include "libs/reactivex/Observable.h"
 #include "libs/reactivex/Observables.h"
 #include "libs/reactivex/Subject.h"
+#include "platform/log/Log.h"
 #include "tests/reactivex/Recorder.h"
 
 namespace Morvane::Reactivex {
@@ -198,6 +199,17 @@ TEST(Observable, ErrorsPassThroughAndCatchContinuesWithTheFallback) {
   ignored.Watch(failing.CatchIgnore());
   EXPECT_EQ(ignored.completions, 1);
   EXPECT_TRUE(ignored.errors.empty());
+}
+
+TEST(Observable, AFailureNobodyHandlesIsLoggedNotLost) {
+  std::vector<std::string> lines;
+  auto previous = Platform::Log::SetSink([&lines](Platform::LogLevel, std::string_view line) {
+    lines.emplace_back(line);
+  });
+  Observables::Throw<int>("disk full").Map([](int v) { return v; }).Subscribe([](int) {});
+  Platform::Log::SetSink(previous);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("disk full"), std::string::npos);
 }
 
 TEST(Observable, DoAndFinallySeeEveryKindOfEnd) {
