@@ -5,14 +5,21 @@
 #include <vector>
 
 #include "app/infra/Boot.h"
+#include "app/infra/buttons/NavigateButtonHome.h"
+#include "app/infra/buttons/NavigateButtonSettings.h"
+#include "app/infra/buttons/NavigateStatisticsButton.h"
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/providers/NavigationReactions.h"
 #include "app/infra/providers/ServiceProvider.h"
+#include "app/meta/shared/SimpleButton.h"
 #include "libs/analytics/FirebaseEventLogger.h"
 #include "libs/navigation/NavigationService.h"
 #include "libs/reactivex/MainThread.h"
 #include "platform/analytics/testing/RecordingAppAnalyticsTransport.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Panel.h"
+#include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
@@ -118,6 +125,33 @@ TEST_F(NavigationProviderTest, APlaceholderShowsItsIdAndItsBackButtonGoesBack) {
   engine.Frame();
   EXPECT_EQ(engine.GetStage().CurrentScene(), "ActivitiesScene");
   EXPECT_EQ(HistoryIds(), std::vector<std::string>{"activities"});
+}
+
+template <typename NavigateButton>
+void AddNavigationButton(Engine::Node& root, const std::string& name, float top) {
+  Engine::Node& node = root.AddChild(name);
+  node.SetRect({0, top, 400, 200});
+  node.AddComponent<Engine::Panel>();
+  node.AddComponent<Engine::Button>();
+  node.AddComponent<Meta::Shared::SimpleButton>();
+  node.AddComponent<NavigateButton>();
+}
+
+TEST_F(NavigationProviderTest, TheNavigationButtonsOpenTheirScreens) {
+  Engine::SceneRegistry::Register("NavigationButtonsScene", [](Engine::Node& root) {
+    AddNavigationButton<NavigateButtonHome>(root, "home", 0);
+    AddNavigationButton<NavigateButtonSettings>(root, "settings", 300);
+    AddNavigationButton<NavigateStatisticsButton>(root, "statistics", 600);
+  });
+  for (const char* id : {"home", "settings", "statistics"}) {
+    SCOPED_TRACE(id);
+    NavigationProvider::Journal();
+    engine.Frame();
+    engine.LoadScene("NavigationButtonsScene");
+    engine.Tap(id);
+    engine.Frame();
+    EXPECT_EQ(HistoryIds(), std::vector<std::string>{id});
+  }
 }
 
 TEST_F(NavigationProviderTest, BackFromARootScreenLeavesTheDesktopAppWhereItIs) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/infra/buttons/NavigationButton.h"
+#include "app/infra/buttons/ScreenButton.h"
 #include "app/infra/providers/NavigationProvider.h"
 
 namespace Application::Core::Infra {
 
 // A click opens the home screen.
-class NavigateButtonHome : public NavigationButton {
+class NavigateButtonHome : public ScreenButton {
  public:
-  NavigateButtonHome() : NavigationButton(&Providers::NavigationProvider::Home) {}
+  NavigateButtonHome() : ScreenButton(&Providers::NavigationProvider::Home) {}
 };
 
 }  // namespace Application::Core::Infra

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/infra/buttons/NavigationButton.h"
+#include "app/infra/buttons/ScreenButton.h"
 #include "app/infra/providers/NavigationProvider.h"
 
 namespace Application::Core::Infra {
 
 // A click opens the settings screen.
-class NavigateButtonSettings : public NavigationButton {
+class NavigateButtonSettings : public ScreenButton {
  public:
-  NavigateButtonSettings() : NavigationButton(&Providers::NavigationProvider::Settings) {}
+  NavigateButtonSettings() : ScreenButton(&Providers::NavigationProvider::Settings) {}
 };
 
 }  // namespace Application::Core::Infra

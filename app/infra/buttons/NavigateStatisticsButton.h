@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/infra/buttons/NavigationButton.h"
+#include "app/infra/buttons/ScreenButton.h"
 #include "app/infra/providers/NavigationProvider.h"
 
 namespace Application::Core::Infra {
 
 // A click opens the statistics screen.
-class NavigateStatisticsButton : public NavigationButton {
+class NavigateStatisticsButton : public ScreenButton {
  public:
-  NavigateStatisticsButton() : NavigationButton(&Providers::NavigationProvider::Statistics) {}
+  NavigateStatisticsButton() : ScreenButton(&Providers::NavigationProvider::Statistics) {}
 };
 
 }  // namespace Application::Core::Infra

@@ -1,23 +1,20 @@
 #pragma once
 
+#include "libs/reactivex/Observable.h"
+#include "libs/reactivex/Unit.h"
 #include "platform/engine/Component.h"
-
-namespace Engine {
-class Button;
-}
 
 namespace Application::Core::Infra {
 
-// The shared body of the navigation buttons: each click of the button opens one screen of the
-// table. The subscription lasts as long as the component.
+// The shared body of the navigation buttons: each click opens one screen of the table (or goes
+// back). The subscription lasts as long as the component.
 class NavigationButton : public Engine::Component {
- public:
-  // The button to listen to; the one on the same node when the layout leaves it unset.
-  Engine::Button* button = nullptr;
-
  protected:
   using Navigate = void (*)();
   explicit NavigationButton(Navigate navigate) : navigate_(navigate) {}
+
+  // The clicks to follow; a missing button is logged and gives a stream that never clicks.
+  virtual Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> Clicks() = 0;
 
   void OnCreate() override;
 

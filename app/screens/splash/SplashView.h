@@ -26,9 +26,6 @@ class SplashView : public Engine::Component {
  protected:
   void OnCreate() override;
   void OnShow() override;
-
- private:
-  void Fade(float from, float to);
 };
 
 }  // namespace Application::Core::View::Screens::Splash

@@ -1,0 +1,17 @@
+#include "app/infra/buttons/ScreenButton.h"
+
+#include "platform/engine/Node.h"
+#include "platform/log/Log.h"
+
+namespace Application::Core::Infra {
+
+Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> ScreenButton::Clicks() {
+  if (!button) button = GetNode().GetComponent<Meta::Shared::SimpleButton>();
+  if (!button) {
+    Platform::Log::Error("navigation button \"" + GetNode().Path() + "\" has no SimpleButton");
+    return {};
+  }
+  return button->OnClick();
+}
+
+}  // namespace Application::Core::Infra
