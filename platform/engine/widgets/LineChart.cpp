@@ -102,9 +102,14 @@ Rect LineChart::PlotArea() const {
   if (left > 0) left += kLabelGap;
   bool anyX = std::any_of(xLabels_.begin(), xLabels_.end(), [](const std::string& s) { return !s.empty(); });
   float bottom = anyX ? labelStyle_.size * labelStyle_.lineHeight + kLabelGap / 2 : 0;
-  // Room for half a line (and half of a y label) above the top value and beside the ends.
+  // Room for half a line (and half of a y label) above the top value, and for half of the first
+  // and last x labels beside the ends, so they sit centred under their points.
   float inset = std::max(labelStyle_.size * 0.7f, 4 * kUnitsPerPoint);
-  return {rect.x + left + inset, rect.y + inset, std::max(0.0f, rect.width - left - 2 * inset),
+  float halfFirst = xLabels_.empty() ? 0 : ChartText::Measure(xLabels_.front(), labelStyle_).x / 2;
+  float halfLast = xLabels_.empty() ? 0 : ChartText::Measure(xLabels_.back(), labelStyle_).x / 2;
+  float leftEdge = std::max(left + inset, halfFirst);
+  float rightEdge = std::max(inset, halfLast);
+  return {rect.x + leftEdge, rect.y + inset, std::max(0.0f, rect.width - leftEdge - rightEdge),
           std::max(0.0f, rect.height - bottom - 2 * inset)};
 }
 
@@ -164,13 +169,15 @@ void LineChart::DrawSet(Painter& painter, const LineDataSet& set, Rect plot) con
 void LineChart::DrawXLabels(Painter& painter, Rect plot) const {
   Rect rect = GetNode().LocalRect();
   float top = plot.Bottom() + std::max(labelStyle_.size * 0.7f, 4 * kUnitsPerPoint) + kLabelGap / 2;
+  float taken = -1e9f;
   for (size_t i = 0; i < xLabels_.size(); ++i) {
     if (xLabels_[i].empty()) continue;
-    float x = ToPlot({static_cast<float>(i), 0}).x;
-    // Keep the end labels inside the chart rather than cut at its edges.
     float half = ChartText::Measure(xLabels_[i], labelStyle_).x / 2;
-    x = std::clamp(x, rect.x + half, std::max(rect.x + half, rect.Right() - half));
+    float x = std::clamp(ToPlot({static_cast<float>(i), 0}).x, rect.x + half, std::max(rect.x + half, rect.Right() - half));
+    // On a narrow chart a label that would run into the previous one is left out.
+    if (x - half < taken + kLabelGap / 2) continue;
     ChartText::Draw(painter, xLabels_[i], labelStyle_, labelColor_, {x, top}, ChartText::Anchor::Center);
+    taken = x + half;
   }
 }
 
