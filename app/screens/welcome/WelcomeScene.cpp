@@ -9,7 +9,6 @@
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/NavigationProvider.h"
-#include "app/screens/welcome/ColumnLayout.h"
 #include "app/screens/welcome/WelcomeView2.h"
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/firebase/FirebaseConfigurationService.h"
@@ -21,6 +20,9 @@
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
+#include "platform/engine/widgets/FlowLayoutGroup.h"
+#include "platform/engine/widgets/LayoutElement.h"
+#include "platform/engine/widgets/LinearLayoutGroup.h"
 
 namespace Application::Core::View::Screens::Welcome {
 namespace {
@@ -37,13 +39,22 @@ Engine::Node& AddText(Engine::Node& column, const char* name, const char* key, T
   Engine::Node& node = column.AddChild(name);
   node.AddComponent<Engine::Label>("", style, color);
   node.AddComponent<Localizable>(key, format);
+  // As tall as its text at the column's width, in whichever language.
+  node.AddComponent<Engine::LayoutElement>().fitText = true;
   return node;
 }
+
+// Extra room above a new part of the page, on top of the column's spacing.
+void AddSpace(Engine::Node& column, float height) { column.AddChild("space").SetSize({0, height}); }
 
 Widgets::Tags::TagListView& AddChips(Engine::Node& column, const char* name) {
   Engine::Node& node = column.AddChild(name);
   // Its width now, before the column first stacks it, because the chips are sized against it.
   node.SetRect({0, 0, column.RectSize().x, Theme::ChipHeight});
+  auto& flow = node.AddComponent<Engine::FlowLayoutGroup>();
+  flow.SetSpacing(Theme::Space::M);
+  flow.SetLineSpacing(Theme::Space::M);
+  flow.SetFitHeight(true);
   auto& list = node.AddComponent<Widgets::Tags::TagListView>();
   list.tagsContainer = &node;
   return list;
@@ -102,8 +113,9 @@ void WelcomeScene::Build(Engine::Node& root) {
   column.SetPivot({0.5f, 0});
   column.SetPosition({0, kTop});
   column.SetSize({-2 * Theme::Space::ScreenMargin, 0});
-  auto& layout = column.AddComponent<ColumnLayout>();
-  layout.spacing = Theme::Space::M;
+  auto& layout = column.AddComponent<Engine::VerticalLayoutGroup>();
+  layout.SetSpacing(Theme::Space::M);
+  layout.SetFitHeight(true);
 
   // The column gives each row its full width; the mark keeps its own size at the row's start.
   Engine::Node& markRow = column.AddChild("markRow");
@@ -111,14 +123,15 @@ void WelcomeScene::Build(Engine::Node& root) {
   Engine::Node& mark = markRow.AddChild("mark");
   mark.SetSize({kMarkSize, kMarkSize});
   mark.AddComponent<Engine::Image>("pictures/splash/WaveMark.svg").SetPreserveAspect(true);
-  Engine::Node& title = AddText(column, "title", "welcome_title", Theme::Title, Theme::Ink);
+  AddSpace(column, Theme::Space::XS);
+  AddText(column, "title", "welcome_title", Theme::Title, Theme::Ink);
   AddText(column, "message", "welcome_message", Theme::Body, Theme::InkSoft);
-  Engine::Node& genderTitle =
-      AddText(column, "genderTitle", "welcome_gender", Theme::Heading, Theme::Ink, TextFormat::Title);
+  AddSpace(column, Theme::Space::L);
+  AddText(column, "genderTitle", "welcome_gender", Theme::Heading, Theme::Ink, TextFormat::Title);
   auto& genderTags = AddChips(column, "genderTags");
-  Engine::Node& ageTitle = AddText(column, "ageTitle", "welcome_age", Theme::Heading, Theme::Ink, TextFormat::Title);
+  AddSpace(column, Theme::Space::M);
+  AddText(column, "ageTitle", "welcome_age", Theme::Heading, Theme::Ink, TextFormat::Title);
   auto& ageTags = AddChips(column, "ageTagsTags");
-  layout.spaceBefore = {{&title, Theme::Space::L}, {&genderTitle, Theme::Space::XXL}, {&ageTitle, Theme::Space::XL}};
 
   auto& welcome = view.AddComponent<WelcomeView2>();
   welcome.startButton = &AddStartButton(view);

@@ -1,9 +1,9 @@
 #include "app/widgets/tags/TagListView.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/widgets/FlowLayoutGroup.h"
 
 namespace Application::Core::View::Widgets::Tags {
 
@@ -26,7 +26,8 @@ void TagListView::Initialize(const std::vector<Domain::Tags::TagPtr>& tags, int 
     chipClicks_.Add(chip.OnClick().Subscribe([this, tag, &chip] { OnChipClicked(tag, chip); }));
     tagViews_.push_back(&chip);
   }
-  LayoutChips();
+  // Placed now rather than at the next frame, so the page is never drawn with chips piled up.
+  Flow().Arrange();
 }
 
 void TagListView::OnChipClicked(const Domain::Tags::TagPtr& tag, const TagView& chip) {
@@ -42,27 +43,13 @@ void TagListView::Refresh() {
   for (TagView* chip : tagViews_) chip->SetSelected(tagList_.IsSelected(chip->GetTag()));
 }
 
-float TagListView::LayoutChips() {
-  if (!tagsContainer) return 0;
-  const float width = tagsContainer->RectSize().x;
-  float x = 0;
-  float y = 0;
-  float rowHeight = 0;
-  for (TagView* chip : tagViews_) {
-    Engine::Node& node = chip->GetNode();
-    const Engine::Vec2 size = node.RectSize();
-    if (x > 0 && x + size.x > width) {
-      x = 0;
-      y += rowHeight + spacing;
-      rowHeight = 0;
-    }
-    node.SetRect({x, y, size.x, size.y});
-    x += size.x + spacing;
-    rowHeight = std::max(rowHeight, size.y);
-  }
-  const float height = tagViews_.empty() ? 0 : y + rowHeight;
-  tagsContainer->SetSize({tagsContainer->SizeDelta().x, height});
-  return height;
+Engine::LayoutGroup& TagListView::Flow() {
+  if (auto* group = tagsContainer->GetComponent<Engine::LayoutGroup>()) return *group;
+  auto& flow = tagsContainer->AddComponent<Engine::FlowLayoutGroup>();
+  flow.SetSpacing(spacing);
+  flow.SetLineSpacing(spacing);
+  flow.SetFitHeight(true);
+  return flow;
 }
 
 void TagListView::OnDestroy() { chipClicks_.Dispose(); }

@@ -10,14 +10,16 @@
 #include "platform/engine/Component.h"
 
 namespace Engine {
+class LayoutGroup;
 class Node;
 }
 
 namespace Application::Core::View::Widgets::Tags {
 
 // A group of tag chips over a selection: a tap selects a chip's tag (within the group's limit)
-// or unselects it. The chips flow left to right and wrap inside `tagsContainer`, whose height
-// then fits them, so whatever stands below can follow it.
+// or unselects it. The chips flow left to right and wrap inside `tagsContainer` through the
+// container's layout group (a FlowLayoutGroup that fits its height, added when the layout did
+// not give one), so whatever stands below can follow it.
 class TagListView : public Engine::Component {
  public:
   using ChipTemplate = std::function<TagView&(Engine::Node& container)>;
@@ -25,6 +27,7 @@ class TagListView : public Engine::Component {
   // Template fields.
   Engine::Node* tagsContainer = nullptr;
   ChipTemplate tagViewTemplate = &TagView::Create;
+  // The gap between chips and between rows when the view makes the flow itself.
   float spacing = 24;
 
   // Replaces the chips with one per tag, in order, all shown unselected. The selection is kept
@@ -35,14 +38,12 @@ class TagListView : public Engine::Component {
   const std::vector<Domain::Tags::TagPtr>& GetTags() const { return tagList_.GetTags(); }
   const std::vector<TagView*>& GetTagViews() const { return tagViews_; }
 
-  // Places the chips in rows and sets the container's height; returns that height.
-  float LayoutChips();
-
  protected:
   void OnDestroy() override;
 
  private:
   void OnChipClicked(const Domain::Tags::TagPtr& tag, const TagView& chip);
+  Engine::LayoutGroup& Flow();
 
   Domain::Tags::TagList tagList_;
   std::vector<TagView*> tagViews_;
