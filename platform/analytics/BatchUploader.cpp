@@ -21,6 +21,8 @@ BatchUploader::~BatchUploader() {
   }
   wake_.notify_all();
   thread_.join();
+  // Events logged while the last exchange was in flight reach the file before the app exits.
+  queue_->Persist();
 }
 
 void BatchUploader::Wake() {
@@ -36,9 +38,20 @@ bool BatchUploader::WaitUntilEmpty(std::chrono::milliseconds limit) {
   return emptied_.wait_for(lock, limit, [this] { return queue_->Size() == 0; });
 }
 
+// Events logged during a long pause are still written to the file as they come, so an app
+// closed while offline keeps them.
 bool BatchUploader::Pause(std::chrono::milliseconds pause) {
+  const auto until = std::chrono::steady_clock::now() + pause;
   std::unique_lock lock(mutex_);
-  return !wake_.wait_for(lock, pause, [this] { return stopping_; });
+  for (;;) {
+    wake_.wait_until(lock, until, [this] { return stopping_ || pending_; });
+    if (stopping_) return false;
+    if (!pending_) return true;
+    pending_ = false;
+    lock.unlock();
+    queue_->Persist();
+    lock.lock();
+  }
 }
 
 void BatchUploader::Run() {
@@ -50,6 +63,7 @@ void BatchUploader::Run() {
       if (stopping_) return;
       pending_ = false;
     }
+    queue_->Persist();
     const std::vector<std::string> batch = queue_->Front(options_.batchSize);
     if (batch.empty()) {
       NotifyIfEmpty();

@@ -28,6 +28,12 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text, int f
   return close(descriptor) == 0 && ok;
 }
 
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text.append(line).push_back('\n');
+  return text;
+}
+
 }  // namespace
 
 DurableQueue::DurableQueue(std::optional<std::filesystem::path> file, std::size_t capacity)
@@ -46,25 +52,49 @@ void DurableQueue::Load() {
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
     if (end > start) lines_.push_back(text.substr(start, end - start));
   }
+  // A torn last line or capacity trimming leaves the file unlike memory until the next write.
+  needsRewrite_ = start != text.size();
   while (lines_.size() > capacity_) {
     lines_.pop_front();
     ++dropped_;
+    needsRewrite_ = true;
   }
 }
 
-bool DurableQueue::Append(const std::string& line) {
+void DurableQueue::Append(const std::string& line) {
   std::lock_guard lock(mutex_);
   lines_.push_back(line);
+  ++staged_;
   if (lines_.size() > capacity_) {
     lines_.pop_front();
     ++dropped_;
-    return Rewrite();
+    if (staged_ > lines_.size()) staged_ = lines_.size();
+    needsRewrite_ = true;
   }
-  if (!file_) return true;
-  if (!WriteFile(*file_, line + "\n", O_APPEND)) {
+}
+
+bool DurableQueue::Persist() {
+  if (!file_) {
+    std::lock_guard lock(mutex_);
+    staged_ = 0;
+    return true;
+  }
+  std::lock_guard io(ioMutex_);
+  std::vector<std::string> tail;
+  bool rewrite = false;
+  {
+    std::lock_guard lock(mutex_);
+    rewrite = needsRewrite_;
+    if (!rewrite) tail.assign(lines_.end() - static_cast<std::ptrdiff_t>(staged_), lines_.end());
+  }
+  if (rewrite) return Rewrite();
+  if (tail.empty()) return true;
+  if (!WriteFile(*file_, Joined(tail), O_APPEND)) {
     Log::Warning("analytics: cannot write the event queue in " + file_->parent_path().string());
     return false;
   }
+  std::lock_guard lock(mutex_);
+  staged_ -= std::min(staged_, tail.size());
   return true;
 }
 
@@ -75,10 +105,15 @@ std::vector<std::string> DurableQueue::Front(std::size_t count) const {
 }
 
 void DurableQueue::RemoveFront(std::size_t count) {
-  std::lock_guard lock(mutex_);
-  const std::size_t n = std::min(count, lines_.size());
-  lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(n));
-  Rewrite();
+  std::lock_guard io(ioMutex_);
+  {
+    std::lock_guard lock(mutex_);
+    const std::size_t n = std::min(count, lines_.size());
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(n));
+    staged_ = std::min(staged_, lines_.size());
+    needsRewrite_ = true;
+  }
+  if (file_) Rewrite();
 }
 
 std::size_t DurableQueue::Size() const {
@@ -91,23 +126,27 @@ std::size_t DurableQueue::Dropped() const {
   return dropped_;
 }
 
+// Replaces the file with the whole list. Called with ioMutex_ held; lines appended meanwhile
+// count as staged and reach the file with the next Persist.
 bool DurableQueue::Rewrite() {
-  if (!file_) return true;
-  std::string text;
-  for (const std::string& line : lines_) text.append(line).push_back('\n');
+  std::vector<std::string> snapshot;
+  {
+    std::lock_guard lock(mutex_);
+    snapshot.assign(lines_.begin(), lines_.end());
+    staged_ = 0;
+    needsRewrite_ = false;
+  }
   std::filesystem::path temporary = *file_;
   temporary += ".tmp";
-  if (!WriteFile(temporary, text, O_TRUNC)) {
-    Log::Warning("analytics: cannot rewrite the event queue in " + file_->parent_path().string());
-    return false;
-  }
   std::error_code error;
-  std::filesystem::rename(temporary, *file_, error);
-  if (error) {
-    Log::Warning("analytics: cannot replace the event queue: " + error.message());
-    return false;
+  if (WriteFile(temporary, Joined(snapshot), O_TRUNC)) {
+    std::filesystem::rename(temporary, *file_, error);
+    if (!error) return true;
   }
-  return true;
+  Log::Warning("analytics: cannot rewrite the event queue in " + file_->parent_path().string());
+  std::lock_guard lock(mutex_);
+  needsRewrite_ = true;
+  return false;
 }
 
 }  // namespace Platform

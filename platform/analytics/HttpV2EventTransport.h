@@ -15,7 +15,9 @@ namespace Platform {
 //                   "event_properties":{...},"user_properties":{...},"time":ms,
 //                   "session_id":ms,"insert_id":"..."}, ...]}
 // Events wait in a queue file in the data folder until the service accepted them, so they
-// survive an unreachable network and a closed app. The API key is added only to the request in
+// survive an unreachable network and a closed app. Send only stages the event; the upload
+// thread writes it to the file before its next attempt, so the main thread never waits on the
+// disk or the network. The API key is added only to the request in
 // flight, never to the queue file or a log line.
 //
 // Without an API key nothing is queued and no request is ever made.
