@@ -1,14 +1,34 @@
 #include "app/actions/ExitApp.h"
 
-#include "libs/utils/PlatformUtils.h"
+#include <string>
+#include <utility>
+
+#include "libs/dialogs/DialogService.h"
+#include "libs/localizations/LocalizationService.h"
+#include "platform/log/Log.h"
 
 namespace Application::Core::Actions {
 
+using Morvane::Localizations::LocalizationService;
+
+ExitApp::ExitApp(bool asks, MoveToBackground moveToBackground)
+    : asks_(asks), moveToBackground_(std::move(moveToBackground)) {}
+
+// The dialog reports once and completes, which ends the subscription; nothing needs keeping.
 void ExitApp::Execute() {
-  if (!Morvane::Utils::PlatformUtils::IsAndroid()) return;
-  // FIXME: on Android, show the two-button dialog ("exit_modal_title", "exit_modal_description",
-  // "accept", "cancel") and move the task to the background when the pressed text is the
-  // localised "accept", once the dialog service and the Android bridge exist.
+  if (!asks_) return;
+  std::string accept = LocalizationService::GetText("accept");
+  Morvane::Dialogs::DialogService::ShowDialog(
+      LocalizationService::GetText("exit_modal_title"),
+      LocalizationService::GetText("exit_modal_description"), accept,
+      LocalizationService::GetText("cancel"))
+      .Subscribe(
+          [accept, move = moveToBackground_](const std::string& pressed) {
+            if (pressed == accept && move) move();
+          },
+          [](const Morvane::Reactivex::Error& error) {
+            Platform::Log::Warning("exit prompt could not be shown: " + error.message);
+          });
 }
 
 }  // namespace Application::Core::Actions
