@@ -1,19 +1,9 @@
 #include "app/screens/welcome/WelcomeScene.h"
 
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "app/domain/user/UserRepository.h"
-#include "app/domain/user/UserService.h"
-#include "app/infra/providers/DependencyProvider.h"
-#include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/NavigationProvider.h"
+#include "app/infra/providers/ServiceProvider.h"
 #include "app/screens/welcome/WelcomeView2.h"
-#include "libs/analytics/AnalyticsService.h"
-#include "libs/firebase/FirebaseConfigurationService.h"
 #include "libs/localizations/ui/Localizable.h"
-#include "libs/reactivex/Observables.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
@@ -78,29 +68,6 @@ Engine::Button& AddStartButton(Engine::Node& view) {
   return button;
 }
 
-// Analytics is registered by the app's composition; until it is (and in tests) the properties
-// go nowhere.
-void SetUserProperty(std::string_view name, const std::optional<std::string>& value) {
-  using Infra::Providers::DependencyProvider;
-  auto analytics = DependencyProvider::Get<Morvane::Analytics::AnalyticsService>();
-  if (analytics && value) analytics->SetProperty(std::string(name), *value);
-}
-
-std::shared_ptr<Domain::User::UserService> TheUserService() {
-  return Infra::Providers::Lazy<Domain::User::UserService>([] {
-    return std::make_shared<Domain::User::UserService>(Infra::Providers::Lazy<Domain::User::UserRepository>(),
-                                                       &SetUserProperty);
-  });
-}
-
-// The remote configuration, when the app's composition has registered it; without it (tests,
-// tools) there is nothing to wait for.
-Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> FetchConfiguration() {
-  auto configuration = Infra::Providers::DependencyProvider::Get<Morvane::FirebaseW::FirebaseConfigurationService>();
-  if (!configuration) return Morvane::Reactivex::Observables::Empty<Morvane::Reactivex::Unit>();
-  return configuration->Fetch().AsUnit();
-}
-
 }  // namespace
 
 void WelcomeScene::Build(Engine::Node& root) {
@@ -137,8 +104,10 @@ void WelcomeScene::Build(Engine::Node& root) {
   welcome.startButton = &AddStartButton(view);
   welcome.genderTags = &genderTags;
   welcome.ageTagsTags = &ageTags;
-  welcome.userService = TheUserService();
-  welcome.fetchConfiguration = &FetchConfiguration;
+  welcome.userService = Infra::Providers::ServiceProvider::UserService();
+  welcome.fetchConfiguration = [] {
+    return Infra::Providers::ServiceProvider::FirebaseConfigurationService()->Fetch().AsUnit();
+  };
   welcome.openHome = [] { Infra::Providers::NavigationProvider::Home(); };
 }
 

@@ -81,6 +81,11 @@ TEST_F(WelcomeSceneTest, AnIncompleteChoiceExplainsWhatIsMissingAndStoresNothing
 
 TEST_F(WelcomeSceneTest, AGenderAndAnAgeAreStoredAsTheProfileAndHomeOpens) {
   Open();
+  int fetches = 0;
+  View().fetchConfiguration = [&fetches] {
+    ++fetches;
+    return Morvane::Reactivex::Observables::Empty<Morvane::Reactivex::Unit>();
+  };
   engine_.Tap("gender_male");
   engine_.Tap("gender_female");  // limit 1: replaces the first pick
   engine_.Tap("age_25-34");
@@ -88,6 +93,7 @@ TEST_F(WelcomeSceneTest, AGenderAndAnAgeAreStoredAsTheProfileAndHomeOpens) {
   engine_.Step(0.2);
   EXPECT_EQ(storage_->GetString("user", ""), R"({"gender":"female","age":"25-34","role":"patient"})");
   EXPECT_EQ(properties_, (Properties{{"user_age", "25-34"}, {"user_role", "patient"}, {"user_gender", "female"}}));
+  EXPECT_EQ(fetches, 1);
   EXPECT_EQ(Scene(), "HomeScene");
   ASSERT_FALSE(Morvane::Navigation::NavigationService::History().empty());
   EXPECT_EQ(Morvane::Navigation::NavigationService::History().back().GetId(), "home");
