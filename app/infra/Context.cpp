@@ -3,6 +3,7 @@
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/startup/AppStartupSteps.h"
+#include "libs/navigation/NavigationService.h"
 #include "libs/reactivex/Observables.h"
 #include "platform/engine/Node.h"
 #include "platform/log/Log.h"
@@ -34,7 +35,10 @@ void Context::OnCreate() {
           .Last()
           .SelectMany([](const Unit&) { return NavigationProvider::SplashHide(); })
           .SelectMany([this, steps](const Unit&) { return StartServices(steps); })
-          .Subscribe([steps](const Unit&) { ChooseFirstScreen(*steps); }));
+          .Subscribe([this, steps](const Unit&) {
+            ChooseFirstScreen(*steps);
+            KeepOffTheSplash(steps);
+          }));
 }
 
 // The configuration's own start-up gives up after five silent seconds. The same limit is kept
@@ -69,6 +73,16 @@ void Context::ChooseFirstScreen(StartupSteps& steps) {
   } else {
     NavigationProvider::Home();
   }
+}
+
+// The lock screen opened at start-up sits above the splash entry, so going back from it would
+// land on a splash whose start-up never runs again. Opening the first screen again instead keeps
+// the lock in front: back from it leaves the person where they were.
+void Context::KeepOffTheSplash(const std::shared_ptr<StartupSteps>& steps) {
+  Own(Morvane::Navigation::NavigationService::OnNavigate().Subscribe(
+      [steps](const Morvane::Navigation::NavigationInfo& info) {
+        if (info.GetNavigationTo().GetId() == kSplashId) ChooseFirstScreen(*steps);
+      }));
 }
 
 }  // namespace Application::Core::Infra

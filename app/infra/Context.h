@@ -42,6 +42,9 @@ class Context : public Engine::Component, public Morvane::App::AppRoot {
   static Morvane::Reactivex::Observable<Unit> WaitForConfiguration(StartupSteps& steps);
   Morvane::Reactivex::Observable<Unit> StartServices(const std::shared_ptr<StartupSteps>& steps);
   static void ChooseFirstScreen(StartupSteps& steps);
+  void KeepOffTheSplash(const std::shared_ptr<StartupSteps>& steps);
+
+  static constexpr const char* kSplashId = "splash";
 };
 
 }  // namespace Application::Core::Infra

@@ -183,6 +183,19 @@ TEST_F(StartupTest, StepsRunInOrderAndTheRootOutlivesTheSplash) {
   EXPECT_TRUE(context->GetNode().IsLive());
 }
 
+TEST_F(StartupTest, BackFromTheLockAtStartUpKeepsTheLockInsteadOfTheSplash) {
+  steps->hasAge = true;
+  steps->passcode = true;
+  Start();
+  engine.Step(2.1);
+  ASSERT_EQ(engine.GetStage().CurrentScene(), "PasscodeScene");
+  engine.Step(1.1);
+  engine.Press(Engine::Key::Back);
+  engine.Step(0.1);
+  EXPECT_EQ(engine.GetStage().CurrentScene(), "PasscodeScene");
+  EXPECT_EQ(HistoryIds(), (std::vector<std::string>{"splash", "passcode"}));
+}
+
 struct FirstScreenCase {
   const char* name;
   bool hasAge;
