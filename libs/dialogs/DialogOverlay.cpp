@@ -30,6 +30,8 @@ constexpr float kCaptionPadding = Theme::Space::L;
 // The card keeps this much of the canvas free above and below it.
 constexpr float kScreenMargin = Theme::Space::XXXL;
 constexpr float kMaxCardHeight = Engine::Viewport::kCanvasHeight - 2 * kScreenMargin;
+// A title is a few words; one that runs on is cut so the message and buttons keep their room.
+constexpr float kMaxTitleHeight = kMaxCardHeight / 4;
 
 struct ButtonSpec {
   std::string name;
@@ -165,7 +167,9 @@ Node& DialogOverlay::Build(Node& parent, const DialogContent& content, AnswerFn 
 
   Label& title = AddText(root, "title", content.title, Theme::Heading);
   Label& message = AddText(root, "message", content.message, Theme::Body);
-  float titleHeight = HeightAt(title, kInnerWidth);
+  float fullTitle = HeightAt(title, kInnerWidth);
+  float titleHeight = std::min(fullTitle, kMaxTitleHeight);
+  if (titleHeight < fullTitle) title.SetEllipsis(true);
   float messageTop = kPadding + titleHeight;
   if (titleHeight > 0 && !content.message.empty()) messageTop += kTextGap;
 

@@ -48,6 +48,7 @@ std::vector<LayoutCase> Cases() {
        true},
       {"one button", {"Listo", "Tu copia de seguridad se ha guardado correctamente en la nube.", {"Aceptar"}}, false},
       {"huge message", {"Title", kLongMessage + " " + kLongMessage, {"No", "Yes"}}, false},
+      {"huge title and message", {kLongMessage, kLongMessage, {"No", "Yes"}}, false},
       {"no title", {"", "Only a message.", {"OK"}}, false},
   };
 }
