@@ -9,16 +9,8 @@ namespace Engine {
 
 namespace {
 
-PangoLayout* MakeLayout(std::string_view text, Theme::TextStyle style) {
-  PangoLayout* layout = pango_layout_new(TextSystem::Context());
-  PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
-  pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
-  pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
-  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-  return layout;
-}
+// Old layouts are dropped all at once past this many, so changing labels cannot grow it forever.
+constexpr size_t kMaxLayouts = 256;
 
 Vec2 SizeOf(PangoLayout* layout) {
   int width = 0, height = 0;
@@ -28,17 +20,30 @@ Vec2 SizeOf(PangoLayout* layout) {
 
 }  // namespace
 
-Vec2 ChartText::Measure(std::string_view text, Theme::TextStyle style) {
-  PangoLayout* layout = MakeLayout(text, style);
-  Vec2 size = SizeOf(layout);
-  g_object_unref(layout);
-  return size;
+void ChartText::LayoutDeleter::operator()(PangoLayout* layout) const { g_object_unref(layout); }
+
+PangoLayout* ChartText::Layout(std::string_view text, Theme::TextStyle style) const {
+  std::string key = std::to_string(style.size) + "/" + std::to_string(static_cast<int>(style.weight)) + "/";
+  key += text;
+  if (auto it = layouts_.find(key); it != layouts_.end()) return it->second.get();
+  if (layouts_.size() >= kMaxLayouts) layouts_.clear();
+  PangoLayout* layout = pango_layout_new(TextSystem::Context());
+  PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
+  pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
+  pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+  layouts_.emplace(std::move(key), layout);
+  return layout;
 }
 
+Vec2 ChartText::Measure(std::string_view text, Theme::TextStyle style) const { return SizeOf(Layout(text, style)); }
+
 void ChartText::Draw(Painter& painter, std::string_view text, Theme::TextStyle style, Color color, Vec2 at,
-                     Anchor anchor) {
+                     Anchor anchor) const {
   if (text.empty()) return;
-  PangoLayout* layout = MakeLayout(text, style);
+  PangoLayout* layout = Layout(text, style);
   Vec2 size = SizeOf(layout);
   float x = at.x;
   if (anchor == Anchor::Center) x -= size.x / 2;
@@ -47,7 +52,6 @@ void ChartText::Draw(Painter& painter, std::string_view text, Theme::TextStyle s
   cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * painter.Alpha());
   cairo_move_to(cr, x, at.y);
   pango_cairo_show_layout(cr, layout);
-  g_object_unref(layout);
 }
 
 }  // namespace Engine

@@ -1,7 +1,5 @@
 #include "platform/engine/widgets/LayoutElement.h"
 
-#include <algorithm>
-
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 
@@ -9,8 +7,13 @@ namespace Engine {
 
 Vec2 LayoutElement::Preferred(Vec2 size, const float* width) const {
   if (fitText) {
-    if (const Label* label = GetNode().GetComponent<Label>()) size = label->Measure(width ? *width : 0);
-    if (width) size.x = std::max(size.x, 0.0f);
+    if (const Label* label = GetNode().GetComponent<Label>()) {
+      float at = width ? *width : 0;
+      if (label->Text() != measured_.text || label->FontSize() != measured_.fontSize || at != measured_.width) {
+        measured_ = {label->Text(), label->FontSize(), at, label->Measure(at)};
+      }
+      size = measured_.size;
+    }
   }
   if (preferredWidth) size.x = *preferredWidth;
   if (preferredHeight) size.y = *preferredHeight;

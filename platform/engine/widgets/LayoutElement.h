@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
@@ -19,6 +20,17 @@ class LayoutElement : public Component {
 
   // Applies the preferences to `size`, the node's size at the width it is given.
   Vec2 Preferred(Vec2 size, const float* width) const;
+
+ private:
+  // Groups lay out every frame; measuring text with pango each time would cost more than the
+  // rest of the frame, so the last measure is kept for the same text, size and width.
+  struct Measured {
+    std::string text;
+    float fontSize = 0;
+    float width = -1;
+    Vec2 size;
+  };
+  mutable Measured measured_;
 };
 
 }  // namespace Engine

@@ -57,11 +57,13 @@ void LineChart::SetXLabelCount(int count) {
 
 void LineChart::SetXLabels(std::vector<std::string> labels) {
   xLabels_ = std::move(labels);
+  text_.Clear();
   Invalidate();
 }
 
 void LineChart::SetYLabels(std::vector<std::string> labels) {
   yLabels_ = std::move(labels);
+  text_.Clear();
   Invalidate();
 }
 
@@ -98,15 +100,15 @@ LineChart::Range LineChart::DataRange() const {
 Rect LineChart::PlotArea() const {
   Rect rect = GetNode().LocalRect();
   float left = 0;
-  for (const auto& label : yLabels_) left = std::max(left, ChartText::Measure(label, labelStyle_).x);
+  for (const auto& label : yLabels_) left = std::max(left, text_.Measure(label, labelStyle_).x);
   if (left > 0) left += kLabelGap;
   bool anyX = std::any_of(xLabels_.begin(), xLabels_.end(), [](const std::string& s) { return !s.empty(); });
   float bottom = anyX ? labelStyle_.size * labelStyle_.lineHeight + kLabelGap / 2 : 0;
   // Room for half a line (and half of a y label) above the top value, and for half of the first
   // and last x labels beside the ends, so they sit centred under their points.
   float inset = std::max(labelStyle_.size * 0.7f, 4 * kUnitsPerPoint);
-  float halfFirst = xLabels_.empty() ? 0 : ChartText::Measure(xLabels_.front(), labelStyle_).x / 2;
-  float halfLast = xLabels_.empty() ? 0 : ChartText::Measure(xLabels_.back(), labelStyle_).x / 2;
+  float halfFirst = xLabels_.empty() ? 0 : text_.Measure(xLabels_.front(), labelStyle_).x / 2;
+  float halfLast = xLabels_.empty() ? 0 : text_.Measure(xLabels_.back(), labelStyle_).x / 2;
   float leftEdge = std::max(left + inset, halfFirst);
   float rightEdge = std::max(inset, halfLast);
   return {rect.x + leftEdge, rect.y + inset, std::max(0.0f, rect.width - leftEdge - rightEdge),
@@ -135,7 +137,7 @@ void LineChart::DrawGuides(Painter& painter, Rect plot) const {
   for (size_t i = 0; i < yLabels_.size(); ++i) {
     float y = ToPlot({0, static_cast<float>(i)}).y;
     painter.DrawLine({plot.x, y}, {plot.Right(), y}, WithAlpha(labelColor_, labelColor_.a * 0.25f), 2);
-    ChartText::Draw(painter, yLabels_[i], labelStyle_, labelColor_, {rect.x, y - textHeight / 2},
+    text_.Draw(painter, yLabels_[i], labelStyle_, labelColor_, {rect.x, y - textHeight / 2},
                     ChartText::Anchor::Left);
   }
 }
@@ -172,11 +174,11 @@ void LineChart::DrawXLabels(Painter& painter, Rect plot) const {
   float taken = -1e9f;
   for (size_t i = 0; i < xLabels_.size(); ++i) {
     if (xLabels_[i].empty()) continue;
-    float half = ChartText::Measure(xLabels_[i], labelStyle_).x / 2;
+    float half = text_.Measure(xLabels_[i], labelStyle_).x / 2;
     float x = std::clamp(ToPlot({static_cast<float>(i), 0}).x, rect.x + half, std::max(rect.x + half, rect.Right() - half));
     // On a narrow chart a label that would run into the previous one is left out.
     if (x - half < taken + kLabelGap / 2) continue;
-    ChartText::Draw(painter, xLabels_[i], labelStyle_, labelColor_, {x, top}, ChartText::Anchor::Center);
+    text_.Draw(painter, xLabels_[i], labelStyle_, labelColor_, {x, top}, ChartText::Anchor::Center);
     taken = x + half;
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Element.h"
 #include "platform/engine/Theme.h"
+#include "platform/engine/widgets/ChartText.h"
 
 namespace Engine {
 
@@ -68,6 +69,7 @@ class LineChart : public Element {
   std::vector<std::string> yLabels_;
   Color labelColor_ = WithAlpha(Theme::White, 0.8f);
   Theme::TextStyle labelStyle_ = Theme::Caption;
+  ChartText text_;
 };
 
 }  // namespace Engine

@@ -22,6 +22,7 @@ bool Counts(const PieEntry& entry) { return std::isfinite(entry.value) && entry.
 
 void PieChart::SetEntries(std::vector<PieEntry> entries) {
   entries_ = std::move(entries);
+  text_.Clear();
   Invalidate();
 }
 
@@ -110,7 +111,7 @@ void PieChart::DrawLegend(Painter& painter) const {
   painter.ClipRect(legend);
   for (const auto& entry : entries_) {
     painter.FillCircle({legend.x + kDot / 2, y + row / 2}, kDot / 2, entry.color);
-    ChartText::Draw(painter, entry.label, legendStyle_, legendColor_, {legend.x + kDot + 20, y + (row - legendStyle_.size * 1.3f) / 2},
+    text_.Draw(painter, entry.label, legendStyle_, legendColor_, {legend.x + kDot + 20, y + (row - legendStyle_.size * 1.3f) / 2},
                     ChartText::Anchor::Left);
     y += row;
   }

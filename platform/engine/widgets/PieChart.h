@@ -7,6 +7,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Element.h"
 #include "platform/engine/Theme.h"
+#include "platform/engine/widgets/ChartText.h"
 
 namespace Engine {
 
@@ -46,6 +47,7 @@ class PieChart : public Element {
   Color gapColor_ = Theme::Surface;
   Theme::TextStyle legendStyle_ = Theme::Label;
   Color legendColor_ = Theme::Ink;
+  ChartText text_;
 };
 
 }  // namespace Engine

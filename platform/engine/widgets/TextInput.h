@@ -90,7 +90,9 @@ class TextInput : public Element {
   size_t ToDisplay(size_t textIndex) const;
   size_t FromDisplay(size_t displayIndex) const;
   size_t CaretDisplayIndex() const;
-  LayoutPtr MakeLayout() const;
+  // The laid-out text (the placeholder while empty), rebuilt only when what it shows changed.
+  PangoLayout* Layout() const;
+  bool ShowsPlaceholder() const { return buffer_.Text().empty() && buffer_.Composition().empty(); }
   Rect Inner() const;
   // Where the layout's origin sits in local space, scrolled so the caret stays in view.
   Vec2 LayoutOrigin(PangoLayout* layout);
@@ -106,6 +108,8 @@ class TextInput : public Element {
   float blink_ = 0;
   bool caretOn_ = true;
   Vec2 scroll_;
+  mutable LayoutPtr layout_;
+  mutable std::string layoutKey_;
   Morvane::Reactivex::Subject<std::string> changed_, submit_, endEdit_;
 };
 

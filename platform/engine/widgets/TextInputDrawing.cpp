@@ -31,7 +31,13 @@ Rect TextInput::Inner() const {
           std::max(0.0f, rect.height - 2 * padding_)};
 }
 
-TextInput::LayoutPtr TextInput::MakeLayout() const {
+PangoLayout* TextInput::Layout() const {
+  std::string shown = ShowsPlaceholder() ? placeholder_ : DisplayText();
+  std::string key = shown + '\0' + std::to_string(Inner().width) + '/' + std::to_string(style_.size) + '/' +
+                    std::to_string(static_cast<int>(style_.weight)) + '/' + (buffer_.MultiLine() ? "m" : "s") + '/' +
+                    std::to_string(ToDisplay(buffer_.Caret())) + '/' + std::to_string(buffer_.Composition().size());
+  if (layout_ && key == layoutKey_) return layout_.get();
+  layoutKey_ = std::move(key);
   LayoutPtr layout(pango_layout_new(TextSystem::Context()));
   PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
   pango_font_description_set_absolute_size(font, style_.size * PANGO_SCALE);
@@ -39,7 +45,6 @@ TextInput::LayoutPtr TextInput::MakeLayout() const {
   pango_layout_set_font_description(layout.get(), font);
   pango_font_description_free(font);
   pango_layout_set_line_spacing(layout.get(), style_.lineHeight);
-  std::string shown = DisplayText();
   pango_layout_set_text(layout.get(), shown.data(), static_cast<int>(shown.size()));
   if (buffer_.MultiLine()) {
     pango_layout_set_width(layout.get(), ToPango(Inner().width));
@@ -54,7 +59,8 @@ TextInput::LayoutPtr TextInput::MakeLayout() const {
     pango_layout_set_attributes(layout.get(), attributes);
     pango_attr_list_unref(attributes);
   }
-  return layout;
+  layout_ = std::move(layout);
+  return layout_.get();
 }
 
 Vec2 TextInput::LayoutOrigin(PangoLayout* layout) {
@@ -87,14 +93,13 @@ void TextInput::Draw(Painter& painter) {
   cairo_t* cr = painter.Cairo();
   painter.Save();
   painter.ClipRect({inner.x - kCaretWidth, inner.y, inner.width + 2 * kCaretWidth, inner.height});
-  LayoutPtr layout = MakeLayout();
-  bool empty = buffer_.Text().empty() && buffer_.Composition().empty();
-  if (empty) pango_layout_set_text(layout.get(), placeholder_.data(), static_cast<int>(placeholder_.size()));
-  Vec2 origin = LayoutOrigin(layout.get());
+  PangoLayout* layout = Layout();
+  bool empty = ShowsPlaceholder();
+  Vec2 origin = LayoutOrigin(layout);
   if (focused_ && buffer_.HasSelection() && !empty) {
     auto [start, end] = buffer_.Selection();
     int from = static_cast<int>(ToDisplay(start)), to = static_cast<int>(ToDisplay(end));
-    PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
     do {
       PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
       int top = 0, bottom = 0, *ranges = nullptr, count = 0;
@@ -110,10 +115,10 @@ void TextInput::Draw(Painter& painter) {
   }
   SetColor(cr, empty ? Theme::InkFaint : Theme::Ink, painter.Alpha());
   cairo_move_to(cr, origin.x, origin.y);
-  pango_cairo_show_layout(cr, layout.get());
+  pango_cairo_show_layout(cr, layout);
   if (focused_ && caretOn_) {
     PangoRectangle caret;
-    pango_layout_get_cursor_pos(layout.get(), empty ? 0 : static_cast<int>(CaretDisplayIndex()), &caret, nullptr);
+    pango_layout_get_cursor_pos(layout, empty ? 0 : static_cast<int>(CaretDisplayIndex()), &caret, nullptr);
     painter.FillRect({origin.x + FromPango(caret.x), origin.y + FromPango(caret.y), kCaretWidth, FromPango(caret.height)},
                      Theme::Tide);
   }
@@ -122,12 +127,13 @@ void TextInput::Draw(Painter& painter) {
 
 void TextInput::OnPointerDown(const PointerEvent& event) {
   if (!interactable_) return;
-  LayoutPtr layout = MakeLayout();
-  Vec2 origin = LayoutOrigin(layout.get());
+  if (ShowsPlaceholder()) return ShowCaret();
+  PangoLayout* layout = Layout();
+  Vec2 origin = LayoutOrigin(layout);
   int index = 0, trailing = 0;
-  pango_layout_xy_to_index(layout.get(), ToPango(event.local.x - origin.x), ToPango(event.local.y - origin.y), &index,
+  pango_layout_xy_to_index(layout, ToPango(event.local.x - origin.x), ToPango(event.local.y - origin.y), &index,
                            &trailing);
-  const char* shown = pango_layout_get_text(layout.get());
+  const char* shown = pango_layout_get_text(layout);
   const char* at = shown + index;
   for (int i = 0; i < trailing && *at; ++i) at = g_utf8_next_char(at);
   buffer_.SetComposition("", 0);
@@ -136,20 +142,21 @@ void TextInput::OnPointerDown(const PointerEvent& event) {
 }
 
 void TextInput::MoveVertically(int lines, bool extend) {
-  LayoutPtr layout = MakeLayout();
+  if (ShowsPlaceholder()) return;
+  PangoLayout* layout = Layout();
   PangoRectangle caret;
-  pango_layout_get_cursor_pos(layout.get(), static_cast<int>(CaretDisplayIndex()), &caret, nullptr);
+  pango_layout_get_cursor_pos(layout, static_cast<int>(CaretDisplayIndex()), &caret, nullptr);
   int lineHeight = std::max(caret.height, 1);
   int y = lines < 0 ? caret.y - lineHeight / 2 : caret.y + caret.height + lineHeight / 2;
   int width = 0, height = 0;
-  pango_layout_get_size(layout.get(), &width, &height);
+  pango_layout_get_size(layout, &width, &height);
   size_t target;
   if (y < 0) target = 0;
   else if (y >= height) target = buffer_.Text().size();
   else {
     int index = 0, trailing = 0;
-    pango_layout_xy_to_index(layout.get(), caret.x, y, &index, &trailing);
-    const char* shown = pango_layout_get_text(layout.get());
+    pango_layout_xy_to_index(layout, caret.x, y, &index, &trailing);
+    const char* shown = pango_layout_get_text(layout);
     const char* at = shown + index;
     for (int i = 0; i < trailing && *at; ++i) at = g_utf8_next_char(at);
     target = FromDisplay(static_cast<size_t>(at - shown));
