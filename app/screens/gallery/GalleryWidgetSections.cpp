@@ -224,7 +224,8 @@ void Rain(Node& page, GalleryWidgets& widgets) {
   Text(card, "rainText", {48, 32, kInner, 64}, "Rain", Theme::Heading, Theme::White);
   Node& slider = card.AddChild("galleryRainSlider");
   slider.SetRect({48, 440, kInner, 100});
-  widgets.rainSlider = &slider.AddComponent<Engine::Slider>(0.0f, 6.0f, 3.0f);
+  // Dry until the slider is moved, so an untouched gallery stays still and costs no frames.
+  widgets.rainSlider = &slider.AddComponent<Engine::Slider>(0.0f, 6.0f, 0.0f);
 }
 
 }  // namespace Application::Core::View::Screens::Gallery::GalleryWidgetSections
