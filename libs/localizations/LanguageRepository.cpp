@@ -13,7 +13,8 @@ std::optional<Language> LanguageRepository::Get() const {
   if (stored.empty()) return std::nullopt;
   std::optional<Language> language = ParseLanguage(stored, NameCase::Exact);
   if (!language) {
-    Platform::Log::Warning("The stored language \"" + stored + "\" is not a language name; using the device language");
+    Platform::Log::Warning("The stored language \"" + stored +
+                           "\" is not a language name; using the device language");
   }
   return language;
 }

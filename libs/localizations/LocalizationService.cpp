@@ -56,9 +56,7 @@ std::string Lookup(State& state, std::string_view key) {
 
 }  // namespace
 
-void LocalizationService::Load() {
-  Load(LoadTsv().Execute(), LoadSupportedLanguages());
-}
+void LocalizationService::Load() { Load(LoadTsv().Execute(), LoadSupportedLanguages()); }
 
 void LocalizationService::Load(Phrases phrases, std::vector<Language> supportedLanguages) {
   State& state = TheState();

@@ -30,7 +30,8 @@ class SavePhrases {
   static std::optional<int> RunCommand(const std::vector<std::string>& arguments, std::ostream& errors);
 
   // The columns of the rewritten file.
-  static std::vector<Language> Columns(const Phrases& phrases, const std::vector<Language>& supportedLanguages);
+  static std::vector<Language> Columns(const Phrases& phrases,
+                                       const std::vector<Language>& supportedLanguages);
   // Every phrase with exactly one translation per column, in column order.
   static Phrases Canonical(const Phrases& phrases, const std::vector<Language>& columns);
 };

@@ -15,8 +15,8 @@ inline std::string TextArgument(const std::string& value) { return value; }
 inline std::string TextArgument(const char* value) { return value == nullptr ? "" : value; }
 
 template <typename Number>
-  requires std::is_arithmetic_v<Number> && (!std::is_same_v<Number, bool>)
-std::string TextArgument(Number value) {
+requires std::is_arithmetic_v<Number> &&(!std::is_same_v<Number, bool>)std::string
+    TextArgument(Number value) {
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return error == std::errc() ? std::string(buffer, end) : std::string();

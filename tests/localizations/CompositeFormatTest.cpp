@@ -1,6 +1,6 @@
-#include "libs/localizations/CompositeFormat.h"
-
 #include <gtest/gtest.h>
+
+#include "libs/localizations/CompositeFormat.h"
 
 namespace Morvane::Localizations {
 namespace {

@@ -1,9 +1,8 @@
-#include "libs/localizations/ui/Localizable.h"
-
 #include <gtest/gtest.h>
 
 #include "libs/localizations/LoadTsv.h"
 #include "libs/localizations/LocalizationService.h"
+#include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"

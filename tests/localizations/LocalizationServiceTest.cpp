@@ -1,5 +1,3 @@
-#include "libs/localizations/LocalizationService.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +7,7 @@
 
 #include "libs/localizations/LanguageRepository.h"
 #include "libs/localizations/LoadTsv.h"
+#include "libs/localizations/LocalizationService.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
@@ -44,8 +43,10 @@ class LocalizationServiceTest : public ::testing::Test {
 
   void TearDown() override {
     for (const auto& [name, value] : saved_) {
-      if (value) setenv(name.c_str(), value->c_str(), 1);
-      else unsetenv(name.c_str());
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
     }
   }
 
@@ -103,7 +104,7 @@ TEST_F(LocalizationServiceTest, ChoosesTheApplicationLanguage) {
       {nullptr, "C", Language::English},
       {"", "es_ES.UTF-8", Language::Spanish},  // an empty choice counts as none
       {"Spanish", "en_US.UTF-8", Language::Spanish},
-      {"French", "es_ES.UTF-8", Language::English},  // a stored unsupported choice: the default
+      {"French", "es_ES.UTF-8", Language::English},   // a stored unsupported choice: the default
       {"spanish", "en_US.UTF-8", Language::English},  // names are matched exactly
   };
   for (const Case& c : cases) {

@@ -1,5 +1,3 @@
-#include "libs/localizations/SavePhrases.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "libs/localizations/LocalizationFileError.h"
+#include "libs/localizations/SavePhrases.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Morvane::Localizations {

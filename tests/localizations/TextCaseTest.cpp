@@ -1,6 +1,6 @@
-#include "libs/localizations/TextCase.h"
-
 #include <gtest/gtest.h>
+
+#include "libs/localizations/TextCase.h"
 
 namespace Morvane::Localizations {
 namespace {

@@ -1,11 +1,10 @@
-#include "app/domain/tags/CustomTagsRepository.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/domain/tags/CustomTagsRepository.h"
 #include "app/domain/tags/Tags.h"
 #include "libs/storage/StorageService.h"
 #include "tests/support/LogCapture.h"
@@ -31,8 +30,8 @@ TEST_F(CustomTagsRepositoryTest, WithoutStoredTagsAllIsTheBuiltInTableInDefaultO
   const std::vector<std::string> ids = Ids(CustomTagsRepository::GetAll());
   ASSERT_EQ(ids.size(), 53u);
   EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 6),
-            (std::vector<std::string>{"feeling_happy", "feeling_euphoric", "feeling_excited", "feeling_energetic",
-                                      "feeling_calm", "feeling_anxiety"}));
+            (std::vector<std::string>{"feeling_happy", "feeling_euphoric", "feeling_excited",
+                                      "feeling_energetic", "feeling_calm", "feeling_anxiety"}));
   EXPECT_EQ(std::vector<std::string>(ids.begin() + 23, ids.begin() + 35),
             (std::vector<std::string>{"concern_work", "concern_love", "concern_study", "concern_friends",
                                       "concern_past", "concern_financial", "concern_future", "concern_health",
@@ -52,7 +51,8 @@ TEST_F(CustomTagsRepositoryTest, WithoutStoredTagsAllIsTheBuiltInTableInDefaultO
 TEST_F(CustomTagsRepositoryTest, SavingPutsTheLowerCasedNameFirstWithoutDuplicates) {
   EXPECT_TRUE(CustomTagsRepository::SaveCustomTag("feeling", "Homesick"));
   EXPECT_TRUE(CustomTagsRepository::SaveCustomTag("concern", "My Job"));
-  EXPECT_EQ(StorageService::GetString("custom_tags"), R"(["concern_custom_my job","feeling_custom_homesick"])");
+  EXPECT_EQ(StorageService::GetString("custom_tags"),
+            R"(["concern_custom_my job","feeling_custom_homesick"])");
   EXPECT_TRUE(CustomTagsRepository::SaveCustomTag("feeling", "HOMESICK"));
   EXPECT_EQ(Ids(CustomTagsRepository::GetCustomTags()),
             (std::vector<std::string>{"feeling_custom_homesick", "concern_custom_my job"}));
@@ -83,7 +83,8 @@ TEST_F(CustomTagsRepositoryTest, GetAllOfACategoryListsCustomTagsNewestFirstBefo
 }
 
 TEST_F(CustomTagsRepositoryTest, DeletingRemovesEveryEntryThatLowerCasedEqualsTheId) {
-  StorageService::SaveStrings("custom_tags", {"feeling_custom_Homesick", "concern_custom_rent", "feeling_custom_homesick"});
+  StorageService::SaveStrings("custom_tags",
+                              {"feeling_custom_Homesick", "concern_custom_rent", "feeling_custom_homesick"});
   CustomTagsRepository::DeleteCustomTag("feeling_custom_homesick");
   EXPECT_EQ(Ids(CustomTagsRepository::GetCustomTags()), std::vector<std::string>{"concern_custom_rent"});
   CustomTagsRepository::DeleteCustomTag("not_stored");

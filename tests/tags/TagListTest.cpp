@@ -1,7 +1,6 @@
-#include "app/domain/tags/TagList.h"
-
 #include <gtest/gtest.h>
 
+#include "app/domain/tags/TagList.h"
 #include "app/domain/tags/Tags.h"
 
 namespace Application::Core::Domain::Tags {

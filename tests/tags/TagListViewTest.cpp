@@ -1,9 +1,8 @@
-#include "app/widgets/tags/TagListView.h"
-
 #include <gtest/gtest.h>
 
 #include "app/domain/tags/CustomTagsRepository.h"
 #include "app/domain/tags/Tags.h"
+#include "app/widgets/tags/TagListView.h"
 #include "libs/localizations/LoadTsv.h"
 #include "libs/localizations/LocalizationService.h"
 #include "platform/engine/Node.h"
@@ -24,10 +23,11 @@ class TagListViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Morvane::Localizations::LocalizationService::Load(
-        Morvane::Localizations::LoadTsv::Parse("ID\tEnglish\n"
-                                               "gender_male\tmale\ngender_female\tfemale\ngender_other\tother\n"
-                                               "age_00-12\t12 or younger\nage_13-17\t13 to 17\nage_18-24\t18 to 24\n"
-                                               "age_25-34\t25 to 34\nage_35-44\t35 to 44\nage_45-99\t45 or older\n"),
+        Morvane::Localizations::LoadTsv::Parse(
+            "ID\tEnglish\n"
+            "gender_male\tmale\ngender_female\tfemale\ngender_other\tother\n"
+            "age_00-12\t12 or younger\nage_13-17\t13 to 17\nage_18-24\t18 to 24\n"
+            "age_25-34\t25 to 34\nage_35-44\t35 to 44\nage_45-99\t45 or older\n"),
         {Morvane::Localizations::Language::English});
     Engine::SceneRegistry::Register("TagListViewTestScene", [this](Engine::Node& root) {
       Engine::Node& container = root.AddChild("tags");

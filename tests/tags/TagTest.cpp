@@ -1,8 +1,7 @@
-#include "app/domain/tags/Tag.h"
-
 #include <gtest/gtest.h>
 
 #include "app/domain/tags/CustomTagsRepository.h"
+#include "app/domain/tags/Tag.h"
 #include "app/domain/tags/Tags.h"
 #include "libs/localizations/LoadTsv.h"
 #include "libs/localizations/LocalizationService.h"

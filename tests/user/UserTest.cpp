@@ -18,7 +18,8 @@ namespace {
 
 using Morvane::Storage::StorageService;
 
-User Profile(std::optional<std::string> gender, std::optional<std::string> age, std::optional<std::string> role) {
+User Profile(std::optional<std::string> gender, std::optional<std::string> age,
+             std::optional<std::string> role) {
   User user;
   user.SetGender(std::move(gender));
   user.SetAge(std::move(age));

@@ -6,7 +6,9 @@ namespace Application::Core::Domain::User {
 
 using Morvane::Storage::StorageService;
 
-bool TutorialRepository::IsDone(std::string_view step) const { return StorageService::GetBool(KeyOf(step), false); }
+bool TutorialRepository::IsDone(std::string_view step) const {
+  return StorageService::GetBool(KeyOf(step), false);
+}
 
 void TutorialRepository::MarkDone(std::string_view step) { StorageService::SaveBool(KeyOf(step), true); }
 

@@ -18,7 +18,8 @@ using Morvane::Reactivex::Observable;
 using Morvane::Reactivex::Unit;
 
 void WelcomeView2::OnShow() {
-  if (!startButton || !genderTags || !ageTagsTags) throw std::logic_error("WelcomeView2 is missing a layout field");
+  if (!startButton || !genderTags || !ageTagsTags)
+    throw std::logic_error("WelcomeView2 is missing a layout field");
   OwnWhileShown(startButton->OnClick().Subscribe([this] { Continue(); }));
   genderTags->Initialize(Tag::GetAll("gender"), 1);
   ageTagsTags->Initialize(Tag::GetAll("age"), 1);
@@ -44,7 +45,8 @@ void WelcomeView2::Continue() {
 }
 
 void WelcomeView2::FetchThenOpenHome() {
-  Observable<Unit> fetch = fetchConfiguration ? fetchConfiguration() : Morvane::Reactivex::Observables::Empty<Unit>();
+  Observable<Unit> fetch =
+      fetchConfiguration ? fetchConfiguration() : Morvane::Reactivex::Observables::Empty<Unit>();
   // A slow or failed fetch must never keep the user here: whichever way it ends, home opens,
   // and only once.
   auto opened = std::make_shared<bool>(false);

@@ -12,7 +12,7 @@
 namespace Engine {
 class LayoutGroup;
 class Node;
-}
+}  // namespace Engine
 
 namespace Application::Core::View::Widgets::Tags {
 

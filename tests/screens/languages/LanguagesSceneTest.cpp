@@ -1,5 +1,3 @@
-#include "app/screens/languages/LanguagesScene.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +7,7 @@
 
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
+#include "app/screens/languages/LanguagesScene.h"
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/localizations/ui/Localizable.h"
@@ -103,7 +102,8 @@ TEST_F(LanguagesSceneTest, BackReturnsToSettingsWithoutAChange) {
 TEST_F(LanguagesSceneTest, TheLayoutFitsInBothLanguagesAndSizes) {
   for (Language language : {Language::English, Language::Spanish}) {
     for (Engine::PixelSize pixels : {Engine::PixelSize{450, 800}, Engine::PixelSize{1080, 1920}}) {
-      SCOPED_TRACE(std::string(Morvane::Localizations::ToName(language)) + " " + std::to_string(pixels.width));
+      SCOPED_TRACE(std::string(Morvane::Localizations::ToName(language)) + " " +
+                   std::to_string(pixels.width));
       LocalizationService::SetApplicationLanguage(language);
       Engine::HeadlessEngine engine(pixels);
       engine.LoadScene(LanguagesScene::kName);
@@ -122,8 +122,9 @@ TEST_F(LanguagesSceneTest, TheLayoutFitsInBothLanguagesAndSizes) {
       if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
         const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "languages";
         std::filesystem::create_directories(folder);
-        engine.CaptureScreen(folder / (std::string(Morvane::Localizations::ToName(language)) + "_" +
-                                       std::to_string(pixels.width) + "x" + std::to_string(pixels.height) + ".png"));
+        engine.CaptureScreen(folder /
+                             (std::string(Morvane::Localizations::ToName(language)) + "_" +
+                              std::to_string(pixels.width) + "x" + std::to_string(pixels.height) + ".png"));
       }
     }
   }

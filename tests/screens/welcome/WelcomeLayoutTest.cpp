@@ -80,7 +80,8 @@ TEST_P(WelcomeLayoutTest, TextsFitAndPartsStayApart) {
     EXPECT_LE(a.Right(), canvas.Right());
     EXPECT_LE(a.Bottom(), canvas.Bottom());
     for (size_t j = 0; j < i; ++j) {
-      EXPECT_FALSE(Overlap(a, parts[j]->CanvasBounds())) << parts[i]->Name() << " runs into " << parts[j]->Name();
+      EXPECT_FALSE(Overlap(a, parts[j]->CanvasBounds()))
+          << parts[i]->Name() << " runs into " << parts[j]->Name();
     }
   }
   for (const char* group : {"genderTags", "ageTagsTags"}) {
@@ -97,13 +98,15 @@ TEST_P(WelcomeLayoutTest, TextsFitAndPartsStayApart) {
     const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "welcome";
     std::filesystem::create_directories(folder);
     const std::string name = std::string(Morvane::Localizations::ToName(GetParam().language)) + "_" +
-                             std::to_string(GetParam().pixels.width) + "x" + std::to_string(GetParam().pixels.height);
+                             std::to_string(GetParam().pixels.width) + "x" +
+                             std::to_string(GetParam().pixels.height);
     engine.CaptureScreen(folder / (name + ".png"));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, WelcomeLayoutTest,
-                         ::testing::Values(Setup{Language::English, {450, 800}}, Setup{Language::Spanish, {450, 800}},
+                         ::testing::Values(Setup{Language::English, {450, 800}},
+                                           Setup{Language::Spanish, {450, 800}},
                                            Setup{Language::English, {1080, 1920}},
                                            Setup{Language::Spanish, {1080, 1920}}),
                          [](const auto& info) {

@@ -1,5 +1,3 @@
-#include "app/screens/welcome/WelcomeScene.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +9,7 @@
 #include "app/domain/user/UserService.h"
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
+#include "app/screens/welcome/WelcomeScene.h"
 #include "app/screens/welcome/WelcomeView2.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
@@ -44,7 +43,9 @@ class WelcomeSceneTest : public ::testing::Test {
     LocalizationService::SetApplicationLanguage(Language::English);
     DependencyProvider::Set(std::make_shared<Domain::User::UserService>(
         std::make_shared<Domain::User::UserRepository>(),
-        [this](std::string_view name, const std::optional<std::string>& value) { properties_.emplace_back(name, value); }));
+        [this](std::string_view name, const std::optional<std::string>& value) {
+          properties_.emplace_back(name, value);
+        }));
     Engine::SceneRegistry::Register("HomeScene", [](Engine::Node& root) { root.AddChild("HomeStub"); });
     WelcomeScene::Register();
   }
@@ -92,7 +93,8 @@ TEST_F(WelcomeSceneTest, AGenderAndAnAgeAreStoredAsTheProfileAndHomeOpens) {
   engine_.Tap("startButton");
   engine_.Step(0.2);
   EXPECT_EQ(storage_->GetString("user", ""), R"({"gender":"female","age":"25-34","role":"patient"})");
-  EXPECT_EQ(properties_, (Properties{{"user_age", "25-34"}, {"user_role", "patient"}, {"user_gender", "female"}}));
+  EXPECT_EQ(properties_,
+            (Properties{{"user_age", "25-34"}, {"user_role", "patient"}, {"user_gender", "female"}}));
   EXPECT_EQ(fetches, 1);
   EXPECT_EQ(Scene(), "HomeScene");
   ASSERT_FALSE(Morvane::Navigation::NavigationService::History().empty());
@@ -101,7 +103,9 @@ TEST_F(WelcomeSceneTest, AGenderAndAnAgeAreStoredAsTheProfileAndHomeOpens) {
 
 TEST_F(WelcomeSceneTest, ASilentConfigurationFetchHoldsHomeForFiveSecondsAtMost) {
   Open();
-  View().fetchConfiguration = [] { return Morvane::Reactivex::Observables::Never<Morvane::Reactivex::Unit>(); };
+  View().fetchConfiguration = [] {
+    return Morvane::Reactivex::Observables::Never<Morvane::Reactivex::Unit>();
+  };
   engine_.Tap("gender_other");
   engine_.Tap("age_13-17");
   engine_.Tap("startButton");

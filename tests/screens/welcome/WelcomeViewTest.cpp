@@ -1,7 +1,6 @@
-#include "app/screens/welcome/WelcomeView.h"
-
 #include <gtest/gtest.h>
 
+#include "app/screens/welcome/WelcomeView.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
