@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -185,6 +187,22 @@ Disposable SubscribeFor(const Observer<D>& down, const Observable<T>& source, co
   down.Add(up.AsDisposable());
   source.Subscribe(up);
   return Disposable();
+}
+
+// Runs a function the caller handed to an operator (a selector, a predicate). A throw becomes
+// the stream's failure, which ends the subscription and is logged when nobody handles it,
+// instead of unwinding through the frame loop. Returns whether the function returned normally.
+template <class D, class F>
+bool TryInvoke(const Observer<D>& down, F&& function) {
+  try {
+    function();
+    return true;
+  } catch (const std::exception& e) {
+    down.OnError(Error::Failure(e.what()));
+  } catch (...) {
+    down.OnError(Error::Failure("unknown failure"));
+  }
+  return false;
 }
 
 // The common case of SubscribeFor: `down` receives the end as it is; `onNext` handles values.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -201,11 +202,29 @@ TEST(Observable, ErrorsPassThroughAndCatchContinuesWithTheFallback) {
   EXPECT_TRUE(ignored.errors.empty());
 }
 
+TEST(Observable, AThrowingSelectorFailsTheStreamAndEndsTheSource) {
+  auto boom = [](int) -> int { throw std::runtime_error("no such tag"); };
+  const std::function<Observable<int>(Observable<int>)> pipelines[] = {
+      [boom](auto s) { return s.Map(boom); },
+      [boom](auto s) { return s.Filter([boom](int v) { return boom(v) > 0; }); },
+      [boom](auto s) { return s.SelectMany([boom](int v) { return Observables::Return(boom(v)); }); },
+      [boom](auto s) { return s.Do([boom](int v) { boom(v); }); },
+  };
+  for (const auto& pipeline : pipelines) {
+    Subject<int> source;
+    Recorder<int> out;
+    out.Watch(pipeline(source));
+    source.OnNext(1);
+    ASSERT_EQ(out.errors.size(), 1u);
+    EXPECT_EQ(out.errors[0].message, "no such tag");
+    EXPECT_FALSE(source.HasObservers());
+  }
+}
+
 TEST(Observable, AFailureNobodyHandlesIsLoggedNotLost) {
   std::vector<std::string> lines;
-  auto previous = Platform::Log::SetSink([&lines](Platform::LogLevel, std::string_view line) {
-    lines.emplace_back(line);
-  });
+  auto previous = Platform::Log::SetSink(
+      [&lines](Platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
   Observables::Throw<int>("disk full").Map([](int v) { return v; }).Subscribe([](int) {});
   Platform::Log::SetSink(previous);
   ASSERT_EQ(lines.size(), 1u);

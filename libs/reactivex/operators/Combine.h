@@ -128,8 +128,10 @@ Observable<Detail::FlatMapResult<F, T>> Observable<T>::SelectMany(F selector) co
                           state->inner.erase(id);
                           completeIfDone();
                         });
+      std::optional<Observable<U>> next;
+      if (!Detail::TryInvoke(down, [&] { next.emplace(selector(v)); })) return;
       state->inner[id] = inner.AsDisposable();
-      selector(v).Subscribe(inner);
+      next->Subscribe(inner);
     };
     Observer<T> up(
         subscribeInner, [down](const Error& e) { down.OnError(e); },
@@ -149,7 +151,8 @@ Observable<T> Observable<T>::Catch(F handler) const {
     down.Add(slot.AsDisposable());
     Observer<T> first([down](const T& v) { down.OnNext(v); },
                       [down, slot, handler](const Error& e) {
-                        Observable<T> fallback = handler(e);
+                        Observable<T> fallback;
+                        if (!Detail::TryInvoke(down, [&] { fallback = handler(e); })) return;
                         auto next = Detail::Forward<T>(down, [down](const T& v) { down.OnNext(v); });
                         slot.Set(next.AsDisposable());
                         fallback.Subscribe(next);

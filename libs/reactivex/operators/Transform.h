@@ -12,7 +12,10 @@ template <class F>
 Observable<Detail::MapResult<F, T>> Observable<T>::Map(F selector) const {
   using U = Detail::MapResult<F, T>;
   return Observable<U>([source = *this, selector](const Observer<U>& down) {
-    return Detail::SubscribeValues(down, source, [down, selector](const T& v) { down.OnNext(selector(v)); });
+    return Detail::SubscribeValues(down, source, [down, selector](const T& v) {
+      std::optional<U> result;
+      if (Detail::TryInvoke(down, [&] { result.emplace(selector(v)); })) down.OnNext(*result);
+    });
   });
 }
 
@@ -21,7 +24,8 @@ template <class F>
 Observable<T> Observable<T>::Filter(F predicate) const {
   return Observable<T>([source = *this, predicate](const Observer<T>& down) {
     return Detail::SubscribeValues(down, source, [down, predicate](const T& v) {
-      if (predicate(v)) down.OnNext(v);
+      bool pass = false;
+      if (Detail::TryInvoke(down, [&] { pass = predicate(v); }) && pass) down.OnNext(v);
     });
   });
 }
@@ -101,7 +105,9 @@ template <class F>
 Observable<T> Observable<T>::TakeWhile(F predicate) const {
   return Observable<T>([source = *this, predicate](const Observer<T>& down) {
     return Detail::SubscribeValues(down, source, [down, predicate](const T& v) {
-      if (!predicate(v)) return down.OnCompleted();
+      bool keep = false;
+      if (!Detail::TryInvoke(down, [&] { keep = predicate(v); })) return;
+      if (!keep) return down.OnCompleted();
       down.OnNext(v);
     });
   });
@@ -113,8 +119,7 @@ Observable<S> Observable<T>::Scan(S seed, F accumulator) const {
   return Observable<S>([source = *this, seed, accumulator](const Observer<S>& down) {
     auto state = std::make_shared<S>(seed);
     return Detail::SubscribeValues(down, source, [down, state, accumulator](const T& v) {
-      *state = accumulator(*state, v);
-      down.OnNext(*state);
+      if (Detail::TryInvoke(down, [&] { *state = accumulator(*state, v); })) down.OnNext(*state);
     });
   });
 }
@@ -133,7 +138,7 @@ Observable<T> Observable<T>::Do(typename Observer<T>::NextFn onNext, typename Ob
   return Observable<T>([source = *this, onNext, onError, onCompleted](const Observer<T>& down) {
     Observer<T> up(
         [down, onNext](const T& v) {
-          if (onNext) onNext(v);
+          if (onNext && !Detail::TryInvoke(down, [&] { onNext(v); })) return;
           down.OnNext(v);
         },
         [down, onError](const Error& e) {
@@ -141,7 +146,7 @@ Observable<T> Observable<T>::Do(typename Observer<T>::NextFn onNext, typename Ob
           down.OnError(e);
         },
         [down, onCompleted] {
-          if (onCompleted) onCompleted();
+          if (onCompleted && !Detail::TryInvoke(down, [&] { onCompleted(); })) return;
           down.OnCompleted();
         });
     return Detail::SubscribeFor(down, source, up);
