@@ -34,6 +34,11 @@ void HttpWorker::Run() {
       jobs_.pop_front();
     }
     HttpResponse response = client_->Perform(job.request);
+    {
+      // The owner is going away: whatever the callback would touch may be gone with it.
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+    }
     if (job.callback) {
       post_([callback = std::move(job.callback), response = std::move(response)] { callback(response); });
     }

@@ -14,7 +14,7 @@ namespace Platform {
 // Runs HTTP exchanges on its own thread, one at a time in the order sent, and hands each
 // answer to the main thread through `post` (the frame scheduler's thread-safe Post in the app).
 // Destroying the worker waits for the exchange in flight and drops the ones not yet started;
-// their callbacks never run.
+// neither's callback runs after that.
 class HttpWorker {
  public:
   using Post = std::function<void(std::function<void()>)>;
