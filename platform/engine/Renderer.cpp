@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "platform/engine/Node.h"
 #include "platform/engine/Painter.h"
 #include "platform/engine/Redraw.h"
@@ -9,6 +11,36 @@
 #include "platform/engine/Theme.h"
 
 namespace Engine {
+
+namespace {
+
+// How far, in local units, an element may draw outside its node's rectangle and still be drawn
+// when only that overhang is visible: card shadows, text taller than its box, falling rain.
+constexpr float kOverhang = 96;
+
+Rect PixelBounds(const Affine& toPixels, Rect local) {
+  Vec2 corners[] = {toPixels.Apply(local.Min()), toPixels.Apply({local.Right(), local.y}),
+                    toPixels.Apply({local.x, local.Bottom()}), toPixels.Apply({local.Right(), local.Bottom()})};
+  float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+  for (Vec2 c : corners) {
+    minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::max(0.0f, std::min(a.Right(), b.Right()) - x), std::max(0.0f, std::min(a.Bottom(), b.Bottom()) - y)};
+}
+
+Rect Inflate(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+}  // namespace
 
 Renderer::Renderer() = default;
 
@@ -46,40 +78,48 @@ void Renderer::Draw(Stage& stage) {
   Painter painter(cr);
   painter.SetTransform(canvasToPixels);
   painter.ClipRect({0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight});
-  DrawNode(painter, stage.SceneRoot(), canvasToPixels, 1);
-  DrawNode(painter, stage.OverlayRoot(), canvasToPixels, 1);
+  Rect visible = Intersect({0, 0, float(size_.width), float(size_.height)},
+                           PixelBounds(canvasToPixels, {0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight}));
+  DrawNode(painter, stage.SceneRoot(), canvasToPixels, 1, visible);
+  DrawNode(painter, stage.OverlayRoot(), canvasToPixels, 1, visible);
   cairo_destroy(cr);
   cairo_surface_flush(surface_);
   ++framesDrawn_;
 }
 
-void Renderer::DrawNode(Painter& painter, Node& node, const Affine& parentToPixels, float parentAlpha) {
+void Renderer::DrawNode(Painter& painter, Node& node, const Affine& parentToPixels, float parentAlpha,
+                        const Rect& clip) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return;
   float alpha = parentAlpha * node.Alpha();
   if (alpha <= 0.002f) return;
   Affine toPixels = parentToPixels * node.LocalToParent();
-  painter.SetAlpha(alpha);
-  for (Element* element : node.Elements()) {
+  Rect local = node.LocalRect();
+  bool clips = node.ClipChildren();
+  Rect bounds = PixelBounds(toPixels, local);
+  if (clips && !Overlaps(bounds, clip)) return;
+  bool ownVisible = Overlaps(PixelBounds(toPixels, Inflate(local, kOverhang)), clip);
+  auto drawElements = [&](bool overChildren) {
+    if (!ownVisible) return;
+    painter.SetAlpha(alpha);
+    for (Element* element : node.Elements()) {
+      painter.Save();
+      painter.SetTransform(toPixels);
+      overChildren ? element->DrawOverChildren(painter) : element->Draw(painter);
+      painter.Restore();
+    }
+  };
+  drawElements(false);
+  if (clips) {
     painter.Save();
     painter.SetTransform(toPixels);
-    element->Draw(painter);
-    painter.Restore();
+    painter.ClipRect(local);
   }
-  bool clip = node.ClipChildren();
-  if (clip) {
-    painter.Save();
-    painter.SetTransform(toPixels);
-    painter.ClipRect(node.LocalRect());
+  Rect childClip = clips ? Intersect(clip, bounds) : clip;
+  for (size_t i = 0; i < node.Children().size(); ++i) {
+    DrawNode(painter, *node.Children()[i], toPixels, alpha, childClip);
   }
-  for (size_t i = 0; i < node.Children().size(); ++i) DrawNode(painter, *node.Children()[i], toPixels, alpha);
-  if (clip) painter.Restore();
-  painter.SetAlpha(alpha);
-  for (Element* element : node.Elements()) {
-    painter.Save();
-    painter.SetTransform(toPixels);
-    element->DrawOverChildren(painter);
-    painter.Restore();
-  }
+  if (clips) painter.Restore();
+  drawElements(true);
 }
 
 }  // namespace Engine

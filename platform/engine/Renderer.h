@@ -16,6 +16,10 @@ class Stage;
 // Draws the stage into one offscreen image (24-bit RGB, cairo's native layout), the same for every
 // backend: the SDL window uploads it to a texture, headless runs and captures read it directly.
 // The whole canvas is drawn when anything changed; otherwise Render() returns at once.
+//
+// Nodes outside the visible area are skipped: a node's own elements when its rectangle (with a
+// margin for shadows and overhanging text) misses the current clip, and a clipping node's whole
+// subtree when its rectangle does, which is what keeps long scrolled pages cheap.
 class Renderer {
  public:
   Renderer();
@@ -36,7 +40,7 @@ class Renderer {
 
  private:
   void Resize(PixelSize size);
-  void DrawNode(Painter& painter, Node& node, const Affine& parentToPixels, float parentAlpha);
+  void DrawNode(Painter& painter, Node& node, const Affine& parentToPixels, float parentAlpha, const Rect& clip);
 
   cairo_surface_t* surface_ = nullptr;
   PixelSize size_;

@@ -27,6 +27,30 @@ TEST(Rendering, AFrameWithNoChangeDrawsNothing) {
   EXPECT_EQ(engine.GetRenderer().FramesDrawn(), drawn + 2);
 }
 
+// Skipping what cannot be seen must not skip what can: a child that hangs outside an off-screen
+// parent (which does not clip) and the visible part of a child of a clipping node.
+TEST(Rendering, SkippingHiddenNodesKeepsEverythingVisible) {
+  TestSupport::TemporaryFolder folder;
+  HeadlessEngine engine({540, 960});
+  Node& offscreen = engine.GetStage().SceneRoot().AddChild("offscreen");
+  offscreen.SetRect({-2000, 0, 100, 100});
+  Node& hanging = offscreen.AddChild("hanging");
+  hanging.SetRect({2000, 0, 100, 100});  // back at canvas (0, 0)
+  hanging.AddComponent<Panel>(Theme::Sea);
+  Node& window = engine.GetStage().SceneRoot().AddChild("window");
+  window.SetRect({200, 0, 200, 100});
+  window.SetClipChildren(true);
+  Node& wide = window.AddChild("wide");
+  wide.SetRect({-500, 0, 600, 100});  // only its right part shows, at canvas 200..300
+  wide.AddComponent<Panel>(Theme::Tide);
+  ASSERT_TRUE(engine.CaptureScreen(folder.Path() / "s.png"));
+  auto png = PngFile::Read(folder.Path() / "s.png");
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->Rgb(25, 25), 0x1FA89Au);
+  EXPECT_EQ(png->Rgb(125, 25), 0x4561FFu);
+  EXPECT_EQ(png->Rgb(175, 25), 0xF4F7FBu) << "clipped away";
+}
+
 TEST(Rendering, AMissingPictureDrawsAPlaceholderAndLogsOnce) {
   TestSupport::LogCapture log;
   TestSupport::TemporaryFolder folder;
