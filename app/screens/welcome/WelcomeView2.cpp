@@ -1,6 +1,7 @@
 #include "app/screens/welcome/WelcomeView2.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "app/domain/tags/Tag.h"
 #include "app/domain/tags/Tags.h"
@@ -8,6 +9,7 @@
 #include "libs/localizations/LocalizationService.h"
 #include "libs/reactivex/Observables.h"
 #include "libs/utils/ui/ReactiveExtensions.h"
+#include "platform/log/Log.h"
 
 namespace Application::Core::View::Screens::Welcome {
 
@@ -18,8 +20,9 @@ using Morvane::Reactivex::Observable;
 using Morvane::Reactivex::Unit;
 
 void WelcomeView2::OnShow() {
-  if (!startButton || !genderTags || !ageTagsTags)
+  if (!startButton || !genderTags || !ageTagsTags || !userService) {
     throw std::logic_error("WelcomeView2 is missing a layout field");
+  }
   OwnWhileShown(startButton->OnClick().Subscribe([this] { Continue(); }));
   genderTags->Initialize(Tag::GetAll("gender"), 1);
   ageTagsTags->Initialize(Tag::GetAll("age"), 1);
@@ -45,10 +48,14 @@ void WelcomeView2::Continue() {
 }
 
 void WelcomeView2::FetchThenOpenHome() {
-  Observable<Unit> fetch =
-      fetchConfiguration ? fetchConfiguration() : Morvane::Reactivex::Observables::Empty<Unit>();
-  // A slow or failed fetch must never keep the user here: whichever way it ends, home opens,
-  // and only once.
+  // A slow or failed fetch must never keep the user here: whichever way it ends (even a fetch
+  // that cannot start), home opens, and only once.
+  Observable<Unit> fetch = Morvane::Reactivex::Observables::Empty<Unit>();
+  try {
+    if (fetchConfiguration) fetch = fetchConfiguration();
+  } catch (const std::exception& error) {
+    Platform::Log::Error(std::string("The remote configuration could not be fetched: ") + error.what());
+  }
   auto opened = std::make_shared<bool>(false);
   auto openOnce = [this, opened] {
     if (*opened) return;

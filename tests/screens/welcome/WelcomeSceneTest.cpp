@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::View::Screens::Welcome {
@@ -119,14 +121,24 @@ TEST_F(WelcomeSceneTest, ASilentConfigurationFetchHoldsHomeForFiveSecondsAtMost)
   EXPECT_FALSE(Morvane::Utils::UI::Loader::IsShown());
 }
 
-TEST_F(WelcomeSceneTest, AFetchThatReportsOpensHomeAtOnce) {
-  Open();
-  View().fetchConfiguration = [] { return Morvane::Reactivex::Observables::ReturnUnit(); };
-  engine_.Tap("gender_female");
-  engine_.Tap("age_45-99");
-  engine_.Tap("startButton");
-  engine_.Step(0.1);
-  EXPECT_EQ(Scene(), "HomeScene");
+TEST_F(WelcomeSceneTest, AFetchThatReportsOrCannotStartOpensHomeAtOnce) {
+  const WelcomeView2::Fetch fetches[] = {
+      [] { return Morvane::Reactivex::Observables::ReturnUnit(); },
+      []() -> Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> {
+        throw std::runtime_error("no configuration service");
+      },
+  };
+  TestSupport::LogCapture log;
+  for (const WelcomeView2::Fetch& fetch : fetches) {
+    Open();
+    View().fetchConfiguration = fetch;
+    engine_.Tap("gender_female");
+    engine_.Tap("age_45-99");
+    engine_.Tap("startButton");
+    engine_.Step(0.1);
+    EXPECT_EQ(Scene(), "HomeScene");
+  }
+  EXPECT_TRUE(log.Contains("no configuration service"));
 }
 
 }  // namespace
