@@ -56,6 +56,8 @@ class Element : public Component {
   // A press landed on or below this drag taker; it may turn into a drag (scroll views stop their
   // inertia here). Every drag taker from the pressed node up to the root hears it.
   virtual void OnPotentialDrag(const PointerEvent& /*event*/) {}
+  // A mouse wheel over this element or below it; returns whether it was used (scroll views).
+  virtual bool OnWheel(Vec2 /*delta*/) { return false; }
 
   virtual void OnFocus() {}
   virtual void OnBlur() {}

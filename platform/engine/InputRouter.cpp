@@ -64,7 +64,18 @@ void InputRouter::Deliver(const Event& event) {
   if (auto* editing = std::get_if<TextEditing>(&event)) {
     if (focused_) focused_->OnTextEditing(editing->text, editing->cursor);
   }
+  if (auto* wheel = std::get_if<Wheel>(&event)) OnWheel(*wheel);
   if (auto* key = std::get_if<KeyDown>(&event)) OnKey(key->key);
+}
+
+// The wheel goes up the tree from what is under the pointer until an element uses it, so a list
+// scrolled to its end lets the page around it move on.
+void InputRouter::OnWheel(const Wheel& wheel) {
+  for (Node* node = HitAt(wheel.position).node; node; node = node->Parent()) {
+    for (Element* element : node->Elements()) {
+      if (element->OnWheel(wheel.delta)) return;
+    }
+  }
 }
 
 PointerEvent InputRouter::MakeEvent(const Element* target, const Press& press, Vec2 position) const {

@@ -35,8 +35,11 @@ class InputRouter {
   struct PointerUp { int id; Vec2 position; };
   struct TextInput { std::string text; };
   struct TextEditing { std::string text; int cursor = 0; };
+  // A mouse wheel or touchpad scroll over `position`; `delta` in canvas units, positive y
+  // moving the content up (reading further down).
+  struct Wheel { Vec2 position; Vec2 delta; };
   struct KeyDown { Key key; };
-  using Event = std::variant<PointerDown, PointerMove, PointerUp, TextInput, TextEditing, KeyDown>;
+  using Event = std::variant<PointerDown, PointerMove, PointerUp, TextInput, TextEditing, Wheel, KeyDown>;
 
   // Movement, in canvas units, after which a press turns into a drag.
   static constexpr float kDragThreshold = 24;
@@ -75,6 +78,7 @@ class InputRouter {
   void OnMove(const PointerMove& move);
   void OnUp(const PointerUp& up);
   void OnKey(Key key);
+  void OnWheel(const Wheel& wheel);
   void FocusNext();
   void UpdateHover(Press& press, Vec2 position);
   PointerEvent MakeEvent(const Element* target, const Press& press, Vec2 position) const;

@@ -15,6 +15,8 @@ namespace Engine {
 
 namespace {
 
+constexpr float kWheelStep = 96;
+
 // Shift with an arrow, Home or End selects; the platform's shortcut modifier (Ctrl, or Cmd on
 // macOS) with A, C, X or V is select-all, copy, cut or paste.
 std::optional<Key> EditingKeyOf(SDL_Keycode code, Uint16 mod) {
@@ -188,6 +190,16 @@ void SdlBackend::Handle(const SDL_Event& event, Stage& stage, bool& quit) {
       if (auto key = KeyOf(event.key.keysym.sym, event.key.keysym.mod)) input.Push(InputRouter::KeyDown{*key});
       break;
     case SDL_TEXTINPUT: input.Push(InputRouter::TextInput{event.text.text}); break;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      // One notch moves about a line of body text and a half.
+      Vec2 delta{event.wheel.preciseX * flip * kWheelStep, -event.wheel.preciseY * flip * kWheelStep};
+      input.Push(InputRouter::Wheel{WindowPointToCanvas(stage, x, y), delta});
+      break;
+    }
     case SDL_TEXTEDITING: input.Push(InputRouter::TextEditing{event.edit.text, event.edit.start}); break;
     default: break;
   }

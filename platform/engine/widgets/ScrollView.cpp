@@ -193,6 +193,20 @@ void ScrollView::EmitIfChanged() {
   changed_.OnNext(now);
 }
 
+bool ScrollView::OnWheel(Vec2 delta) {
+  Node* content = Content();
+  if (!content || dragging_) return false;
+  if (!horizontal_) delta.x = 0;
+  if (!vertical_) delta.y = 0;
+  RefreshContentLayout();
+  Vec2 move = delta * -1;
+  move = move + OffsetToBounds(move);
+  if (std::abs(move.x) < 0.01f && std::abs(move.y) < 0.01f) return false;
+  StopMovement();
+  MoveContentTo(content->Position() + move);
+  return true;
+}
+
 bool ScrollView::Reveal(const Node& descendant) {
   Node* content = Content();
   if (!content || !descendant.IsDescendantOf(*content)) return false;

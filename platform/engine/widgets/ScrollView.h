@@ -53,6 +53,9 @@ class ScrollView : public Element {
   void OnDrag(const PointerEvent& event) override;
   void OnDragEnd(const PointerEvent& event) override;
   bool Reveal(const Node& descendant) override;
+  // Scrolls by the wheel's delta within the ends (no overscroll); false at an end, so the view
+  // around this one scrolls on.
+  bool OnWheel(Vec2 delta) override;
 
  protected:
   void OnCreate() override;

@@ -145,5 +145,22 @@ TEST_F(ScrollViews, ASidewaysSwipeOnAnInnerListMovesThePagerAndAnUpDownSwipeScro
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ScrollViews, TheWheelScrollsTheListUpToItsEndAndThenThePageAroundIt) {
+  engine.LoadScene("PagerScene");
+  ScrollView& pager = View("pager");
+  ScrollView& list = View("list");
+  Vec2 over{540, 700};
+  engine.GetStage().Input().Push(InputRouter::Wheel{over, {0, 250}});
+  engine.Frame();
+  EXPECT_FLOAT_EQ(list.ContentAnchoredPosition().y, 250);
+  engine.GetStage().Input().Push(InputRouter::Wheel{over, {0, 5000}});
+  engine.Frame();
+  EXPECT_FLOAT_EQ(list.ContentAnchoredPosition().y, kRows * kRow - kView);  // no overscroll
+  // Sideways the list does not scroll, so the pager takes the wheel.
+  engine.GetStage().Input().Push(InputRouter::Wheel{over, {300, 0}});
+  engine.Frame();
+  EXPECT_FLOAT_EQ(pager.ContentAnchoredPosition().x, -300);
+}
+
 }  // namespace
 }  // namespace Engine
