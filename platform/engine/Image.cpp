@@ -21,6 +21,12 @@ void Image::SetTint(std::optional<Color> tint) {
   Invalidate();
 }
 
+void Image::SetGrayscale(bool grayscale) {
+  if (grayscale_ == grayscale) return;
+  grayscale_ = grayscale;
+  Invalidate();
+}
+
 void Image::SetPreserveAspect(bool preserve) {
   preserveAspect_ = preserve;
   Invalidate();
@@ -46,6 +52,20 @@ void Image::Draw(Painter& painter) {
   if (tint_) {
     cairo_set_source_rgba(cr, tint_->r, tint_->g, tint_->b, tint_->a * painter.Alpha());
     cairo_mask_surface(cr, raster, 0, 0);
+  } else if (grayscale_) {
+    // The picture takes a grey's saturation (which also fills its empty parts), then its own
+    // shape cuts the result back out.
+    cairo_push_group(cr);
+    cairo_push_group(cr);
+    cairo_set_source_surface(cr, raster, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_mask_surface(cr, raster, 0, 0);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, painter.Alpha());
   } else {
     cairo_set_source_surface(cr, raster, 0, 0);
     cairo_paint_with_alpha(cr, painter.Alpha());

@@ -22,6 +22,9 @@ class Image : public Element {
   void SetSource(std::string source);
   const std::optional<Color>& Tint() const { return tint_; }
   void SetTint(std::optional<Color> tint);
+  // Draws an untinted picture in greys of its own luminosity (a locked or spent item).
+  void SetGrayscale(bool grayscale);
+  bool Grayscale() const { return grayscale_; }
   // Fit inside the rectangle keeping the picture's shape (on by default), or stretch to fill.
   void SetPreserveAspect(bool preserve);
   // The picture's own size, for layouts that size a node to its picture.
@@ -33,6 +36,7 @@ class Image : public Element {
   std::string source_;
   std::optional<Color> tint_;
   bool preserveAspect_ = true;
+  bool grayscale_ = false;
 };
 
 }  // namespace Engine

@@ -146,7 +146,10 @@ TEST_F(ScreenUtilities, GrayscaleGreysEveryTintedPictureBelowTheNode) {
   Engine::Node& card = Root().AddChild("card");
   auto& icon = card.AddChild("icon").AddComponent<Engine::Image>("pictures/a.svg", Engine::Color{0.9f, 0.3f, 0.0f, 0.5f});
   auto& deep = card.AddChild("row").AddChild("badge").AddComponent<Engine::Image>("pictures/b.svg", Engine::Color{0, 0, 0.6f, 1});
+  auto& photo = card.AddChild("photo").AddComponent<Engine::Image>("pictures/c.svg");
   card.AddComponent<Grayscale>().SetActive();
+  EXPECT_TRUE(photo.Grayscale()) << "a picture in its own colours is drawn in greys";
+  EXPECT_FALSE(photo.Tint());
   EXPECT_FLOAT_EQ(icon.Tint()->r, 0.4f);
   EXPECT_FLOAT_EQ(icon.Tint()->b, 0.4f);
   EXPECT_FLOAT_EQ(icon.Tint()->a, 1);

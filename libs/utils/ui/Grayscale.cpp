@@ -10,7 +10,11 @@ namespace {
 void GreyOut(Engine::Node& node) {
   for (Engine::Element* element : node.Elements()) {
     auto* image = dynamic_cast<Engine::Image*>(element);
-    if (!image || !image->Tint()) continue;
+    if (!image) continue;
+    if (!image->Tint()) {
+      image->SetGrayscale(true);
+      continue;
+    }
     Engine::Color c = *image->Tint();
     float grey = (c.r + c.g + c.b) / 3;
     image->SetTint(Engine::Color{grey, grey, grey, 1});

@@ -5,10 +5,8 @@
 namespace Morvane::Utils::UI {
 
 // Greys out its node and everything below it (a locked or spent item): every tinted picture gets
-// the grey of its tint's average channel, fully opaque.
-//
-// FIXME: pictures drawn in their own colours (no tint) stay in colour; greying them needs a
-// desaturating draw in the engine.
+// the grey of its tint's average channel, fully opaque, and every picture in its own colours is
+// drawn in greys of its own luminosity.
 class Grayscale : public Engine::Component {
  public:
   void SetActive();
