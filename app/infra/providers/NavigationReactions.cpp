@@ -36,9 +36,8 @@ void NavigationReactions::OnNavigate(const Morvane::Navigation::NavigationInfo& 
     advertising->HideBanner();
   }
   if (ShowsFullScreen(id)) {
-    // The subject of the request is the advertisement; nobody waits for it, so it is not tied
-    // to a screen. FIXME: load the next full-screen advertisement once it reported, when the
-    // advertising service offers loading.
+    // Nobody waits for the advertisement, so the request belongs to no screen. FIXME: load the
+    // next one once it reported, when the advertising service offers loading.
     advertising->ShowInterstitial().Subscribe();
   }
 }
