@@ -10,6 +10,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/widgets/sdl/SdlClipboard.h"
+#include "platform/engine/widgets/sdl/SdlTextInputMethod.h"
 
 namespace Engine {
 
@@ -99,11 +100,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
   }
   SDL_StartTextInput();
   Clipboard::Install(std::make_shared<SdlClipboard>());
+  TextInputMethod::Install(std::make_shared<SdlTextInputMethod>(backend->window_));
   return backend;
 }
 
 SdlBackend::~SdlBackend() {
   Clipboard::Install(nullptr);
+  TextInputMethod::Install(nullptr);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);

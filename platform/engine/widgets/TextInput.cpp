@@ -5,6 +5,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/widgets/Clipboard.h"
+#include "platform/engine/widgets/TextInputMethod.h"
 #include "platform/engine/widgets/Utf8.h"
 
 namespace Engine {
@@ -83,12 +84,14 @@ void TextInput::Select(size_t start, size_t end) {
 void TextInput::OnFocus() {
   focused_ = true;
   buffer_.SetCaret(buffer_.Text().size(), false);
+  TextInputMethod::Current().Show(GetNode().CanvasBounds());
   ShowCaret();
 }
 
 void TextInput::OnBlur() {
   if (!focused_) return;
   focused_ = false;
+  TextInputMethod::Current().Hide();
   buffer_.SetComposition("", 0);
   buffer_.SetCaret(buffer_.Caret(), false);
   Invalidate();

@@ -7,6 +7,7 @@
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/Clipboard.h"
 #include "platform/engine/widgets/TextInput.h"
+#include "platform/engine/widgets/TextInputMethod.h"
 
 namespace Engine {
 namespace {
@@ -122,6 +123,30 @@ TEST_F(TextInputs, ATapPutsTheCaretUnderTheFinger) {
   engine.Frame();
   engine.Type("Oh ");
   EXPECT_EQ(name->Text(), "Oh hello");
+}
+
+// Stands in for the phone's keyboard: records what the fields asked of it.
+class RecordingInputMethod : public TextInputMethod {
+ public:
+  void Show(Rect rect) override { shown.push_back(rect); }
+  void Hide() override { ++hidden; }
+  std::vector<Rect> shown;
+  int hidden = 0;
+};
+
+TEST_F(TextInputs, AFocusedFieldAsksForTheKeyboardOverItsRectangleAndLetsItGo) {
+  auto keyboard = std::make_shared<RecordingInputMethod>();
+  TextInputMethod::Install(keyboard);
+  engine.Tap("nameInput");
+  engine.Tap("notesInput");
+  engine.Get("notesInput").SetActive(false);  // a hidden field lets go as well
+  engine.Frame();
+  TextInputMethod::Install(nullptr);
+  ASSERT_EQ(keyboard->shown.size(), 2u);
+  EXPECT_EQ(keyboard->shown[0], (Rect{48, 200, 984, 130}));
+  EXPECT_EQ(keyboard->shown[1], (Rect{48, 400, 984, 400}));
+  EXPECT_EQ(keyboard->hidden, 2);
+  EXPECT_EQ(engine.GetStage().Input().Focused(), nullptr);
 }
 
 TEST_F(TextInputs, ANonInteractableFieldTakesNeitherFocusNorText) {
