@@ -9,6 +9,10 @@
 
 namespace Engine {
 
+SdlTextInputMethod::SdlTextInputMethod(SDL_Window* window) : window_(window) {
+  if (SDL_HasScreenKeyboardSupport()) SDL_StopTextInput();
+}
+
 void SdlTextInputMethod::Show(Rect canvasRect) {
   Stage* stage = Stage::Current();
   if (stage && window_) {

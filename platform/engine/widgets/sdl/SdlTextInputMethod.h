@@ -12,7 +12,8 @@ namespace Engine {
 // only the input method's candidate area follows the field.
 class SdlTextInputMethod : public TextInputMethod {
  public:
-  explicit SdlTextInputMethod(SDL_Window* window) : window_(window) {}
+  // Stops text input at once where it would keep an on-screen keyboard up with no field focused.
+  explicit SdlTextInputMethod(SDL_Window* window);
   void Show(Rect canvasRect) override;
   void Hide() override;
 
