@@ -78,6 +78,17 @@ void Stage::UpdateComponents(Node& root, float deltaTime) {
 }
 
 void Stage::FinishFrame() {
+  DestroyQueued();
+  if (pendingScene_) {
+    std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    LoadSceneNow(name);
+  }
+  Lifecycle::Start(*sceneRoot_);
+  Lifecycle::Start(*overlayRoot_);
+}
+
+void Stage::DestroyQueued() {
   while (!toDestroy_.empty()) {
     auto batch = std::move(toDestroy_);
     toDestroy_.clear();
@@ -91,13 +102,6 @@ void Stage::FinishFrame() {
       node->Destroy();
     }
   }
-  if (pendingScene_) {
-    std::string name = std::move(*pendingScene_);
-    pendingScene_.reset();
-    LoadSceneNow(name);
-  }
-  Lifecycle::Start(*sceneRoot_);
-  Lifecycle::Start(*overlayRoot_);
 }
 
 bool Stage::LoadScene(const std::string& name) {
@@ -143,6 +147,8 @@ bool Stage::LoadSceneNow(const std::string& name) {
   Lifecycle::Start(*sceneRoot_);
   loading_ = false;
   Redraw::Request();
+  // A node destroyed from OnCreate or OnShow went only when the whole tree had started.
+  if (!inFrame_) DestroyQueued();
   if (pendingScene_ && !inFrame_) {
     std::string next = std::move(*pendingScene_);
     pendingScene_.reset();

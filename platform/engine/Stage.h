@@ -34,7 +34,8 @@ class Stage {
   // One frame: input, component Update, per-frame and timer callbacks, end-of-frame callbacks,
   // then the destructions and scene load that were asked for during the frame.
   void RunFrame(double deltaTime);
-  bool InFrame() const { return inFrame_; }
+  // True while a frame runs or a scene is being built: destruction and scene loads wait.
+  bool InFrame() const { return inFrame_ || loading_; }
 
   bool LoadScene(const std::string& name);
   const std::string& CurrentScene() const { return currentScene_; }
@@ -52,6 +53,7 @@ class Stage {
  private:
   void UpdateComponents(Node& root, float deltaTime);
   void FinishFrame();
+  void DestroyQueued();
   bool LoadSceneNow(const std::string& name);
 
   std::unique_ptr<Node> sceneRoot_;

@@ -101,6 +101,27 @@ TEST_F(Lifecycle, DestroyAndSceneLoadsDuringAFrameWaitForItsEnd) {
   EXPECT_EQ(SceneLoader::CurrentScene(), "SecondScene");
 }
 
+// Removes its own node as soon as it is created, as a one-shot helper might.
+class SelfRemover : public Component {
+ protected:
+  void OnCreate() override {
+    GetNode().Destroy();
+    journal.push_back("removed");
+  }
+  void OnDestroy() override { journal.push_back("remover.destroy"); }
+};
+
+TEST_F(Lifecycle, ANodeDestroyedWhileItsSceneIsBuiltGoesOnceTheSceneHasStarted) {
+  SceneRegistry::Register("RemoverScene", [](Node& root) {
+    root.AddChild("helper").AddComponent<SelfRemover>();
+    root.AddChild("screen").AddComponent<Recorder>().label = "after";
+  });
+  SceneLoader::LoadScene("RemoverScene");
+  EXPECT_EQ(journal, (std::vector<std::string>{"removed", "after.create", "after.show", "remover.destroy"}));
+  EXPECT_EQ(stage.Find("helper"), nullptr);
+  EXPECT_NE(stage.Find("screen"), nullptr);
+}
+
 TEST_F(Lifecycle, LoadingAnUnknownSceneFailsAndKeepsTheCurrentOne) {
   SceneLoader::LoadScene("FirstScene");
   EXPECT_FALSE(SceneLoader::LoadScene("NoSuchScene"));
