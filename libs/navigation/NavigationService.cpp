@@ -38,8 +38,9 @@ State& GetState() {
 
 void PollBackKey() {
   State& state = GetState();
-  if (NavigationService::IsBackPressed() && state.backEnable && !state.backPaused)
+  if (NavigationService::IsBackPressed() && state.backEnable && !state.backPaused) {
     NavigationService::GoBack();
+  }
 }
 
 // The poll starts with the first navigation, which is when there is a screen to go back from.
