@@ -27,6 +27,10 @@ class Scripts : public testing::Test {
       auto& button = add.AddComponent<Button>();
       subscription = button.OnClick().Subscribe([this](Button::Unit) { label->SetText(std::to_string(++taps) + " taps"); });
       root.AddChild("gone").SetActive(false);
+      Node& window = root.AddChild("window");
+      window.SetRect({0, 1500, 1080, 200});
+      window.SetClipChildren(true);
+      window.AddChild("below").SetRect({0, 300, 200, 100});  // inside the canvas, outside the window
     });
     engine.LoadScene("CountScene");
   }
@@ -52,6 +56,7 @@ TEST_F(Scripts, ARunOfCommandsCommentsAndBlankLinesSucceeds) {
       "expect-contains count taps\n"
       "expect-visible addButton\n"
       "expect-hidden gone\n"
+      "expect-hidden below\n"
       "wait 1.5\n"
       "shot counted\n");
   EXPECT_FALSE(failure) << *failure;

@@ -38,8 +38,15 @@ Node* Automation::Resolve(std::string_view path, std::string* why) const {
 bool Automation::IsVisible(const Node& node) {
   if (!node.ActiveInHierarchy() || node.HierarchyAlpha() <= 0.01f) return false;
   Rect bounds = node.CanvasBounds();
-  return bounds.Right() > 0 && bounds.Bottom() > 0 && bounds.x < Viewport::kCanvasWidth &&
-         bounds.y < Viewport::kCanvasHeight;
+  auto overlaps = [&bounds](const Rect& other) {
+    return bounds.x < other.Right() && other.x < bounds.Right() && bounds.y < other.Bottom() && other.y < bounds.Bottom();
+  };
+  if (!overlaps({0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight})) return false;
+  // Scrolled out of a clipping ancestor (a scroll view's window) counts as out of sight.
+  for (const Node* ancestor = node.Parent(); ancestor; ancestor = ancestor->Parent()) {
+    if (ancestor->ClipChildren() && !overlaps(ancestor->CanvasBounds())) return false;
+  }
+  return true;
 }
 
 const std::string* Automation::TextOf(const Node& node) {
