@@ -179,7 +179,8 @@ void Grid(Node& page) {
 void Pager(Node& page) {
   Node& pager = Card(page, "galleryPager", 520);
   pager.SetClipChildren(true);
-  auto& view = pager.AddComponent<Engine::ScrollView>();
+  // Up-and-down swipes on the pager go on to the page around it.
+  auto& view = pager.AddComponent<Engine::ScrollRectAdvanced>();
   view.SetHorizontal(true);
   view.SetVertical(false);
   Node& pages = pager.AddChild("galleryPages");
