@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 
 #include "platform/engine/PngFile.h"
 #include "platform/engine/Panel.h"
@@ -46,10 +48,13 @@ class DrawnWidgets : public testing::Test {
     });
     engine.LoadScene("ChartScene");
   }
+  // Each test writes its own file: ctest runs the tests of this binary side by side.
   PngFile Shot() {
-    auto path = testing::TempDir() + "drawn.png";
+    std::string path = testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
     EXPECT_TRUE(engine.CaptureScreen(path));
-    return *PngFile::Read(path);
+    std::optional<PngFile> png = PngFile::Read(path);
+    if (!png) ADD_FAILURE() << "no capture at " << path;
+    return png.value_or(PngFile{1, 1, false, {0}});
   }
   Vec2 OnCanvas(const Node& node, Vec2 local) { return node.LocalToCanvas().Apply(local); }
 

@@ -106,7 +106,7 @@ TEST_F(TextInputs, AnInputMethodsCompositionIsShownButOnlyTheCommittedTextCounts
   engine.Frame();
   EXPECT_EQ(notes->Text(), "ab");
   EXPECT_EQ(notes->Buffer().Composition(), "にほ");
-  EXPECT_TRUE(engine.CaptureElement("notesInput", testing::TempDir() + "composing.png"));
+  EXPECT_TRUE(engine.CaptureElement("notesInput", testing::TempDir() + "TextInputs_composing.png"));
   engine.GetStage().Input().Push(InputRouter::TextEditing{"", 0});
   engine.GetStage().Input().Push(InputRouter::TextInput{"日本"});
   engine.Frame();
