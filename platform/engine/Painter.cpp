@@ -101,16 +101,21 @@ void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
   cairo_fill(cairo_);
 }
 
-void Painter::DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow) {
+void Painter::DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow, bool coveredByOpaque) {
   constexpr int kLayers = 5;
   Rect base{rect.x + shadow.offset.x, rect.y + shadow.offset.y, rect.width, rect.height};
+  Color color = shadow.color;
+  color.a = shadow.color.a * 1.4f / kLayers;
+  if (rect.Empty() || color.a * alpha_ <= 0) return;
+  SetColor(color);
+  cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);
   for (int i = kLayers; i >= 1; --i) {
     float grow = shadow.blur * 0.5f * i / kLayers;
-    Rect layer{base.x - grow, base.y - grow, base.width + 2 * grow, base.height + 2 * grow};
-    Color c = shadow.color;
-    c.a = shadow.color.a * 1.4f / kLayers;
-    FillRect(layer, c, radius + grow);
+    RoundedRectPath({base.x - grow, base.y - grow, base.width + 2 * grow, base.height + 2 * grow}, radius + grow);
+    if (coveredByOpaque) RoundedRectPath(rect, radius);
+    cairo_fill(cairo_);
   }
+  cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_WINDING);
 }
 
 void Painter::DrawPlaceholder(Rect rect) {

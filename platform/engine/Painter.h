@@ -37,7 +37,9 @@ class Painter {
   void DrawPolyline(std::span<const Vec2> points, Color color, float width);
   void FillPolygon(std::span<const Vec2> points, Color color);
   // A soft drop shadow under a rounded rectangle, built from a few widening translucent layers.
-  void DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow);
+  // With `coveredByOpaque` the rectangle itself is about to be painted opaque, so the layers
+  // leave it out and fill only the ring that shows (much less to blend on large cards).
+  void DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow, bool coveredByOpaque = false);
   // A visible "picture missing" mark: a faint box with a cross.
   void DrawPlaceholder(Rect rect);
 

@@ -33,7 +33,7 @@ void Panel::SetShadow(std::optional<Theme::Shadow> shadow) {
 
 void Panel::Draw(Painter& painter) {
   Rect rect = GetNode().LocalRect();
-  if (shadow_) painter.DrawShadow(rect, radius_, *shadow_);
+  if (shadow_) painter.DrawShadow(rect, radius_, *shadow_, fill_.a >= 1 && painter.Alpha() >= 1);
   painter.FillRect(rect, fill_, radius_);
   if (borderColor_) painter.StrokeRect(rect, *borderColor_, borderWidth_, radius_);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
@@ -49,6 +51,22 @@ TEST(Rendering, SkippingHiddenNodesKeepsEverythingVisible) {
   EXPECT_EQ(png->Rgb(25, 25), 0x1FA89Au);
   EXPECT_EQ(png->Rgb(125, 25), 0x4561FFu);
   EXPECT_EQ(png->Rgb(175, 25), 0xF4F7FBu) << "clipped away";
+}
+
+TEST(Rendering, ACardShadowShowsBelowTheCardAndNeverInsideIt) {
+  TestSupport::TemporaryFolder folder;
+  HeadlessEngine engine({540, 960});
+  for (auto [name, fill, x] : {std::tuple{"opaque", Theme::Surface, 100.0f}, {"glass", WithAlpha(Theme::Surface, 0.5f), 600.0f}}) {
+    Node& card = engine.GetStage().SceneRoot().AddChild(name);
+    card.SetRect({x, 200, 300, 200});
+    card.AddComponent<Panel>(fill, Theme::Radius::Card).SetShadow(Theme::CardShadow);
+  }
+  ASSERT_TRUE(engine.CaptureScreen(folder.Path() / "s.png"));
+  auto png = PngFile::Read(folder.Path() / "s.png");
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->Rgb(125, 150), 0xFFFFFFu) << "the opaque card is its own colour all through";
+  EXPECT_LT(png->Rgb(125, 203) & 0xFF, 0xFBu) << "darker than the background just below the card";
+  EXPECT_LT(png->Rgb(375, 203) & 0xFF, 0xFBu) << "and below the see-through one";
 }
 
 TEST(Rendering, AMissingPictureDrawsAPlaceholderAndLogsOnce) {
