@@ -33,20 +33,20 @@ constexpr float kMaxCardHeight = Engine::Viewport::kCanvasHeight - 2 * kScreenMa
 // A title is a few words; one that runs on is cut so the message and buttons keep their room.
 constexpr float kMaxTitleHeight = kMaxCardHeight / 4;
 
-struct ButtonSpec {
+struct ButtonPlan {
   std::string name;
   std::string text;
   bool primary;
 };
 
-std::vector<ButtonSpec> ButtonSpecs(const DialogContent& content) {
+std::vector<ButtonPlan> ButtonPlans(const DialogContent& content) {
   if (content.buttons.size() == 1) return {{"button", content.buttons[0], true}};
-  std::vector<ButtonSpec> specs;
+  std::vector<ButtonPlan> plans;
   for (size_t i = 0; i < content.buttons.size(); ++i) {
     bool last = i + 1 == content.buttons.size();
-    specs.push_back({last ? "positiveButton" : "negativeButton", content.buttons[i], last});
+    plans.push_back({last ? "positiveButton" : "negativeButton", content.buttons[i], last});
   }
-  return specs;
+  return plans;
 }
 
 // Content nodes are children of the root, not of the card, so that scripts reach them as
@@ -91,22 +91,22 @@ float CaptionWidth(const std::string& text) {
 }
 
 // Whether every caption fits on one line in an equal share of the row.
-bool FitsInRow(const std::vector<ButtonSpec>& specs) {
-  float share = (kInnerWidth - kButtonSpacing * float(specs.size() - 1)) / float(specs.size());
-  return std::all_of(specs.begin(), specs.end(),
-                     [share](const ButtonSpec& s) { return CaptionWidth(s.text) <= share - 2 * kCaptionPadding; });
+bool FitsInRow(const std::vector<ButtonPlan>& plans) {
+  float share = (kInnerWidth - kButtonSpacing * float(plans.size() - 1)) / float(plans.size());
+  return std::all_of(plans.begin(), plans.end(),
+                     [share](const ButtonPlan& s) { return CaptionWidth(s.text) <= share - 2 * kCaptionPadding; });
 }
 
 // Adds the button and returns its height: at least a primary button's, more when its caption wraps.
-float AddButton(Node& root, CardLayout& layout, DialogView& view, const ButtonSpec& spec, Engine::Rect rect) {
-  Node& node = root.AddChild(spec.name);
-  Engine::Panel& panel = node.AddComponent<Engine::Panel>(spec.primary ? Theme::Tide : Theme::Surface,
+float AddButton(Node& root, CardLayout& layout, DialogView& view, const ButtonPlan& plan, Engine::Rect rect) {
+  Node& node = root.AddChild(plan.name);
+  Engine::Panel& panel = node.AddComponent<Engine::Panel>(plan.primary ? Theme::Tide : Theme::Surface,
                                                           Theme::Radius::Pill);
-  if (!spec.primary) panel.SetBorder(Theme::Tide, Theme::BorderWidth);
-  view.Bind(node.AddComponent<Engine::Button>(), spec.text);
+  if (!plan.primary) panel.SetBorder(Theme::Tide, Theme::BorderWidth);
+  view.Bind(node.AddComponent<Engine::Button>(), plan.text);
   Node& caption = node.AddChild("label");
   caption.Stretch(kCaptionPadding);
-  Label& label = caption.AddComponent<Label>(spec.text, Theme::Label, spec.primary ? Theme::White : Theme::Tide);
+  Label& label = caption.AddComponent<Label>(plan.text, Theme::Label, plan.primary ? Theme::White : Theme::Tide);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   label.SetWrap(true);
@@ -120,19 +120,19 @@ float AddButton(Node& root, CardLayout& layout, DialogView& view, const ButtonSp
 
 // Lays the buttons out from y = 0 and returns the height of the block.
 float AddButtons(Node& root, CardLayout& layout, DialogView& view, const DialogContent& content) {
-  std::vector<ButtonSpec> specs = ButtonSpecs(content);
-  if (specs.empty()) return 0;
+  std::vector<ButtonPlan> plans = ButtonPlans(content);
+  if (plans.empty()) return 0;
   float height = 0;
-  if (FitsInRow(specs)) {
-    float width = (kInnerWidth - kButtonSpacing * float(specs.size() - 1)) / float(specs.size());
-    for (size_t i = 0; i < specs.size(); ++i) {
+  if (FitsInRow(plans)) {
+    float width = (kInnerWidth - kButtonSpacing * float(plans.size() - 1)) / float(plans.size());
+    for (size_t i = 0; i < plans.size(); ++i) {
       float x = kPadding + float(i) * (width + kButtonSpacing);
-      height = std::max(height, AddButton(root, layout, view, specs[i], {x, 0, width, 0}));
+      height = std::max(height, AddButton(root, layout, view, plans[i], {x, 0, width, 0}));
     }
     return height;
   }
   // Stacked: the positive button (listed last) goes on top, where a reader looks first.
-  for (auto it = specs.rbegin(); it != specs.rend(); ++it) {
+  for (auto it = plans.rbegin(); it != plans.rend(); ++it) {
     if (height > 0) height += kButtonSpacing;
     height += AddButton(root, layout, view, *it, {kPadding, height, kInnerWidth, 0});
   }

@@ -38,7 +38,7 @@ TEST(GeneratedSounds, AreSoftWavFilesOfTheExpectedLengthWithoutClicksAtTheirEdge
     const auto path = AudioTests::GeneratedSound(std::string(sound.name) + ".wav");
     ASSERT_TRUE(path) << "not generated";
     const auto bytes = AudioTests::ReadBytes(*path);
-    const auto inspection = Engine::ClipInspector::Inspect(bytes);
+    const auto inspection = Engine::ClipProbe::Inspect(bytes);
     ASSERT_TRUE(inspection.format) << inspection.error;
     EXPECT_EQ(inspection.format->sampleRate, 44100);
     EXPECT_GE(inspection.format->LengthSeconds(), sound.minSeconds);

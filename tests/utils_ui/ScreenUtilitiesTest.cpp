@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "libs/reactivex/MainThread.h"
-#include "libs/utils/ui/AspectRatioScale.h"
+#include "libs/utils/ui/PhoneTabletScale.h"
 #include "libs/utils/ui/Blink.h"
 #include "libs/utils/ui/DestroyChild.h"
 #include "libs/utils/ui/Grayscale.h"

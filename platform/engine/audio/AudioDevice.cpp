@@ -47,7 +47,7 @@ ClipPtr AudioDevice::LoadFile(const std::filesystem::path& path) {
 }
 
 ClipPtr AudioDevice::LoadMemory(std::span<const std::byte> bytes, std::string name) {
-  const ClipInspection inspection = ClipInspector::Inspect(bytes);
+  const ClipInspection inspection = ClipProbe::Inspect(bytes);
   if (!inspection.format) {
     Platform::Log::Warning("audio: cannot read " + name + " (" + inspection.error +
                            "); it plays as silence");

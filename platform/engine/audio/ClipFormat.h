@@ -32,7 +32,7 @@ struct ClipInspection {
 
 // Reads WAV (RIFF) and Ogg Vorbis headers from the bytes of a whole file. It never decodes audio
 // and never trusts a size field beyond the bytes it was given.
-class ClipInspector {
+class ClipProbe {
  public:
   static ClipInspection Inspect(std::span<const std::byte> bytes);
 };

@@ -1,4 +1,4 @@
-#include "libs/utils/ui/AspectRatioScale.h"
+#include "libs/utils/ui/PhoneTabletScale.h"
 
 #include "libs/utils/ui/DisplaySafeArea.h"
 #include "platform/engine/Node.h"

@@ -9,7 +9,7 @@ namespace {
 
 using AudioTests::MakeWav;
 using AudioTests::WavSpec;
-using Engine::ClipInspector;
+using Engine::ClipProbe;
 
 struct WavCase {
   const char* name;
@@ -18,7 +18,7 @@ struct WavCase {
   int channels;
 };
 
-TEST(ClipInspector, ReadsTheLengthOfWavFilesFromTheirHeaders) {
+TEST(ClipProbe, ReadsTheLengthOfWavFilesFromTheirHeaders) {
   const WavCase cases[] = {
       {"mono 16-bit", {.frames = 44100}, 1.0, 1},
       {"stereo at 22 kHz", {.channels = 2, .rate = 22050, .frames = 11025}, 0.5, 2},
@@ -32,7 +32,7 @@ TEST(ClipInspector, ReadsTheLengthOfWavFilesFromTheirHeaders) {
   for (const WavCase& c : cases) {
     SCOPED_TRACE(c.name);
     const auto bytes = MakeWav(c.spec);
-    const auto inspection = ClipInspector::Inspect(bytes);
+    const auto inspection = ClipProbe::Inspect(bytes);
     ASSERT_TRUE(inspection.format) << inspection.error;
     EXPECT_EQ(inspection.format->encoding, Engine::ClipFormat::Encoding::Wav);
     EXPECT_EQ(inspection.format->channels, c.channels);
@@ -40,7 +40,7 @@ TEST(ClipInspector, ReadsTheLengthOfWavFilesFromTheirHeaders) {
   }
 }
 
-TEST(ClipInspector, RejectsBytesThatAreNoPlayableSound) {
+TEST(ClipProbe, RejectsBytesThatAreNoPlayableSound) {
   const auto text = std::string("this is not a sound at all, only some words");
   std::vector<std::byte> words(text.size());
   for (size_t i = 0; i < text.size(); ++i) words[i] = static_cast<std::byte>(text[i]);
@@ -64,7 +64,7 @@ TEST(ClipInspector, RejectsBytesThatAreNoPlayableSound) {
   };
   for (const auto& [name, bytes] : cases) {
     SCOPED_TRACE(name);
-    const auto inspection = ClipInspector::Inspect(bytes);
+    const auto inspection = ClipProbe::Inspect(bytes);
     EXPECT_FALSE(inspection.format);
     EXPECT_FALSE(inspection.error.empty());
   }
@@ -81,7 +81,7 @@ class OggClip : public ::testing::Test {
 };
 
 TEST_F(OggClip, LengthComesFromTheLastPageGranulePosition) {
-  const auto inspection = ClipInspector::Inspect(bytes_);
+  const auto inspection = ClipProbe::Inspect(bytes_);
   ASSERT_TRUE(inspection.format) << inspection.error;
   EXPECT_EQ(inspection.format->encoding, Engine::ClipFormat::Encoding::OggVorbis);
   EXPECT_EQ(inspection.format->sampleRate, 44100);
@@ -92,7 +92,7 @@ TEST_F(OggClip, LengthComesFromTheLastPageGranulePosition) {
 TEST_F(OggClip, ACutOffFileGivesTheLengthUpToItsLastWholePage) {
   auto cut = bytes_;
   cut.resize(cut.size() / 2 + 123);  // ends inside a page
-  const auto inspection = ClipInspector::Inspect(cut);
+  const auto inspection = ClipProbe::Inspect(cut);
   ASSERT_TRUE(inspection.format) << inspection.error;
   EXPECT_GT(inspection.format->LengthSeconds(), 10.0);
   EXPECT_LT(inspection.format->LengthSeconds(), 22.0);
@@ -101,11 +101,11 @@ TEST_F(OggClip, ACutOffFileGivesTheLengthUpToItsLastWholePage) {
 TEST_F(OggClip, ADamagedFirstPageIsRejected) {
   auto damaged = bytes_;
   damaged[40] ^= std::byte{0x5A};  // inside the identification header
-  EXPECT_FALSE(ClipInspector::Inspect(damaged).format);
+  EXPECT_FALSE(ClipProbe::Inspect(damaged).format);
 
   auto notVorbis = bytes_;
   notVorbis.resize(26);  // a capture pattern but no whole page
-  EXPECT_FALSE(ClipInspector::Inspect(notVorbis).format);
+  EXPECT_FALSE(ClipProbe::Inspect(notVorbis).format);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-ClipInspection ClipInspector::Inspect(std::span<const std::byte> bytes) {
+ClipInspection ClipProbe::Inspect(std::span<const std::byte> bytes) {
   const ByteReader reader(bytes);
   if (reader.Matches(0, "RIFF")) return WavHeaderReader::Read(reader);
   if (reader.Matches(0, "OggS")) return OggVorbisHeaderReader::Read(reader);
