@@ -33,9 +33,16 @@ float SpanOffset(float low, float size, float viewLow, float viewHigh) {
 void ScrollView::SetContent(Node* content) { content_ = content; }
 
 Node* ScrollView::Content() const {
-  if (content_ && !content_->IsDestroyed()) return content_;
+  // The named content counts only while it is still one of the view's children, so a content
+  // node destroyed by the screen is never touched again.
   const auto& children = GetNode().Children();
-  return children.empty() ? nullptr : children.front().get();
+  for (const auto& child : children) {
+    if (child.get() == content_ && !child->IsDestroyed()) return content_;
+  }
+  for (const auto& child : children) {
+    if (!child->IsDestroyed()) return child.get();
+  }
+  return nullptr;
 }
 
 void ScrollView::OnCreate() {

@@ -119,6 +119,19 @@ TEST_F(ScrollViews, NormalisedAndAnchoredPositionsAgreeAndATouchStopsTheGlide) {
   EXPECT_FLOAT_EQ(list.ContentAnchoredPosition().y, held);
 }
 
+TEST_F(ScrollViews, ContentReplacedByTheScreenIsScrolledInsteadOfTheOldOne) {
+  engine.LoadScene("ScrollScene");
+  ScrollView& list = View("list");
+  Node& old = engine.Get("listRows");
+  list.SetContent(&old);
+  old.Destroy();
+  engine.Frame();
+  Node& fresh = engine.Get("list").AddChild("fresh");
+  fresh.SetRect({0, 0, 1080, 3000});
+  engine.Drag("list", 0, -400, 0.3);
+  EXPECT_LT(fresh.Position().y, -300);
+}
+
 TEST_F(ScrollViews, TappingARowBelowTheFoldScrollsItIntoViewFirst) {
   engine.LoadScene("ScrollScene");
   engine.Tap("listRow15");
