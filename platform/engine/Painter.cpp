@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/ShadowCache.h"
+
 namespace Engine {
 
 double Painter::PixelScale() const {
@@ -102,6 +104,32 @@ void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
 }
 
 void Painter::DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow, bool coveredByOpaque) {
+  if (rect.Empty() || shadow.color.a * alpha_ <= 0) return;
+  cairo_matrix_t m;
+  cairo_get_matrix(cairo_, &m);
+  bool axisAligned = m.xy == 0 && m.yx == 0 && m.xx > 0 && m.yy > 0;
+  if (!axisAligned) {
+    DrawShadowLayers(rect, radius, shadow, coveredByOpaque);
+    return;
+  }
+  // In whole device pixels, so the cached raster is copied without resampling.
+  double x0 = std::round(m.xx * rect.x + m.x0), y0 = std::round(m.yy * rect.y + m.y0);
+  double x1 = std::round(m.xx * rect.Right() + m.x0), y1 = std::round(m.yy * rect.Bottom() + m.y0);
+  int width = static_cast<int>(x1 - x0), height = static_cast<int>(y1 - y0);
+  if (width <= 0 || height <= 0) return;
+  double scale = std::sqrt(m.xx * m.yy);
+  float pixelRadius = static_cast<float>(std::min({double(radius), rect.width / 2.0, rect.height / 2.0}) * scale);
+  Theme::Shadow inPixels{{static_cast<float>(shadow.offset.x * m.xx), static_cast<float>(shadow.offset.y * m.yy)},
+                         static_cast<float>(shadow.blur * scale), shadow.color};
+  ShadowCache::Raster raster = ShadowCache::Shared().Get(width, height, pixelRadius, inPixels);
+  cairo_save(cairo_);
+  cairo_identity_matrix(cairo_);
+  cairo_set_source_surface(cairo_, raster.surface, x0 - raster.pad, y0 - raster.pad);
+  cairo_paint_with_alpha(cairo_, alpha_);
+  cairo_restore(cairo_);
+}
+
+void Painter::DrawShadowLayers(Rect rect, float radius, const Theme::Shadow& shadow, bool coveredByOpaque) {
   constexpr int kLayers = 5;
   Rect base{rect.x + shadow.offset.x, rect.y + shadow.offset.y, rect.width, rect.height};
   Color color = shadow.color;

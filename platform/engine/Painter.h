@@ -37,9 +37,11 @@ class Painter {
   void DrawPolyline(std::span<const Vec2> points, Color color, float width);
   void FillPolygon(std::span<const Vec2> points, Color color);
   // A soft drop shadow under a rounded rectangle, built from a few widening translucent layers.
-  // With `coveredByOpaque` the rectangle itself is about to be painted opaque, so the layers
-  // leave it out and fill only the ring that shows (much less to blend on large cards).
+  // Unrotated shadows come from a cache of rasters at their pixel size. With `coveredByOpaque`
+  // the rectangle itself is about to be painted opaque, so drawn layers leave it out.
   void DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow, bool coveredByOpaque = false);
+  // The shadow's layers drawn directly, in the current space (the cache's rasteriser).
+  void DrawShadowLayers(Rect rect, float radius, const Theme::Shadow& shadow, bool coveredByOpaque = false);
   // A visible "picture missing" mark: a faint box with a cross.
   void DrawPlaceholder(Rect rect);
 
