@@ -43,11 +43,11 @@ class Controls : public testing::Test {
     engine.LoadScene("ControlsScene");
   }
 
+  std::vector<bool> states;
+  std::vector<float> values;
   HeadlessEngine engine;
   Toggle* toggle = nullptr;
   Slider* slider = nullptr;
-  std::vector<bool> states;
-  std::vector<float> values;
 };
 
 TEST_F(Controls, ATapFlipsTheToggleAndCodeCanSetItSilently) {

@@ -39,10 +39,10 @@ class RecyclingLists : public testing::Test {
     engine.LoadScene("ListScene");
   }
 
-  HeadlessEngine engine;
-  RecyclingList* list = nullptr;
   std::vector<std::string> names;
   int made = 0;
+  HeadlessEngine engine;
+  RecyclingList* list = nullptr;
 };
 
 TEST_F(RecyclingLists, OnlyTheRowsInViewExistAndScrollingRefillsThem) {

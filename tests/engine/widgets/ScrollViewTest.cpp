@@ -57,8 +57,8 @@ class ScrollViews : public testing::Test {
   }
   ScrollView& View(const char* name) { return *engine.Get(name).GetComponent<ScrollView>(); }
 
-  HeadlessEngine engine;
   int clicks = 0;
+  HeadlessEngine engine;
 };
 
 TEST_F(ScrollViews, ADragMovesTheContentAndItGlidesOnAfterTheRelease) {

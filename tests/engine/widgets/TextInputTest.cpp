@@ -30,10 +30,12 @@ class TextInputs : public testing::Test {
     engine.LoadScene("InputScene");
   }
 
+  // Before the engine, so they outlive it: a focused field reports its end of editing while the
+  // engine takes the scene down.
+  std::vector<std::string> changes, submitted, ended;
   HeadlessEngine engine;
   TextInput* name = nullptr;
   TextInput* notes = nullptr;
-  std::vector<std::string> changes, submitted, ended;
 };
 
 TEST_F(TextInputs, TappingFocusesAndTypingReachesTheField) {
