@@ -97,6 +97,7 @@ class TextInput : public Element {
   // Where the layout's origin sits in local space, scrolled so the caret stays in view.
   Vec2 LayoutOrigin(PangoLayout* layout);
   void MoveVertically(int lines, bool extend);
+  void DrawSelection(Painter& painter, PangoLayout* layout, Vec2 origin) const;
 
   TextEditBuffer buffer_;
   std::string placeholder_;

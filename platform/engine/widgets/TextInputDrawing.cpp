@@ -84,6 +84,24 @@ Vec2 TextInput::LayoutOrigin(PangoLayout* layout) {
   return {inner.x - scroll_.x, inner.y + (inner.height - FromPango(height)) / 2};
 }
 
+void TextInput::DrawSelection(Painter& painter, PangoLayout* layout, Vec2 origin) const {
+  auto [start, end] = buffer_.Selection();
+  int from = static_cast<int>(ToDisplay(start)), to = static_cast<int>(ToDisplay(end));
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  do {
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+    int top = 0, bottom = 0, *ranges = nullptr, count = 0;
+    pango_layout_iter_get_line_yrange(iter, &top, &bottom);
+    pango_layout_line_get_x_ranges(line, from, to, &ranges, &count);
+    for (int i = 0; i < count; ++i) {
+      float x0 = FromPango(ranges[2 * i]), x1 = FromPango(ranges[2 * i + 1]);
+      painter.FillRect({origin.x + x0, origin.y + FromPango(top), x1 - x0, FromPango(bottom - top)}, Theme::TideLight);
+    }
+    g_free(ranges);
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+}
+
 void TextInput::Draw(Painter& painter) {
   Rect rect = GetNode().LocalRect();
   painter.FillRect(rect, Theme::Surface, Theme::Radius::Input);
@@ -96,23 +114,7 @@ void TextInput::Draw(Painter& painter) {
   PangoLayout* layout = Layout();
   bool empty = ShowsPlaceholder();
   Vec2 origin = LayoutOrigin(layout);
-  if (focused_ && buffer_.HasSelection() && !empty) {
-    auto [start, end] = buffer_.Selection();
-    int from = static_cast<int>(ToDisplay(start)), to = static_cast<int>(ToDisplay(end));
-    PangoLayoutIter* iter = pango_layout_get_iter(layout);
-    do {
-      PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
-      int top = 0, bottom = 0, *ranges = nullptr, count = 0;
-      pango_layout_iter_get_line_yrange(iter, &top, &bottom);
-      pango_layout_line_get_x_ranges(line, from, to, &ranges, &count);
-      for (int i = 0; i < count; ++i) {
-        float x0 = FromPango(ranges[2 * i]), x1 = FromPango(ranges[2 * i + 1]);
-        painter.FillRect({origin.x + x0, origin.y + FromPango(top), x1 - x0, FromPango(bottom - top)}, Theme::TideLight);
-      }
-      g_free(ranges);
-    } while (pango_layout_iter_next_line(iter));
-    pango_layout_iter_free(iter);
-  }
+  if (focused_ && buffer_.HasSelection() && !empty) DrawSelection(painter, layout, origin);
   SetColor(cr, empty ? Theme::InkFaint : Theme::Ink, painter.Alpha());
   cairo_move_to(cr, origin.x, origin.y);
   pango_cairo_show_layout(cr, layout);
