@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "Version.h"
 #include "app/infra/Boot.h"
@@ -14,6 +15,21 @@
 using Application::Core::Infra::Boot;
 using Application::Core::View::Screens::Gallery::GalleryScene;
 
+namespace {
+
+// The options main takes out before the engine's parser sees the rest.
+std::string Usage() {
+  return Engine::CommandLine::Usage() +
+         "  --dev              development build: nothing is sent to analytics\n"
+         "  --open-link URL    hand a referral or campaign link to the app at start\n"
+         "  --save-phrases FILE  rewrite a phrase table in its canonical form, then exit\n"
+         "\nScript commands (one a line, # starts a comment): tap NODE, drag NODE DX DY [SECONDS],\n"
+         "type TEXT, key back|enter|tab, wait SECONDS, shot NAME, expect-scene NAME,\n"
+         "expect-text NODE TEXT, expect-contains NODE TEXT, expect-visible NODE, expect-hidden NODE.\n";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // --dev and --open-link URL are taken out first; the engine's parser reads the rest.
   const std::vector<std::string> arguments = Platform::DevelopmentMode::Take(
@@ -22,11 +38,11 @@ int main(int argc, char** argv) {
   if (auto code = Morvane::Localizations::SavePhrases::RunCommand(arguments, std::cerr)) return *code;
   auto [options, error] = Engine::CommandLine::Parse(arguments);
   if (!error.empty()) {
-    std::fprintf(stderr, "tidewell: %s\n%s", error.c_str(), Engine::CommandLine::Usage().c_str());
+    std::fprintf(stderr, "tidewell: %s\n%s", error.c_str(), Usage().c_str());
     return 2;
   }
   if (options.help) {
-    std::printf("%s", Engine::CommandLine::Usage().c_str());
+    std::printf("%s", Usage().c_str());
     return 0;
   }
   if (options.version) {
