@@ -6,6 +6,7 @@
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/splash/SplashScene.h"
 #include "app/screens/welcome/WelcomeScene.h"
+#include "app/widgets/dock/WidgetDockLayout.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/preferences/DataFolder.h"
@@ -32,6 +33,8 @@ void Boot::RegisterScenes() {
   View::Screens::Welcome::WelcomeScene::Register();
   View::Screens::Languages::LanguagesScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
+  View::Screens::Placeholders::PlaceholderScene::SetDecoration(
+      &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);
   View::Screens::Placeholders::PlaceholderScene::RegisterMissing();
 }
 

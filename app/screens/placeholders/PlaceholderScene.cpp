@@ -86,7 +86,16 @@ void BuildBackButton(Engine::Node& view) {
   text.AddComponent<Morvane::Localizations::Localizable>("back");
 }
 
+PlaceholderScene::Decoration& InstalledDecoration() {
+  static auto* decoration = new PlaceholderScene::Decoration();
+  return *decoration;
+}
+
 }  // namespace
+
+void PlaceholderScene::SetDecoration(Decoration decoration) {
+  InstalledDecoration() = std::move(decoration);
+}
 
 const std::vector<PlaceholderScene::Screen>& PlaceholderScene::Screens() {
   static const auto* screens = new std::vector<Screen>(MakeScreens());
@@ -99,6 +108,7 @@ void PlaceholderScene::Build(Engine::Node& root, const std::string& screenId) {
   view.AddComponent<Engine::Panel>(Theme::Background);
   BuildTitle(view, screenId);
   BuildBackButton(view);
+  if (InstalledDecoration()) InstalledDecoration()(view, screenId);
 }
 
 void PlaceholderScene::RegisterMissing() {

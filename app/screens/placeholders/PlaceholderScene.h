@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ class PlaceholderScene {
 
   // Every screen of the table with its scene: one row per learning type and per activity.
   static const std::vector<Screen>& Screens();
+
+  // Runs after each stand-in is built, so a part that belongs on several screens (the dock of
+  // the main screens) appears on their stand-ins too.
+  using Decoration = std::function<void(Engine::Node& view, const std::string& screenId)>;
+  static void SetDecoration(Decoration decoration);
 
   static void Build(Engine::Node& root, const std::string& screenId);
   // Registers a placeholder under each scene name that has no scene yet.
