@@ -33,6 +33,8 @@ struct Settings {
   std::string termsUrl;
   std::string shareLink;
   std::string communityAccount;
+  // The community account's profile page on the web, for devices without the app.
+  std::string communityUrl;
   // Base address of story narration; empty keeps the built-in narration files.
   std::string storyAudioBaseUrl;
 

@@ -34,6 +34,8 @@ constexpr std::array kEntries{
     SettingEntry{"share.link", "TIDEWELL_SHARE_LINK", false, "https://tidewell.app", &S::shareLink},
     SettingEntry{"community.account", "TIDEWELL_COMMUNITY_ACCOUNT", false, "tidewell.app",
                  &S::communityAccount},
+    SettingEntry{"community.url", "TIDEWELL_COMMUNITY_URL", false,
+                 "https://www.instagram.com/tidewell.app/", &S::communityUrl},
     SettingEntry{"stories.audio_base_url", "TIDEWELL_STORY_AUDIO_URL", false, "",
                  &S::storyAudioBaseUrl},
 };
