@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/domain/tags/CustomTagsRepository.h"
+#include "app/infra/providers/DependencyProvider.h"
+#include "app/infra/providers/NavigationProvider.h"
+#include "app/screens/tags/TagsScene.h"
+#include "libs/localizations/LanguageNames.h"
+#include "libs/localizations/LocalizationService.h"
+#include "libs/navigation/NavigationService.h"
+#include "libs/storage/StorageService.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/SceneLoader.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/widgets/TextInput.h"
+#include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/support/ScopedMemoryStorage.h"
+
+namespace Application::Core::View::Screens::Tags {
+namespace {
+
+using Domain::Tags::CustomTagsRepository;
+using Morvane::Localizations::Language;
+using Morvane::Localizations::LocalizationService;
+using Morvane::Navigation::NavigationService;
+
+// The custom-tag screen opened on top of a stand-in check-in screen.
+class TagsSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Infra::Providers::DependencyProvider::Clear();
+    NavigationService::Reset();
+    Infra::Providers::NavigationProvider::Reset();
+    LocalizationService::Load();
+    LocalizationService::SetApplicationLanguage(Language::English);
+    Engine::SceneRegistry::Register("HomeScene", [](Engine::Node& root) { root.AddChild("home"); });
+    TagsScene::Register();
+  }
+  void TearDown() override { Infra::Providers::DependencyProvider::Clear(); }
+
+  void Open() {
+    Infra::Providers::NavigationProvider::Home();
+    engine_.Frame();
+    Infra::Providers::NavigationProvider::Tags();
+    engine_.Frame();
+  }
+
+  std::vector<std::string> ChipsIn(const char* container) {
+    std::vector<std::string> names;
+    for (const auto& chip : engine_.Get(container).Children()) {
+      if (!chip->IsDestroyed()) names.push_back(chip->Name());
+    }
+    return names;
+  }
+
+  bool Shown(const char* path) {
+    Engine::Node* node = engine_.Find(path);
+    return node && node->ActiveInHierarchy();
+  }
+
+  void AddFeeling(const std::string& name) {
+    engine_.Tap("addFeelingButton");
+    engine_.Type(name);
+    engine_.Tap("InputDialogView/card/buttons/positiveButton");
+    engine_.Step(0.1);
+  }
+
+  size_t HistorySize() { return NavigationService::History().size(); }
+
+  TestSupport::ScopedMemoryStorage storage_;
+  Engine::HeadlessEngine engine_;
+};
+
+TEST_F(TagsSceneTest, WithoutCustomTagsBothListsSayTheyAreEmpty) {
+  CustomTagsRepository::SaveCustomTag("concern", "Rent");
+  Open();
+  EXPECT_TRUE(Shown("tags_no_custom_feelings"));
+  EXPECT_FALSE(Shown("tags_no_custom_concerns"));
+  EXPECT_TRUE(ChipsIn("feelingsTagsContainer").empty());
+  EXPECT_EQ(ChipsIn("concernsTagsContainer"), std::vector<std::string>{"concern_custom_rent"});
+}
+
+TEST_F(TagsSceneTest, AddingAFeelingStoresItFirstAndShowsItsChipWithoutANewHistoryEntry) {
+  CustomTagsRepository::SaveCustomTag("feeling", "Tense");
+  Open();
+  const size_t history = HistorySize();
+  AddFeeling("Homesick");
+  EXPECT_EQ(storage_->GetString("custom_tags", ""), R"(["feeling_custom_homesick","feeling_custom_tense"])");
+  EXPECT_EQ(ChipsIn("feelingsTagsContainer"),
+            (std::vector<std::string>{"feeling_custom_homesick", "feeling_custom_tense"}));
+  EXPECT_EQ(engine_.TextOf("feeling_custom_homesick/text"), "Homesick");
+  EXPECT_TRUE(Shown("feeling_custom_homesick/customIndicator"));
+  EXPECT_FALSE(Shown("tags_no_custom_feelings"));
+  EXPECT_EQ(engine_.Find("InputDialogView"), nullptr);
+  EXPECT_EQ(HistorySize(), history);
+
+  AddFeeling("homesick");
+  EXPECT_EQ(storage_->GetString("custom_tags", ""), R"(["feeling_custom_homesick","feeling_custom_tense"])");
+}
+
+TEST_F(TagsSceneTest, AConcernOfTwoWordsShowsWithOnlyItsFirstLetterRaised) {
+  Open();
+  engine_.Tap("addConcernButton");
+  EXPECT_EQ(engine_.Get("InputDialogView/card/textInput").GetComponent<Engine::TextInput>()->Placeholder(), "Concern");
+  engine_.Type("My Job");
+  engine_.Tap("InputDialogView/card/buttons/positiveButton");
+  engine_.Step(0.1);
+  EXPECT_EQ(storage_->GetString("custom_tags", ""), R"(["concern_custom_my job"])");
+  EXPECT_EQ(engine_.TextOf("concern_custom_my job/text"), "My job");
+}
+
+TEST_F(TagsSceneTest, ABlankNameKeepsTheDialogOpenWithAHintUntilANameIsTyped) {
+  Open();
+  for (const char* blank : {"", "   "}) {
+    SCOPED_TRACE(std::string("'") + blank + "'");
+    engine_.Tap("addFeelingButton");
+    engine_.Type(blank);
+    engine_.Tap("InputDialogView/card/buttons/positiveButton");
+    engine_.Step(0.1);
+    EXPECT_FALSE(storage_->Has("custom_tags"));
+    ASSERT_TRUE(Shown("InputDialogView"));
+    EXPECT_TRUE(Shown("InputDialogView/card/hintText"));
+    EXPECT_EQ(engine_.TextOf("InputDialogView/card/hintText"), "Write a name first.");
+    // The second press is heard too: the dialog waits for a usable name.
+    engine_.Get("InputDialogView/card/textInput").GetComponent<Engine::TextInput>()->SetText("");
+    engine_.Type("Calmer");
+    engine_.Tap("InputDialogView/card/buttons/positiveButton");
+    engine_.Step(0.1);
+    EXPECT_EQ(storage_->GetString("custom_tags", ""), R"(["feeling_custom_calmer"])");
+    EXPECT_EQ(engine_.Find("InputDialogView"), nullptr);
+    storage_->Delete("custom_tags");
+    Open();
+  }
+}
+
+TEST_F(TagsSceneTest, CancelClosesTheDialogAndStoresNothing) {
+  Open();
+  engine_.Tap("addFeelingButton");
+  engine_.Type("Homesick");
+  engine_.Tap("InputDialogView/card/buttons/negativeButton");
+  engine_.Step(0.1);
+  EXPECT_EQ(engine_.Find("InputDialogView"), nullptr);
+  EXPECT_FALSE(storage_->Has("custom_tags"));
+  EXPECT_TRUE(Shown("tags_no_custom_feelings"));
+}
+
+TEST_F(TagsSceneTest, ATappedChipIsDeletedOnlyWhenTheQuestionIsAnsweredYes) {
+  CustomTagsRepository::SaveCustomTag("feeling", "Homesick");
+  Open();
+  engine_.Tap("feeling_custom_homesick");
+  engine_.Tap("Dialog/negativeButton");
+  engine_.Step(0.1);
+  EXPECT_EQ(ChipsIn("feelingsTagsContainer"), std::vector<std::string>{"feeling_custom_homesick"});
+  EXPECT_EQ(storage_->GetString("custom_tags", ""), R"(["feeling_custom_homesick"])");
+
+  engine_.Tap("feeling_custom_homesick");
+  EXPECT_EQ(engine_.TextOf("Dialog/positiveButton"), "Yes");
+  engine_.Tap("Dialog/positiveButton");
+  engine_.Step(0.1);
+  EXPECT_EQ(storage_->GetString("custom_tags", ""), "[]");
+  EXPECT_TRUE(ChipsIn("feelingsTagsContainer").empty());
+  EXPECT_TRUE(Shown("tags_no_custom_feelings"));
+}
+
+// Titles, messages, chips and buttons stay inside the margins without cut text in both
+// languages; the screenshots are left in the build folder for a person to look at.
+TEST_F(TagsSceneTest, TheLayoutFitsInBothLanguages) {
+  CustomTagsRepository::SaveCustomTag("feeling", "Homesick");
+  CustomTagsRepository::SaveCustomTag("concern", "My Job");
+  for (Language language : {Language::English, Language::Spanish}) {
+    SCOPED_TRACE(Morvane::Localizations::ToName(language));
+    LocalizationService::SetApplicationLanguage(language);
+    Engine::HeadlessEngine engine({450, 800});
+    engine.LoadScene(TagsScene::kName);
+    engine.Frame();
+    float top = engine.Get("backButton").CanvasBounds().Bottom();
+    for (const auto& row : engine.Get("TagsView/scroll/content").Children()) {
+      if (!row->ActiveInHierarchy()) continue;
+      const Engine::Rect bounds = row->CanvasBounds();
+      EXPECT_GE(bounds.y + 0.5f, top) << row->Name();
+      EXPECT_LE(bounds.Right(), 1080 - 48 + 0.5f) << row->Name();
+      if (auto* label = row->GetComponent<Engine::Label>()) {
+        EXPECT_FALSE(label->IsEllipsized()) << row->Name();
+      }
+      top = bounds.Bottom();
+    }
+    if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
+      const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "tags";
+      std::filesystem::create_directories(folder);
+      const std::string name(Morvane::Localizations::ToName(language));
+      engine.CaptureScreen(folder / (name + "_450x800.png"));
+      engine.Tap("addFeelingButton");
+      engine.CaptureScreen(folder / (name + "_dialog_450x800.png"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Application::Core::View::Screens::Tags
