@@ -5,6 +5,7 @@
 #include "app/screens/languages/LanguagesScene.h"
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/splash/SplashScene.h"
+#include "app/screens/tags/TagsScene.h"
 #include "app/screens/welcome/WelcomeScene.h"
 #include "app/widgets/dock/WidgetDockLayout.h"
 #include "libs/storage/StorageService.h"
@@ -32,6 +33,7 @@ void Boot::RegisterScenes() {
   View::Screens::Splash::SplashScene::Register();
   View::Screens::Welcome::WelcomeScene::Register();
   View::Screens::Languages::LanguagesScene::Register();
+  View::Screens::Tags::TagsScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);
