@@ -168,7 +168,7 @@ TEST_F(DailyTracksRepositoryTest, SavingManyTracksAtOnceLeavesTheDocumentOfSavin
 
 TEST_F(DailyTracksRepositoryTest, SavingAnotherDayKeepsEveryStoredSecondAsItWas) {
   // 02:30 happens twice on 2026-10-25 in Madrid; the second one must not become the first.
-  const int64_t secondHalfPast2 = 1'761'355'800;  // 2026-10-25T01:30:00Z, 02:30 on winter time
+  const int64_t secondHalfPast2 = 1'792'891'800;  // 2026-10-25T01:30:00Z, 02:30 on winter time
   Store("[{\"date\":" + std::to_string(secondHalfPast2) + ",\"tags\":[\"harm_no\"],\"notes\":\"\",\"pledged\":false}]");
   repository.Save(DailyTrack(Local(2026, 10, 26, 9)));
   EXPECT_EQ(Stored().rfind("[{\"date\":" + std::to_string(secondHalfPast2) + ",", 0), 0u) << Stored();
