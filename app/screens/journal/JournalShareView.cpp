@@ -1,0 +1,87 @@
+#include "app/screens/journal/JournalShareView.h"
+
+#include <stdexcept>
+
+#include "app/widgets/journal/TrackReads.h"
+#include "app/infra/providers/NavigationProvider.h"
+#include "libs/localizations/LocalizationService.h"
+#include "libs/utils/StringEx.h"
+
+namespace Application::Core::View::Screens::Journal {
+namespace {
+
+using Morvane::Localizations::LocalizationService;
+using Morvane::Utils::StringEx;
+
+bool IsOn(const Meta::Shared::SimpleToggle* toggle) { return toggle && toggle->IsEnabled(); }
+
+std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+void JournalShareView::OnCreate() {
+  if (!shareButton || !backButton || !journalText) throw std::logic_error("JournalShareView is missing a layout field");
+}
+
+void JournalShareView::OnShow() {
+  OwnWhileShown(shareButton->OnClick().Subscribe([this] { Share(); }));
+  OwnWhileShown(backButton->OnClick().Subscribe([this] { Back(); }));
+  for (Meta::Shared::SimpleToggle* toggle : Toggles()) {
+    OwnWhileShown(toggle->OnChanged().Subscribe([this](bool) { ShowJournal(); }));
+  }
+  ShowJournal();
+}
+
+std::vector<Meta::Shared::SimpleToggle*> JournalShareView::Toggles() const {
+  std::vector<Meta::Shared::SimpleToggle*> toggles;
+  for (auto* toggle : {harmToggle, difficultyToggle, concernsToggle, feelingsToggle, notesToggle}) {
+    if (toggle) toggles.push_back(toggle);
+  }
+  return toggles;
+}
+
+void JournalShareView::ShowJournal() {
+  std::string text;
+  for (const auto& track : Widgets::Journal::TrackReads::LastTracks(kDays)) {
+    if (!track.IsCompleted()) continue;
+    text += LocalizationService::GetText("journal_date_x", GetDateLocalized(track.GetDate())) + "\n";
+    if (IsOn(harmToggle)) text += LocalizationService::GetText("journal_harm_x", ToString(track.GetTags("harm"))) + "\n";
+    if (IsOn(difficultyToggle)) {
+      text += LocalizationService::GetText("journal_difficulty_x", ToString(track.GetTags("difficulty"))) + "\n";
+    }
+    if (IsOn(concernsToggle)) {
+      text += LocalizationService::GetText("journal_concerns_x", ToString(track.GetTags("concern"))) + "\n";
+    }
+    if (IsOn(feelingsToggle)) {
+      text += LocalizationService::GetText("journal_feelings_x", ToString(track.GetTags("feeling"))) + "\n";
+    }
+    if (IsOn(notesToggle)) text += LocalizationService::GetText("journal_notes_x", track.GetNotes()) + "\n";
+    text += "\n";
+  }
+  journalText->SetText(std::move(text));
+}
+
+std::string JournalShareView::GetDateLocalized(const Morvane::Utils::DateTime& date) {
+  const std::string weekDay = Morvane::Utils::DayOfWeekName(date.DayOfWeek());
+  const std::string month = Morvane::Utils::MonthName(date.Month());
+  return StringEx::ToTitleCase(LocalizationService::GetText(weekDay + "_long")) + ", " +
+         LocalizationService::GetText(TwoDigits(date.Day())) + " " +
+         StringEx::ToTitleCase(LocalizationService::GetText(month + "_long"));
+}
+
+std::string JournalShareView::ToString(const std::vector<Domain::Tags::TagPtr>& tags) {
+  std::string text;
+  for (size_t i = 0; i < tags.size(); ++i) {
+    if (i > 0) text += ",";
+    text += tags[i]->Localize();
+  }
+  return text;
+}
+
+void JournalShareView::Share() const {
+  // FIXME: hand journalText->Text() to ShareJournal once the share actions exist.
+}
+
+void JournalShareView::Back() const { Infra::Providers::NavigationProvider::Back(); }
+
+}  // namespace Application::Core::View::Screens::Journal

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "app/domain/tracks/DailyTrack.h"
+#include "app/widgets/journal/JournalDays.h"
+#include "libs/utils/DateTime.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Label.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Application::Core::View::Widgets::Journal {
+
+// The month calendar: the month's name and year between previous and next arrows, and one cell
+// per day of the month, day 1 first whatever its weekday (each cell names its own weekday).
+// Every visit starts at the current month; going back has no limit, going forward stops at the
+// current month.
+class JournalMonthView : public Engine::Component {
+ public:
+  // Template fields.
+  Engine::Button* nextButton = nullptr;
+  Engine::Button* previousButton = nullptr;
+  Engine::Node* daysContainer = nullptr;
+  Engine::Label* dateText = nullptr;
+  JournalDayTemplate journalDayTemplate;
+
+  static constexpr float kFadeDuration = 1.0f;
+
+  void ShowCalendar();
+  void NextMonth();
+  void PreviousMonth();
+  // "March 2026" in the current language.
+  std::string GetMonthYear() const;
+  void AddCalendarDay(const Domain::Tracks::DailyTrack& track, Engine::Node& container);
+  void OnNext();
+  void OnPrevious();
+
+  // Only its year and month matter.
+  const Morvane::Utils::DateTime& CurrentDate() const { return currentDate_; }
+
+ protected:
+  void OnCreate() override;
+  void OnShow() override;
+
+ private:
+  Morvane::Utils::DateTime currentDate_;
+};
+
+}  // namespace Application::Core::View::Widgets::Journal
