@@ -2,6 +2,7 @@
 
 #include "app/infra/Context.h"
 #include "app/infra/providers/ServiceProvider.h"
+#include "app/screens/home/HomeScene.h"
 #include "app/screens/languages/LanguagesScene.h"
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/splash/SplashScene.h"
@@ -33,6 +34,7 @@ void Boot::RegisterScenes() {
   View::Screens::Splash::SplashScene::Register();
   View::Screens::Welcome::WelcomeScene::Register();
   View::Screens::Languages::LanguagesScene::Register();
+  View::Screens::Home::HomeScene::Register();
   View::Screens::Tags::TagsScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
