@@ -11,6 +11,7 @@
 #include "platform/links/CommandLineLinks.h"
 #include "platform/preferences/PreferencesError.h"
 #include "platform/settings/DevelopmentMode.h"
+#include "platform/urls/SdlUrlOpener.h"
 
 using Application::Core::Infra::Boot;
 using Application::Core::View::Screens::Gallery::GalleryScene;
@@ -58,5 +59,7 @@ int main(int argc, char** argv) {
   }
   GalleryScene::Register();
   Boot::RegisterScenes();
+  // Headless runs only log the links they would open, so a script never starts a browser.
+  if (!options.headless) Platform::UrlOpener::Use(std::make_shared<Platform::SdlUrlOpener>());
   return Engine::Launcher::Run(options, Boot::FirstScene());
 }
