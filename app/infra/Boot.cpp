@@ -3,9 +3,12 @@
 #include "app/infra/Context.h"
 #include "app/infra/providers/ServiceProvider.h"
 #include "app/screens/home/HomeScene.h"
+#include "app/screens/journal/JournalScene.h"
+#include "app/screens/journal/JournalShareScene.h"
 #include "app/screens/languages/LanguagesScene.h"
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/splash/SplashScene.h"
+#include "app/screens/statistics/StatisticsScene.h"
 #include "app/screens/tags/TagsScene.h"
 #include "app/screens/welcome/WelcomeScene.h"
 #include "app/widgets/dock/WidgetDockLayout.h"
@@ -36,6 +39,9 @@ void Boot::RegisterScenes() {
   View::Screens::Languages::LanguagesScene::Register();
   View::Screens::Home::HomeScene::Register();
   View::Screens::Tags::TagsScene::Register();
+  View::Screens::Journal::JournalScene::Register();
+  View::Screens::Journal::JournalShareScene::Register();
+  View::Screens::Statistics::StatisticsScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);
