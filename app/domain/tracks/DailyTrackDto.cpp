@@ -19,7 +19,9 @@ constexpr int64_t kMinSeconds = -DateTime::kUnixEpochTicks / TimeSpan::kTicksPer
 constexpr int64_t kMaxSeconds =
     (DateTime::kMaxTicks - DateTime::kUnixEpochTicks) / TimeSpan::kTicksPerSecond + 86'400;
 
-int64_t ReadDate(const JsonObject& object) {
+}  // namespace
+
+int64_t DailyTrackDto::ReadDate(const JsonObject& object) {
   const std::optional<JsonValue> date = object.Find("date");
   if (!date || date->IsNull()) throw JsonParseError("a track has no \"date\"");
   const int64_t seconds = object.GetInt64("date");
@@ -28,8 +30,6 @@ int64_t ReadDate(const JsonObject& object) {
   }
   return seconds;
 }
-
-}  // namespace
 
 DailyTrackDto::DailyTrackDto(const DailyTrack& track)
     : date(Morvane::Utils::ToUnixSeconds(track.GetDate())),

@@ -29,6 +29,8 @@ struct DailyTrackDto {
   // the app can show; "tags", "notes" and "pledged" read as empty when missing. Throws
   // Json::JsonParseError otherwise, naming what is wrong.
   static DailyTrackDto FromJson(const Morvane::Storage::Json::JsonObject& object);
+  // Only the record's "date", checked as FromJson checks it.
+  static int64_t ReadDate(const Morvane::Storage::Json::JsonObject& object);
   nlohmann::ordered_json ToJson() const;
 
   // The track in the device's current zone. Ids that match no tag (a deleted custom tag) are

@@ -7,23 +7,45 @@
 #include "app/domain/tracks/DailyTrackDto.h"
 #include "app/domain/tracks/StoredTracks.h"
 #include "app/domain/tracks/TagIndex.h"
+#include "libs/storage/json/JsonParseError.h"
 
 namespace Application::Core::Domain::Tracks {
 
 using Morvane::Utils::DateTime;
+namespace Json = Morvane::Storage::Json;
 
 namespace {
+
+// Runs `use` on a fresh reading of the store. A record that turns out damaged once it is read
+// whole sets the document aside, exactly as an unparsable one is, and the operation runs again
+// on the fresh store, so no caller ever sees a half-read list.
+template <typename Use>
+auto WithStoredTracks(Use&& use) {
+  for (int attempt = 0;; ++attempt) {
+    const StoredTracks stored = StoredTracks::Read();
+    try {
+      return use(stored);
+    } catch (const Json::JsonParseError& error) {
+      if (attempt > 0) throw;
+      stored.SetAside(error.what());
+    }
+  }
+}
 
 // The stored list while saves are applied to it: newest first, except that the track saved
 // last sits at the end, as the store leaves it.
 class PendingTracks {
  public:
-  explicit PendingTracks(StoredTracks stored, const TagIndex& tags) {
-    std::vector<DailyTrackDto> records = std::move(stored).TakeRecords();
-    // Reading a track drops ids that name no tag, so writing the list back stores it without them.
-    for (DailyTrackDto& record : records) record.tags = record.ResolvedTags(tags);
-    records_ = std::move(records);
-    days_.resize(records_.size());
+  PendingTracks(const StoredTracks& stored, const TagIndex& tags) {
+    records_.reserve(stored.Size() + 1);
+    days_.reserve(stored.Size() + 1);
+    for (std::size_t i = 0; i < stored.Size(); ++i) {
+      DailyTrackDto record = stored.Record(i);
+      // Reading a track drops ids that name no tag, so writing the list back stores it without them.
+      record.tags = record.ResolvedTags(tags);
+      records_.push_back(std::move(record));
+      days_.push_back(std::nullopt);
+    }
   }
 
   // What the store does for one save: order the list, drop the day's tracks, append the track.
@@ -81,35 +103,41 @@ class PendingTracks {
 }  // namespace
 
 std::vector<DailyTrack> DailyTracksRepository::GetAll() const {
-  const StoredTracks stored = StoredTracks::Read();
-  const TagIndex tags = TagIndex::Read();
-  std::vector<DailyTrack> tracks;
-  tracks.reserve(stored.Size());
-  for (const DailyTrackDto& record : stored.Records()) tracks.push_back(record.ToDomain(tags));
-  return tracks;
+  return WithStoredTracks([](const StoredTracks& stored) {
+    const TagIndex tags = TagIndex::Read();
+    std::vector<DailyTrack> tracks;
+    tracks.reserve(stored.Size());
+    for (std::size_t i = 0; i < stored.Size(); ++i) tracks.push_back(stored.Record(i).ToDomain(tags));
+    return tracks;
+  });
 }
 
 DailyTrack DailyTracksRepository::Get(const DateTime& date) const { return Get(std::vector{date}).front(); }
 
 std::vector<DailyTrack> DailyTracksRepository::Get(const std::vector<DateTime>& dates) const {
-  const StoredTracks stored = StoredTracks::Read();
-  const TagIndex tags = TagIndex::Read();
-  std::vector<DailyTrack> tracks;
-  tracks.reserve(dates.size());
-  for (const DateTime& date : dates) {
-    const std::optional<std::size_t> found = stored.FindDay(CalendarDay::Of(date));
-    tracks.push_back(found ? stored.At(*found).ToDomain(tags) : DailyTrack(date));
-  }
-  return tracks;
+  return WithStoredTracks([&dates](const StoredTracks& stored) {
+    const TagIndex tags = TagIndex::Read();
+    std::vector<DailyTrack> tracks;
+    tracks.reserve(dates.size());
+    for (const DateTime& date : dates) {
+      const std::optional<std::size_t> found = stored.FindDay(CalendarDay::Of(date));
+      tracks.push_back(found ? stored.Record(*found).ToDomain(tags) : DailyTrack(date));
+    }
+    return tracks;
+  });
 }
 
 void DailyTracksRepository::Save(const DailyTrack& track) { Save(std::vector{track}); }
 
 void DailyTracksRepository::Save(const std::vector<DailyTrack>& tracks) {
   if (tracks.empty()) return;
-  PendingTracks pending(StoredTracks::Read(), TagIndex::Read());
-  for (const DailyTrack& track : tracks) pending.Apply(track);
-  StoredTracks::Write(pending.Records());
+  // Every record is read whole before anything is written, so a damaged one is set aside first.
+  const std::vector<DailyTrackDto> records = WithStoredTracks([&tracks](const StoredTracks& stored) {
+    PendingTracks pending(stored, TagIndex::Read());
+    for (const DailyTrack& track : tracks) pending.Apply(track);
+    return pending.Records();
+  });
+  StoredTracks::Write(records);
 }
 
 void DailyTracksRepository::SaveAll(const std::vector<DailyTrack>& tracks) {
@@ -122,13 +150,17 @@ void DailyTracksRepository::SaveAll(const std::vector<DailyTrack>& tracks) {
 void DailyTracksRepository::Initialize() { StoredTracks::WriteInitial(); }
 
 DailyTrack DailyTracksRepository::GetLastFreeHarmTrack() const {
-  const StoredTracks stored = StoredTracks::Read();
-  if (stored.Size() == 0) return DailyTrack(DateTime::Now());
-  const auto& records = stored.Records();
-  const auto harmed = std::find_if(records.begin(), records.end(), [](const DailyTrackDto& record) {
-    return std::find(record.tags.begin(), record.tags.end(), "harm_no") != record.tags.end();
+  return WithStoredTracks([](const StoredTracks& stored) {
+    if (stored.Size() == 0) return DailyTrack(DateTime::Now());
+    std::size_t start = stored.Size() - 1;
+    for (std::size_t i = 0; i < stored.Size(); ++i) {
+      if (stored.HasTag(i, "harm_no")) {
+        start = i;
+        break;
+      }
+    }
+    return stored.Record(start).ToDomain(TagIndex::Read());
   });
-  return (harmed != records.end() ? *harmed : records.back()).ToDomain(TagIndex::Read());
 }
 
 }  // namespace Application::Core::Domain::Tracks

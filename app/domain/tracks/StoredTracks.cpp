@@ -1,14 +1,12 @@
 #include "app/domain/tracks/StoredTracks.h"
 
 #include <algorithm>
-#include <string>
 
 #include "app/domain/tracks/CalendarDay.h"
+#include "app/domain/tracks/DailyTracksJson.h"
 #include "libs/storage/StorageService.h"
 #include "libs/storage/StoredDocument.h"
-#include "libs/storage/json/JsonDocument.h"
 #include "libs/storage/json/JsonParseError.h"
-#include "libs/storage/json/JsonWriter.h"
 
 namespace Application::Core::Domain::Tracks {
 
@@ -24,20 +22,23 @@ bool IsBlank(std::string_view text) {
 
 }  // namespace
 
-StoredTracks::StoredTracks(std::vector<DailyTrackDto> records)
-    : records_(std::move(records)), days_(records_.size()) {
-  std::stable_sort(records_.begin(), records_.end(),
-                   [](const DailyTrackDto& a, const DailyTrackDto& b) { return a.date > b.date; });
+StoredTracks::StoredTracks(std::string text, Json::JsonDocument document, std::vector<Entry> entries)
+    : text_(std::move(text)), document_(std::move(document)), entries_(std::move(entries)) {
+  std::stable_sort(entries_.begin(), entries_.end(),
+                   [](const Entry& a, const Entry& b) { return a.date > b.date; });
 }
 
-std::optional<std::vector<DailyTrackDto>> StoredTracks::Parse(std::string_view text) {
+std::optional<StoredTracks> StoredTracks::Parse(std::string text) {
   try {
-    const Json::JsonDocument document = Json::JsonDocument::Parse(text);
+    Json::JsonDocument document = Json::JsonDocument::Parse(text);
     const Json::JsonArray array = document.Root().AsArray();
-    std::vector<DailyTrackDto> records;
-    records.reserve(array.Size());
-    for (Json::JsonValue item : array) records.push_back(DailyTrackDto::FromJson(item.AsObject()));
-    return records;
+    std::vector<Entry> entries;
+    entries.reserve(array.Size());
+    for (Json::JsonValue item : array) {
+      const Json::JsonObject object = item.AsObject();
+      entries.push_back({DailyTrackDto::ReadDate(object), object, std::nullopt});
+    }
+    return StoredTracks(std::move(text), std::move(document), std::move(entries));
   } catch (const Json::JsonParseError& error) {
     StoredDocument::KeepUnreadable(kKey, text, error.what());
     return std::nullopt;
@@ -45,50 +46,59 @@ std::optional<std::vector<DailyTrackDto>> StoredTracks::Parse(std::string_view t
 }
 
 StoredTracks StoredTracks::Read() {
-  const std::string text = StorageService::GetString(kKey, "");
-  std::optional<std::vector<DailyTrackDto>> records;
-  if (!IsBlank(text)) records = Parse(text);
-  if (!records || records->empty()) {
+  std::string text = StorageService::GetString(kKey, "");
+  std::optional<StoredTracks> stored;
+  if (!IsBlank(text)) stored = Parse(std::move(text));
+  if (!stored || stored->Size() == 0) {
     WriteInitial();
-    records = Parse(StorageService::GetString(kKey, ""));
+    stored = Parse(StorageService::GetString(kKey, ""));
   }
-  return StoredTracks(std::move(records).value_or(std::vector<DailyTrackDto>{}));
+  return std::move(*stored);
 }
 
 void StoredTracks::Write(const std::vector<DailyTrackDto>& records) {
-  nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (const DailyTrackDto& record : records) array.push_back(record.ToJson());
-  StorageService::SaveString(kKey, Json::JsonWriter::Write(array));
+  StorageService::SaveString(kKey, DailyTracksJson::Write(records));
 }
 
 void StoredTracks::WriteInitial() {
   Write({DailyTrackDto(DailyTrack(Morvane::Utils::DateTime::Now()))});
 }
 
-std::pair<std::size_t, std::size_t> StoredTracks::Near(int64_t day) const {
-  const int64_t latest = CalendarDay::LatestUnixSeconds(day);
-  const int64_t earliest = CalendarDay::EarliestUnixSeconds(day);
-  // Newest first: the range starts at the first record not after `latest`.
-  const auto first = std::lower_bound(records_.begin(), records_.end(), latest,
-                                      [](const DailyTrackDto& r, int64_t s) { return r.date > s; });
-  const auto last = std::upper_bound(first, records_.end(), earliest,
-                                     [](int64_t s, const DailyTrackDto& r) { return s > r.date; });
-  return {static_cast<std::size_t>(first - records_.begin()),
-          static_cast<std::size_t>(last - records_.begin())};
+DailyTrackDto StoredTracks::Record(std::size_t index) const {
+  return DailyTrackDto::FromJson(entries_[index].object);
 }
 
-bool StoredTracks::IsOnDay(std::size_t index, int64_t day) const {
-  std::optional<int64_t>& known = days_[index];
-  if (!known) known = CalendarDay::OfUnixSeconds(records_[index].date);
-  return *known == day;
+bool StoredTracks::HasTag(std::size_t index, std::string_view id) const {
+  const std::optional<Json::JsonArray> tags = entries_[index].object.GetArray("tags");
+  if (!tags) return false;
+  for (Json::JsonValue tag : *tags) {
+    if (tag.AsString() == id) return true;
+  }
+  return false;
+}
+
+int64_t StoredTracks::Day(std::size_t index) const {
+  const Entry& entry = entries_[index];
+  if (!entry.day) entry.day = CalendarDay::OfUnixSeconds(entry.date);
+  return *entry.day;
 }
 
 std::optional<std::size_t> StoredTracks::FindDay(int64_t day) const {
-  const auto [first, last] = Near(day);
-  for (std::size_t index = first; index < last; ++index) {
-    if (IsOnDay(index, day)) return index;
+  const int64_t latest = CalendarDay::LatestUnixSeconds(day);
+  const int64_t earliest = CalendarDay::EarliestUnixSeconds(day);
+  // Newest first: the candidates start at the first record not after `latest`.
+  auto position = std::lower_bound(entries_.begin(), entries_.end(), latest,
+                                   [](const Entry& entry, int64_t seconds) { return entry.date > seconds; });
+  for (; position != entries_.end() && position->date >= earliest; ++position) {
+    const std::size_t index = static_cast<std::size_t>(position - entries_.begin());
+    if (Day(index) == day) return index;
   }
   return std::nullopt;
+}
+
+void StoredTracks::SetAside(std::string_view reason) const {
+  StoredDocument::KeepUnreadable(kKey, text_, reason);
+  WriteInitial();
 }
 
 }  // namespace Application::Core::Domain::Tracks

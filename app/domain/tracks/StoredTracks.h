@@ -3,18 +3,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/domain/tracks/DailyTrackDto.h"
+#include "libs/storage/json/JsonDocument.h"
 
 namespace Application::Core::Domain::Tracks {
 
 // One reading of the "daily_tracks" document: parsed once, its records ordered newest first
 // (a stable sort on the stored seconds, so records with equal seconds keep their stored order).
-// Looking a day up touches only the records whose seconds come near that day, so a ten-year
-// store answers a month of days without converting every date.
+// Reading checks that every record is an object with a usable date; the rest of a record is
+// read only when it is asked for, and looking a day up converts only the dates near that day, so
+// a ten-year store answers a month without turning 3,650 records into objects.
 //
 // A snapshot, never kept across operations: every operation reads the store anew, so it always
 // sees the latest saved state.
@@ -31,25 +34,38 @@ class StoredTracks {
   // Writes a list holding one new empty track dated now.
   static void WriteInitial();
 
-  std::size_t Size() const { return records_.size(); }
-  const DailyTrackDto& At(std::size_t index) const { return records_[index]; }
-  const std::vector<DailyTrackDto>& Records() const { return records_; }
-  std::vector<DailyTrackDto> TakeRecords() && { return std::move(records_); }
+  std::size_t Size() const { return entries_.size(); }
+  int64_t Date(std::size_t index) const { return entries_[index].date; }
+  // The whole record. Throws Json::JsonParseError when a member has the wrong type.
+  DailyTrackDto Record(std::size_t index) const;
+  // Whether the record's "tags" hold this id. Throws like Record.
+  bool HasTag(std::size_t index, std::string_view id) const;
 
   // The newest record on the local calendar day (CalendarDay numbers).
   std::optional<std::size_t> FindDay(int64_t day) const;
-  // The records that may fall on `day`, as a range of indexes; each still needs IsOnDay.
-  std::pair<std::size_t, std::size_t> Near(int64_t day) const;
-  bool IsOnDay(std::size_t index, int64_t day) const;
+  // The local calendar day of a record.
+  int64_t Day(std::size_t index) const;
+
+  // For a record found damaged after reading: keeps the text aside and starts the store afresh,
+  // as Read does for a document that cannot be parsed.
+  void SetAside(std::string_view reason) const;
 
  private:
-  explicit StoredTracks(std::vector<DailyTrackDto> records);
+  struct Entry {
+    int64_t date;
+    Morvane::Storage::Json::JsonObject object;
+    // Worked out on first need.
+    mutable std::optional<int64_t> day;
+  };
 
-  static std::optional<std::vector<DailyTrackDto>> Parse(std::string_view text);
+  StoredTracks(std::string text, Morvane::Storage::Json::JsonDocument document, std::vector<Entry> entries);
 
-  std::vector<DailyTrackDto> records_;
-  // The local day of each record, worked out on first need.
-  mutable std::vector<std::optional<int64_t>> days_;
+  // Nothing when the text cannot be read; it has been set aside then.
+  static std::optional<StoredTracks> Parse(std::string text);
+
+  std::string text_;
+  Morvane::Storage::Json::JsonDocument document_;
+  std::vector<Entry> entries_;
 };
 
 }  // namespace Application::Core::Domain::Tracks
