@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/share/ShareSheet.h"
+#include "platform/share/ShareSheetTexts.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Platform {
+
+// The desktop's share sheet, drawn by the engine on its overlay layer: a dimmed backdrop and a
+// Surface sheet rising from the bottom edge with three rows, "copy text" (to the clipboard),
+// "save picture" (a PNG in the pictures folder's Tidewell folder, named by date and time) and
+// "send by e-mail" (a mailto link with the subject and the text; a link cannot carry the
+// picture). A row with nothing to act on (no text to copy, no picture to save) is shown dimmed
+// and does nothing.
+//
+// Nodes, children of the root "ShareSheet" so scripts can name them "ShareSheet/copyTextRow":
+// "backdrop", "sheet", "copyTextRow", "savePictureRow", "sendEmailRow", each row with a "label".
+class DesktopShareSheet : public ShareSheet {
+ public:
+  explicit DesktopShareSheet(ShareSheetTexts texts = {});
+  DesktopShareSheet(ShareSheetTexts texts, std::filesystem::path picturesFolder);
+
+  // Without a running engine stage there is nowhere to draw; the request is logged and dropped.
+  void Open(const ShareRequest& request) override;
+
+  static Engine::Node& Build(Engine::Node& parent, const ShareRequest& request, const ShareSheetTexts& texts,
+                             const std::filesystem::path& picturesFolder);
+
+ private:
+  ShareSheetTexts texts_;
+  std::filesystem::path picturesFolder_;
+};
+
+}  // namespace Platform
