@@ -1,0 +1,61 @@
+#include "app/screens/track/TrackScene.h"
+
+#include "app/infra/buttons/BackButton.h"
+#include "app/infra/providers/NavigationProvider.h"
+#include "app/screens/track/TrackView.h"
+#include "app/screens/track/TrackingActions.h"
+#include "app/screens/track/TrackingLayout.h"
+#include "libs/localizations/LocalizationService.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/SceneRegistry.h"
+
+namespace Application::Core::View::Screens::Track {
+namespace {
+
+namespace Theme = Engine::Theme;
+
+constexpr float kNotesHeight = 420;
+
+Engine::Node& AddSection(Engine::Node& column, const char* heading, const char* chips) {
+  TrackingLayout::Space(column, Theme::Space::M);
+  TrackingLayout::Text(column, heading, Theme::Heading, Theme::Ink, heading);
+  return TrackingLayout::Chips(column, chips);
+}
+
+Engine::TextInput& AddNotes(Engine::Node& column) {
+  TrackingLayout::Space(column, Theme::Space::M);
+  TrackingLayout::Text(column, "track_notes_title", Theme::Heading, Theme::Ink, "track_notes_title");
+  Engine::Node& notes = column.AddChild("notesInput");
+  notes.SetSize({0, kNotesHeight});
+  return notes.AddComponent<Engine::TextInput>(
+      Morvane::Localizations::LocalizationService::GetText("track_notes_placeholder"), true);
+}
+
+}  // namespace
+
+void TrackScene::Build(Engine::Node& root) {
+  Engine::Node& view = TrackingLayout::Screen(root, "TrackView");
+  Engine::Node& column = TrackingLayout::Page(view);
+  TrackingLayout::BackButton(view).GetNode().AddComponent<Infra::BackButton>();
+  auto& track = view.AddComponent<TrackView>();
+  track.dateText = &TrackingLayout::Text(column, "dateText", Theme::Title, Theme::Ink);
+  track.harmTagsContainer = &AddSection(column, "track_harm_question", "harmTagsContainer");
+  track.difficultyTagsContainer = &AddSection(column, "track_difficulty_question", "difficultyTagsContainer");
+  track.feelingsTagsContainer = &AddSection(column, "track_feelings_question", "feelingsTagsContainer");
+  track.addCustomFeelingButton = &TrackingLayout::TextButton(column, "addCustomFeelingButton", "tags_add_feeling");
+  track.concernsTagsContainer = &AddSection(column, "track_concerns_question", "concernsTagsContainer");
+  track.addCustomConcernButton = &TrackingLayout::TextButton(column, "addCustomConcernButton", "tags_add_concern");
+  track.notesInput = &AddNotes(column);
+
+  track.getDailyTrack = [](const Morvane::Utils::DateTime& date) {
+    return TrackingActions::GetDailyTrack()->Execute(date);
+  };
+  track.saveDailyTrack = [](const Domain::Tracks::DailyTrack& dailyTrack) {
+    TrackingActions::SaveDailyTrack()->Execute(dailyTrack);
+  };
+  track.openTags = [] { Infra::Providers::NavigationProvider::Tags(); };
+}
+
+void TrackScene::Register() { Engine::SceneRegistry::Register(kName, &TrackScene::Build); }
+
+}  // namespace Application::Core::View::Screens::Track

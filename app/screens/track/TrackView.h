@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/domain/tags/Tag.h"
+#include "app/domain/tracks/DailyTrack.h"
+#include "app/widgets/tags/TagView.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/widgets/TextInput.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Application::Core::View::Screens::Track {
+
+// The daily check-in: the harm answer, the difficulty, feelings, concerns and notes of one day.
+// It edits the track handed over with the navigation and stores it whenever the screen is left,
+// whatever is chosen; there is nothing to confirm.
+//
+// The navigation object is a std::shared_ptr<DailyTrack>, so that coming back from the
+// custom-tag screen shows the very track being edited. A DailyTrack passed by value is a copy
+// taken before any edit, so the screen reads that day again from the store instead, where its
+// last leaving put the edits.
+class TrackView : public Engine::Component {
+ public:
+  using ChipTemplate = std::function<Widgets::Tags::TagView&(Engine::Node& container)>;
+  using DailyTrack = Domain::Tracks::DailyTrack;
+
+  static constexpr int kSingleChoice = 1;
+  static constexpr int kManyChoices = 20;
+
+  // Template fields.
+  Engine::Label* dateText = nullptr;
+  Engine::TextInput* notesInput = nullptr;
+  Engine::Node* harmTagsContainer = nullptr;
+  Engine::Node* difficultyTagsContainer = nullptr;
+  Engine::Node* feelingsTagsContainer = nullptr;
+  Engine::Node* concernsTagsContainer = nullptr;
+  ChipTemplate tagViewTemplate = &Widgets::Tags::TagView::Create;
+  Engine::Button* addCustomFeelingButton = nullptr;
+  Engine::Button* addCustomConcernButton = nullptr;
+
+  // Collaborators, set by the scene from the app's actions (tests set stand-ins).
+  std::function<DailyTrack(const Morvane::Utils::DateTime&)> getDailyTrack;
+  std::function<void(const DailyTrack&)> saveDailyTrack;
+  std::function<void()> openTags;
+
+  std::vector<Widgets::Tags::TagView*> CreateTags(const std::vector<Domain::Tags::TagPtr>& tags,
+                                                  Engine::Node& container, int limit);
+  // Shows every chip as selected exactly when the track holds a tag with its id.
+  void Refresh();
+  // "Thursday, 05 March": weekday, the day's own key ("05"), month.
+  std::string GetDateLocalized() const;
+  const std::shared_ptr<DailyTrack>& GetDailyTrack() const { return dailyTrack_; }
+
+ protected:
+  void OnShow() override;
+  void OnHide() override;
+
+ private:
+  std::shared_ptr<DailyTrack> TrackToEdit() const;
+  void OnChipClicked(const Domain::Tags::TagPtr& tag, const Widgets::Tags::TagView& chip, int limit);
+
+  std::shared_ptr<DailyTrack> dailyTrack_;
+  std::vector<Widgets::Tags::TagView*> tagViews_;
+};
+
+}  // namespace Application::Core::View::Screens::Track

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "libs/reactivex/Observable.h"
+#include "libs/reactivex/Unit.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Component.h"
+
+namespace Application::Core::View::Widgets::Counter {
+
+// The home card of the harm-free counter: the ticking counter and a "more" button that opens
+// the counter screen, where the start can be changed.
+class WidgetPanelCounterView : public Engine::Component {
+ public:
+  Engine::Button* moreButton = nullptr;
+
+  // Opens the counter screen (NavigationProvider::Counter in the app).
+  std::function<void()> openCounter;
+
+  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnMore() const { return moreButton->OnClick(); }
+  void OpenCounter();
+
+ protected:
+  void OnShow() override;
+};
+
+}  // namespace Application::Core::View::Widgets::Counter
