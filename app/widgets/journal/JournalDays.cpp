@@ -1,5 +1,6 @@
 #include "app/widgets/journal/JournalDays.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "app/infra/providers/NavigationProvider.h"
@@ -16,7 +17,10 @@ JournalDayView& AddCalendarDay(const JournalDayTemplate& journalDayTemplate,
   day.SetStatus(track.GetStatus());
   day.SetTransparency(track.HasPassed());
   if (track.HasPassed()) {
-    day.Own(day.OnClick().Subscribe([track] { Infra::Providers::NavigationProvider::Track(track); }));
+    // A fresh copy per click: the check-in screen edits the object it is handed.
+    day.Own(day.OnClick().Subscribe([track] {
+      Infra::Providers::NavigationProvider::Track(std::make_shared<Domain::Tracks::DailyTrack>(track));
+    }));
   }
   return day;
 }

@@ -1,5 +1,7 @@
 #include "app/widgets/journal/TodayReminder.h"
 
+#include <memory>
+
 #include "app/widgets/journal/TrackReads.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "libs/reactivex/Observables.h"
@@ -37,6 +39,8 @@ void TodayReminder::Beat() {
   }
 }
 
-void TodayReminder::OpenTodayTrack() const { Infra::Providers::NavigationProvider::Track(GetDailyTrack()); }
+void TodayReminder::OpenTodayTrack() const {
+  Infra::Providers::NavigationProvider::Track(std::make_shared<Domain::Tracks::DailyTrack>(GetDailyTrack()));
+}
 
 }  // namespace Application::Core::View::Widgets::Journal

@@ -72,7 +72,7 @@ class JournalScreensFixture {
   static std::optional<DailyTrack> OpenedTrack() {
     if (CurrentScene() != "TrackScene") return std::nullopt;
     const std::any& object = Morvane::Navigation::NavigationService::GetSceneObject();
-    if (const auto* track = std::any_cast<DailyTrack>(&object)) return *track;
+    if (const auto* track = std::any_cast<std::shared_ptr<DailyTrack>>(&object); track && *track) return **track;
     return std::nullopt;
   }
 
