@@ -9,7 +9,10 @@
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/splash/SplashScene.h"
 #include "app/screens/statistics/StatisticsScene.h"
+#include "app/screens/counter/CounterScene.h"
+#include "app/screens/pledge/PledgeScene.h"
 #include "app/screens/tags/TagsScene.h"
+#include "app/screens/track/TrackScene.h"
 #include "app/screens/welcome/WelcomeScene.h"
 #include "app/widgets/dock/WidgetDockLayout.h"
 #include "libs/storage/StorageService.h"
@@ -39,6 +42,9 @@ void Boot::RegisterScenes() {
   View::Screens::Languages::LanguagesScene::Register();
   View::Screens::Home::HomeScene::Register();
   View::Screens::Tags::TagsScene::Register();
+  View::Screens::Track::TrackScene::Register();
+  View::Screens::Counter::CounterScene::Register();
+  View::Screens::Pledge::PledgeScene::Register();
   View::Screens::Journal::JournalScene::Register();
   View::Screens::Journal::JournalShareScene::Register();
   View::Screens::Statistics::StatisticsScene::Register();
