@@ -1,8 +1,10 @@
 #include "app/screens/home/HomeCards.h"
 
 #include "app/meta/shared/ButtonFeedback.h"
+#include "app/widgets/analytics/AnalyticsPanels.h"
 #include "app/widgets/community/WidgetCommunityView.h"
 #include "app/widgets/greetings/WidgetGreetingsView.h"
+#include "app/widgets/journal/JournalPanels.h"
 #include "app/widgets/tidewellbutton/TidewellButtonView.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Button.h"
@@ -81,9 +83,11 @@ void HomeCards::AddUrgeButton(Engine::Node& column) {
   node.AddComponent<Widgets::TidewellButton::TidewellButtonView>().tidewellButton = &button;
 }
 
-void HomeCards::AddPanels(Engine::Node& /*column*/) {
-  // FIXME: the counter, daily to-dos, journal and difficulty panels go here, in that order, as
-  // their widgets land; then the learning, quote and share panels.
+void HomeCards::AddPanels(Engine::Node& column) {
+  // FIXME: the counter and daily to-dos panels go above the journal as they land; the learning,
+  // quote and share panels below the difficulty card.
+  Widgets::Journal::JournalPanels::BuildWidgetPanelJournal(column);
+  Widgets::Analytics::AnalyticsPanels::BuildWidgetPanelAnalytics(column);
 }
 
 void HomeCards::AddCommunity(Engine::Node& column,
