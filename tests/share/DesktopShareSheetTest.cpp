@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "libs/reactivex/MainThread.h"
+#include "platform/clock/ScopedClock.h"
+#include "platform/clock/VirtualClock.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/headless/HeadlessEngine.h"
+#include "platform/engine/widgets/Clipboard.h"
+#include "platform/share/DesktopShareSheet.h"
+#include "platform/urls/UrlOpener.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace Platform {
+namespace {
+
+class DesktopShareSheetTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Morvane::Reactivex::MainThread::Reset();
+    Engine::SceneRegistry::Register("ShareSheetTestScene", [](Engine::Node&) {});
+    engine.LoadScene("ShareSheetTestScene");
+    clock->SetTimeZone("Europe/Madrid");
+    clock->SetNow(1'773'567'015LL * Clock::kTicksPerSecond);  // 2026-03-15 10:30:15 in Madrid
+    previousOpener = UrlOpener::Use(opener);
+    Engine::Clipboard::Install(clipboard);
+    std::ofstream(picture) << "png bytes";
+  }
+  void TearDown() override {
+    UrlOpener::Use(previousOpener);
+    Engine::Clipboard::Install(nullptr);
+    Morvane::Reactivex::MainThread::Reset();
+  }
+
+  void Open(ShareRequest request) {
+    DesktopShareSheet(ShareSheetTexts{}, folder.Path() / "Pictures" / "Tidewell").Open(request);
+    engine.Frame();
+  }
+
+  ScopedClock<VirtualClock> clock;
+  Engine::HeadlessEngine engine;
+  TestSupport::TemporaryFolder folder;
+  std::filesystem::path picture = folder.Path() / "Tidewell.png";
+  std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
+  std::shared_ptr<UrlOpener> previousOpener;
+  std::shared_ptr<Engine::MemoryClipboard> clipboard = std::make_shared<Engine::MemoryClipboard>();
+};
+
+TEST_F(DesktopShareSheetTest, CopyTextPutsTheTextOnTheClipboardAndCloses) {
+  Open({"Three weeks harm-free\n#Tidewell", "Tidewell", picture});
+  EXPECT_EQ(engine.TextOf("ShareSheet/copyTextRow"), "Copy text");
+  engine.Tap("ShareSheet/copyTextRow");
+  engine.Frame();
+  EXPECT_EQ(clipboard->GetText(), "Three weeks harm-free\n#Tidewell");
+  EXPECT_EQ(engine.Find("ShareSheet"), nullptr);
+}
+
+TEST_F(DesktopShareSheetTest, SavePictureKeepsEachPictureUnderItsDateAndTime) {
+  for (int i = 0; i < 2; ++i) {
+    Open({std::nullopt, "Tidewell", picture});
+    engine.Tap("ShareSheet/savePictureRow");
+    engine.Frame();
+  }
+  const std::filesystem::path saved = folder.Path() / "Pictures" / "Tidewell";
+  EXPECT_TRUE(std::filesystem::exists(saved / "Tidewell 2026-03-15 10.30.15.png"));
+  EXPECT_TRUE(std::filesystem::exists(saved / "Tidewell 2026-03-15 10.30.15 (2).png"))
+      << "a second picture in the same second keeps the first";
+}
+
+TEST_F(DesktopShareSheetTest, SendByEmailOpensAMessageWithTheSubjectAndText) {
+  Open({"Day 3 & counting\n#Tidewell", "Tidewell", std::nullopt});
+  engine.Tap("ShareSheet/sendEmailRow");
+  EXPECT_EQ(opener->opened,
+            std::vector<std::string>{"mailto:?subject=Tidewell&body=Day%203%20%26%20counting%0A%23Tidewell"});
+}
+
+TEST_F(DesktopShareSheetTest, RowsWithNothingToActOnDoNothingAndBackCloses) {
+  Open({std::nullopt, "Tidewell", std::nullopt});
+  clipboard->SetText("kept");
+  EXPECT_THROW(engine.Tap("ShareSheet/copyTextRow"), std::runtime_error) << "no text to copy";
+  EXPECT_THROW(engine.Tap("ShareSheet/savePictureRow"), std::runtime_error) << "no picture to save";
+  engine.Frame();
+  EXPECT_EQ(clipboard->GetText(), "kept");
+  ASSERT_NE(engine.Find("ShareSheet"), nullptr) << "a dimmed row does not close the sheet";
+  engine.Press(Engine::Key::Back);
+  engine.Frame();
+  EXPECT_EQ(engine.Find("ShareSheet"), nullptr);
+}
+
+}  // namespace
+}  // namespace Platform
