@@ -40,9 +40,11 @@ std::vector<Meta::Shared::SimpleToggle*> JournalShareView::Toggles() const {
   return toggles;
 }
 
-void JournalShareView::ShowJournal() {
+void JournalShareView::ShowJournal() { journalText->SetText(WriteJournal(Widgets::Journal::TrackReads::LastTracks(kDays))); }
+
+std::string JournalShareView::WriteJournal(const std::vector<Domain::Tracks::DailyTrack>& tracks) const {
   std::string text;
-  for (const auto& track : Widgets::Journal::TrackReads::LastTracks(kDays)) {
+  for (const auto& track : tracks) {
     if (!track.IsCompleted()) continue;
     text += LocalizationService::GetText("journal_date_x", GetDateLocalized(track.GetDate())) + "\n";
     if (IsOn(harmToggle)) text += LocalizationService::GetText("journal_harm_x", ToString(track.GetTags("harm"))) + "\n";
@@ -58,7 +60,7 @@ void JournalShareView::ShowJournal() {
     if (IsOn(notesToggle)) text += LocalizationService::GetText("journal_notes_x", track.GetNotes()) + "\n";
     text += "\n";
   }
-  journalText->SetText(std::move(text));
+  return text;
 }
 
 std::string JournalShareView::GetDateLocalized(const Morvane::Utils::DateTime& date) {

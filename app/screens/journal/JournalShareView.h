@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/domain/tags/Tag.h"
+#include "app/domain/tracks/DailyTrack.h"
 #include "app/meta/shared/SimpleToggle.h"
 #include "libs/utils/DateTime.h"
 #include "platform/engine/Button.h"
@@ -31,6 +32,8 @@ class JournalShareView : public Engine::Component {
   Meta::Shared::SimpleToggle* notesToggle = nullptr;
 
   void ShowJournal();
+  // The text of these tracks under the switches as they are now.
+  std::string WriteJournal(const std::vector<Domain::Tracks::DailyTrack>& tracks) const;
   // "Sunday, 15 March" in the current language.
   static std::string GetDateLocalized(const Morvane::Utils::DateTime& date);
   // The tags' texts joined by "," with no space.

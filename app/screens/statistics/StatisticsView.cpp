@@ -68,8 +68,11 @@ void StatisticsView::Refresh() {
   ConfigurePieChart();
 }
 
-void StatisticsView::ConfigureLineChart() {
-  const auto tracks = Widgets::Journal::TrackReads::LastTracks(days_);
+void StatisticsView::ConfigureLineChart() { ConfigureLineChart(Widgets::Journal::TrackReads::LastTracks(days_)); }
+
+void StatisticsView::ConfigurePieChart() { ConfigurePieChart(Widgets::Journal::TrackReads::LastTracks(days_)); }
+
+void StatisticsView::ConfigureLineChart(const std::vector<Domain::Tracks::DailyTrack>& tracks) {
   DifficultyChart::Show(*lineChart, DifficultyChart::MakeDataSet(tracks));
   lineChart->SetXLabelCount(days_);
   const int interval = GetInterval();
@@ -85,9 +88,9 @@ void StatisticsView::ConfigureLineChart() {
   lineChart->SetYLabels(std::move(yLabels));
 }
 
-void StatisticsView::ConfigurePieChart() {
+void StatisticsView::ConfigurePieChart(const std::vector<Domain::Tracks::DailyTrack>& tracks) {
   std::vector<std::string> texts;
-  for (const auto& track : Widgets::Journal::TrackReads::LastTracks(days_)) {
+  for (const auto& track : tracks) {
     for (const auto& tag : track.GetTags(pieChartType_)) texts.push_back(tag->Localize());
   }
   pieChartEntries->SetText(LocalizationService::GetText("entries_x", static_cast<int>(texts.size())));

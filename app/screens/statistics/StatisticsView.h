@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/domain/tracks/DailyTrack.h"
 #include "app/widgets/tags/TagView.h"
 #include "libs/utils/DateTime.h"
 #include "platform/engine/Button.h"
@@ -35,6 +36,9 @@ class StatisticsView : public Engine::Component {
   void SelectConcerns();
   void ConfigureLineChart();
   void ConfigurePieChart();
+  // The same from tracks already read (the last `Days()` days, oldest first).
+  void ConfigureLineChart(const std::vector<Domain::Tracks::DailyTrack>& tracks);
+  void ConfigurePieChart(const std::vector<Domain::Tracks::DailyTrack>& tracks);
   void Refresh();
   // Every how many days the line has a date under it: 1 for 7 days, 6 for 30, 18 for 90.
   int GetInterval() const;

@@ -33,13 +33,13 @@ void JournalMonthView::OnPrevious() {
   OwnWhileShown(previousButton->OnClick().Subscribe([this] { PreviousMonth(); }));
 }
 
-void JournalMonthView::ShowCalendar() {
+void JournalMonthView::ShowCalendar() { ShowCalendar(TrackReads::MonthTracks(currentDate_)); }
+
+void JournalMonthView::ShowCalendar(const std::vector<Domain::Tracks::DailyTrack>& tracks) {
   Morvane::Utils::UI::AnimationExtensions::FadeIn(*daysContainer, kFadeDuration, 0);
   dateText->SetText(GetMonthYear());
   Morvane::Utils::UI::DestroyChild(*daysContainer);
-  for (const auto& track : Widgets::Journal::TrackReads::MonthTracks(currentDate_)) {
-    AddCalendarDay(track, *daysContainer);
-  }
+  for (const auto& track : tracks) AddCalendarDay(track, *daysContainer);
 }
 
 void JournalMonthView::NextMonth() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/domain/tracks/DailyTrack.h"
 #include "app/widgets/journal/JournalDays.h"
@@ -31,6 +32,8 @@ class JournalMonthView : public Engine::Component {
   static constexpr float kFadeDuration = 1.0f;
 
   void ShowCalendar();
+  // Shows these tracks as the month of currentDate, one cell each in order.
+  void ShowCalendar(const std::vector<Domain::Tracks::DailyTrack>& tracks);
   void NextMonth();
   void PreviousMonth();
   // "March 2026" in the current language.
