@@ -3,6 +3,8 @@
 #include "app/meta/shared/ButtonFeedback.h"
 #include "app/widgets/analytics/AnalyticsPanels.h"
 #include "app/widgets/community/WidgetCommunityView.h"
+#include "app/widgets/counter/CounterPanelLayout.h"
+#include "app/widgets/daily/DailyTodosLayout.h"
 #include "app/widgets/greetings/WidgetGreetingsView.h"
 #include "app/widgets/journal/JournalPanels.h"
 #include "app/widgets/tidewellbutton/TidewellButtonView.h"
@@ -84,8 +86,9 @@ void HomeCards::AddUrgeButton(Engine::Node& column) {
 }
 
 void HomeCards::AddPanels(Engine::Node& column) {
-  // FIXME: the counter and daily to-dos panels go above the journal as they land; the learning,
-  // quote and share panels below the difficulty card.
+  // FIXME: the learning, quote and share panels go below the difficulty card as they land.
+  Widgets::Counter::CounterPanelLayout::BuildCounterPanel(column);
+  Widgets::Daily::DailyTodosLayout::BuildDailyTodosPanel(column);
   Widgets::Journal::JournalPanels::BuildWidgetPanelJournal(column);
   Widgets::Analytics::AnalyticsPanels::BuildWidgetPanelAnalytics(column);
 }

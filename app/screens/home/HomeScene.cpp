@@ -33,9 +33,11 @@ Engine::Node& AddContent(Engine::Node& page) {
   Engine::Node& content = page.AddChild("content");
   content.SetAnchors({0, 0}, {1, 0});
   content.SetPivot({0.5f, 0});
-  content.SetSize({0, 0});
+  // The side margins are in the node's width rather than the group's padding, because panels
+  // size their insides to the column's width when they are built.
+  content.SetSize({-2 * Theme::Space::ScreenMargin, 0});
   auto& layout = content.AddComponent<Engine::VerticalLayoutGroup>();
-  layout.SetPadding({Theme::Space::ScreenMargin, kTop, Theme::Space::ScreenMargin, Theme::Space::XXL});
+  layout.SetPadding({0, kTop, 0, Theme::Space::XXL});
   layout.SetSpacing(Theme::Space::BetweenCards);
   layout.SetFitHeight(true);
   return content;
