@@ -39,6 +39,17 @@ class Home {
   Engine::HeadlessEngine engine;
 };
 
+// The first time home opens in a run: the fonts are loaded (the splash drew text before), but
+// none of home's pictures, texts or layouts are cached yet. Run it alone
+// (--benchmark_filter=FirstTime) for the figure.
+void LoadHomeFirstTime(benchmark::State& state) {
+  Home home;
+  home.engine.LoadScene("SplashScene");
+  home.engine.Step(0.1);
+  for (auto _ : state) home.engine.LoadScene(HomeScene::kName);
+}
+BENCHMARK(LoadHomeFirstTime)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // LoadScene builds the scene and runs its first frame, which draws it.
 void LoadHomeToFirstFrame(benchmark::State& state) {
   Home home;
