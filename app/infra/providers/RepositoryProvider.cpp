@@ -12,4 +12,8 @@ std::shared_ptr<Domain::User::TutorialRepository> RepositoryProvider::TutorialRe
   return Lazy<Domain::User::TutorialRepository>();
 }
 
+std::shared_ptr<Domain::Tracks::DailyTracksRepository> RepositoryProvider::DailyTracksRepository() {
+  return Lazy<Domain::Tracks::DailyTracksRepository>();
+}
+
 }  // namespace Application::Core::Infra::Providers

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/domain/tracks/DailyTracksRepository.h"
 #include "app/domain/user/TutorialRepository.h"
 #include "app/domain/user/UserRepository.h"
 
@@ -14,6 +15,7 @@ class RepositoryProvider {
  public:
   static std::shared_ptr<Domain::User::UserRepository> UserRepository();
   static std::shared_ptr<Domain::User::TutorialRepository> TutorialRepository();
+  static std::shared_ptr<Domain::Tracks::DailyTracksRepository> DailyTracksRepository();
 };
 
 }  // namespace Application::Core::Infra::Providers

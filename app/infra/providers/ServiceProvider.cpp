@@ -9,6 +9,8 @@
 #include "app/infra/providers/RepositoryProvider.h"
 #include "platform/settings/DevelopmentMode.h"
 #include "platform/settings/Settings.h"
+#include "platform/share/DesktopShareSheet.h"
+#include "platform/share/ShareFolders.h"
 
 namespace Application::Core::Infra::Providers {
 
@@ -51,6 +53,14 @@ std::shared_ptr<Morvane::Experiments::ExperimentService> ServiceProvider::Experi
 
 std::shared_ptr<Platform::AdvertisingService> ServiceProvider::AdvertisingService() {
   return Lazy<Platform::AdvertisingService>();
+}
+
+// FIXME: the sheet's captions are English until the phrase table has keys for them.
+std::shared_ptr<Morvane::Share::ShareService> ServiceProvider::ShareService() {
+  return Lazy<Morvane::Share::ShareService>([] {
+    return std::make_shared<Morvane::Share::ShareService>(std::make_shared<Platform::DesktopShareSheet>(),
+                                                          Platform::ShareFolders::Cache());
+  });
 }
 
 std::shared_ptr<Platform::PushMessaging> ServiceProvider::PushMessaging() {

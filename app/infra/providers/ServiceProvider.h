@@ -13,6 +13,7 @@
 #include "libs/firebase/FirebaseCoreService.h"
 #include "libs/firebase/FirebaseDynamicLinkService.h"
 #include "libs/firebase/FirebaseReferralService.h"
+#include "libs/share/ShareService.h"
 #include "platform/ads/AdvertisingService.h"
 #include "platform/analytics/AppAnalyticsTransport.h"
 #include "platform/analytics/EventAnalyticsTransport.h"
@@ -36,6 +37,8 @@ class ServiceProvider {
   static std::shared_ptr<Morvane::Configurations::ConfigurationService> ConfigurationService();
   static std::shared_ptr<Morvane::Experiments::ExperimentService> ExperimentService();
   static std::shared_ptr<Platform::AdvertisingService> AdvertisingService();
+  // Captures to the cache folder and opens the desktop's own share sheet.
+  static std::shared_ptr<Morvane::Share::ShareService> ShareService();
   // The desktop has no push-messaging service: nothing ever arrives.
   static std::shared_ptr<Platform::PushMessaging> PushMessaging();
 
