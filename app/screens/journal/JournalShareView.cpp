@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/widgets/journal/TrackReads.h"
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/utils/StringEx.h"
@@ -80,9 +81,7 @@ std::string JournalShareView::ToString(const std::vector<Domain::Tags::TagPtr>& 
   return text;
 }
 
-void JournalShareView::Share() const {
-  // FIXME: hand journalText->Text() to ShareJournal once the share actions exist.
-}
+void JournalShareView::Share() const { Infra::Providers::ActionProvider::ShareJournal()->Execute(journalText->Text()); }
 
 void JournalShareView::Back() const { Infra::Providers::NavigationProvider::Back(); }
 

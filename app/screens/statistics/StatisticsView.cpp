@@ -1,10 +1,12 @@
 #include "app/screens/statistics/StatisticsView.h"
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "app/widgets/journal/TrackReads.h"
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/widgets/analytics/DifficultyChart.h"
 #include "libs/localizations/LocalizationService.h"
@@ -134,7 +136,7 @@ void StatisticsView::NoData(std::vector<Engine::PieEntry>& set) {
 }
 
 void StatisticsView::Share() const {
-  // FIXME: share a capture through ShareContent once the share actions exist.
+  Infra::Providers::ActionProvider::ShareContent()->Execute(std::nullopt, "statistics").Subscribe();
 }
 
 void StatisticsView::Back() const { Infra::Providers::NavigationProvider::Back(); }
