@@ -74,6 +74,20 @@ TEST_F(DailyTracksRepositoryTest, AnUnreadableDocumentIsKeptAsideBeforeAnythingI
   }
 }
 
+TEST_F(DailyTracksRepositoryTest, ARecordDamagedInsideIsKeptAsideBeforeTheNextSaveWrites) {
+  TestSupport::LogCapture log;
+  const std::string damaged = "[" + Record(Local(2026, 3, 14), "\"harm_yes\"") +
+                              ",{\"date\":" + Seconds(Local(2026, 2, 1)) + ",\"tags\":[\"harm_no\"],\"notes\":7}]";
+  Store(damaged);
+  // Only the record asked for is read whole, so a day elsewhere is answered as stored.
+  EXPECT_TRUE(repository.Get(Local(2026, 3, 14)).HasTag("harm_yes"));
+  EXPECT_FALSE(StorageService::Has("daily_tracks.unreadable"));
+
+  repository.Save(DailyTrack(Local(2026, 3, 15, 9), {tags.Calm}));
+  EXPECT_EQ(StorageService::GetString("daily_tracks.unreadable", ""), damaged);
+  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 15, 9), "\"feeling_calm\"") + "]");
+}
+
 TEST_F(DailyTracksRepositoryTest, SavingReplacesTheDaysTrackAndPutsItLast) {
   Store("[" + Record(Local(2026, 3, 14, 9), "\"harm_yes\"") + "," +
         Record(Local(2026, 3, 15, 8), "\"harm_no\"", "morning") + "," +

@@ -1,5 +1,6 @@
 #include "app/domain/tracks/DailyTracksJson.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -56,7 +57,9 @@ void AppendString(std::string& out, const std::string& text) {
 
 void AppendRecord(std::string& out, const DailyTrackDto& record) {
   out += "{\"date\":";
-  out += std::to_string(record.date);
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, record.date).ptr;
+  out.append(digits, end);
   out += ",\"tags\":[";
   for (std::size_t i = 0; i < record.tags.size(); ++i) {
     if (i > 0) out += ',';
@@ -72,8 +75,13 @@ void AppendRecord(std::string& out, const DailyTrackDto& record) {
 }  // namespace
 
 std::string DailyTracksJson::Write(const std::vector<DailyTrackDto>& records) {
+  std::size_t size = 2;
+  for (const DailyTrackDto& record : records) {
+    size += 64 + record.notes.size();
+    for (const std::string& tag : record.tags) size += tag.size() + 3;
+  }
   std::string out;
-  out.reserve(records.size() * 256 + 2);
+  out.reserve(size + size / 8);  // room for escapes
   out += '[';
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (i > 0) out += ',';
