@@ -1,6 +1,7 @@
 #include "app/domain/tracks/StoredTracks.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/domain/tracks/CalendarDay.h"
 #include "app/domain/tracks/DailyTracksJson.h"
@@ -53,6 +54,8 @@ StoredTracks StoredTracks::Read() {
     WriteInitial();
     stored = Parse(StorageService::GetString(kKey, ""));
   }
+  // Only a store that does not keep what it is given could fail here.
+  if (!stored) throw std::logic_error("the new daily_tracks document could not be read back");
   return std::move(*stored);
 }
 
