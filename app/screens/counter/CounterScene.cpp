@@ -1,8 +1,10 @@
 #include "app/screens/counter/CounterScene.h"
 
+#include <optional>
+
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/counter/CounterView.h"
-#include "app/screens/track/TrackingActions.h"
 #include "app/screens/track/TrackingLayout.h"
 #include "app/widgets/counter/WidgetCounterLayout.h"
 #include "platform/engine/Image.h"
@@ -61,12 +63,13 @@ void CounterScene::Build(Engine::Node& root) {
   counter.resetButton = &TrackingLayout::Button(column, "resetButton", "counter_reset", false);
   AddChoiceRow(column, counter);
 
-  auto getHarmTime = [] { return Track::TrackingActions::GetHarmTime()->Execute(); };
+  auto getHarmTime = [] { return Infra::Providers::ActionProvider::GetHarmTime()->Execute(); };
   counter.getHarmTime = getHarmTime;
   counter.widgetCounter->getHarmTime = getHarmTime;
   counter.setCounter = [](const Morvane::Utils::DateTime& time) {
-    Track::TrackingActions::SetCounter()->Execute(time);
+    Infra::Providers::ActionProvider::SetCounter()->Execute(time);
   };
+  counter.share = [] { return Infra::Providers::ActionProvider::ShareContent()->Execute(std::nullopt, "counter"); };
   counter.back = [] { Infra::Providers::NavigationProvider::Back(); };
 }
 

@@ -1,8 +1,8 @@
 #include "app/screens/pledge/PledgeScene.h"
 
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/pledge/PledgeView.h"
-#include "app/screens/track/TrackingActions.h"
 #include "app/screens/track/TrackingLayout.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/localizations/ui/Localizable.h"
@@ -61,7 +61,7 @@ void PledgeScene::Build(Engine::Node& root) {
   pledge.pledgeButton = &TrackingLayout::Button(column, "pledgeButton", "pledge_button", true);
   pledge.congrats = &AddCongrats(view);
 
-  pledge.pledge = [] { Track::TrackingActions::Pledge()->Execute(); };
+  pledge.pledge = [] { Infra::Providers::ActionProvider::Pledge()->Execute(); };
   pledge.back = [] { Infra::Providers::NavigationProvider::Back(); };
 }
 

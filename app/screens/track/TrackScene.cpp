@@ -1,9 +1,9 @@
 #include "app/screens/track/TrackScene.h"
 
 #include "app/infra/buttons/BackButton.h"
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/track/TrackView.h"
-#include "app/screens/track/TrackingActions.h"
 #include "app/screens/track/TrackingLayout.h"
 #include "libs/localizations/LocalizationService.h"
 #include "platform/engine/Node.h"
@@ -48,10 +48,10 @@ void TrackScene::Build(Engine::Node& root) {
   track.notesInput = &AddNotes(column);
 
   track.getDailyTrack = [](const Morvane::Utils::DateTime& date) {
-    return TrackingActions::GetDailyTrack()->Execute(date);
+    return Infra::Providers::ActionProvider::GetDailyTrack()->Execute(date);
   };
   track.saveDailyTrack = [](const Domain::Tracks::DailyTrack& dailyTrack) {
-    TrackingActions::SaveDailyTrack()->Execute(dailyTrack);
+    Infra::Providers::ActionProvider::SaveDailyTrack()->Execute(dailyTrack);
   };
   track.openTags = [] { Infra::Providers::NavigationProvider::Tags(); };
 }

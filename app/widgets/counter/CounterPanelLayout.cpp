@@ -1,7 +1,7 @@
 #include "app/widgets/counter/CounterPanelLayout.h"
 
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
-#include "app/screens/track/TrackingActions.h"
 #include "app/widgets/counter/WidgetCounterLayout.h"
 #include "app/widgets/counter/WidgetCounterView.h"
 #include "app/widgets/counter/WidgetPanelCounterView.h"
@@ -29,7 +29,7 @@ WidgetPanelCounterView& CounterPanelLayout::BuildCounterPanel(Engine::Node& pare
 
   WidgetCounterView& counter = WidgetCounterLayout::Build(card, card.RectSize().x - 2 * kPad, false);
   counter.GetNode().SetPosition({kPad, kBelowTitle});
-  counter.getHarmTime = [] { return Screens::Track::TrackingActions::GetHarmTime()->Execute(); };
+  counter.getHarmTime = [] { return Infra::Providers::ActionProvider::GetHarmTime()->Execute(); };
 
   auto& panel = card.AddComponent<WidgetPanelCounterView>();
   panel.moreButton = &more;

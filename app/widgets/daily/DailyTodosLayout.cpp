@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
-#include "app/screens/track/TrackingActions.h"
 #include "app/widgets/daily/WidgetPanelDailyViewButton.h"
 #include "app/widgets/daily/WidgetPanelDailyViewLearn.h"
 #include "app/widgets/daily/WidgetPanelDailyViewPledge.h"
@@ -18,7 +18,6 @@ namespace {
 namespace Theme = Engine::Theme;
 using Infra::Providers::NavigationProvider;
 using Journal::PanelCard;
-using Screens::Track::TrackingActions;
 
 constexpr float kPad = Theme::Space::CardPadding;
 constexpr float kBelowTitle = kPad + PanelCard::kTitleHeight + Theme::Space::S;
@@ -45,7 +44,7 @@ Engine::Node& DailyTodosLayout::BuildDailyTodosPanel(Engine::Node& parent) {
   auto& track = checkIn.GetNode().Parent()->AddComponent<WidgetPanelDailyViewTrack>();
   track.button = &checkIn;
   track.getDailyTrack = [](const Morvane::Utils::DateTime& date) {
-    return TrackingActions::GetDailyTrack()->Execute(date);
+    return Infra::Providers::ActionProvider::GetDailyTrack()->Execute(date);
   };
   track.openTrack = [](std::shared_ptr<Domain::Tracks::DailyTrack> dailyTrack) {
     NavigationProvider::Track(std::move(dailyTrack));
@@ -54,7 +53,7 @@ Engine::Node& DailyTodosLayout::BuildDailyTodosPanel(Engine::Node& parent) {
   auto& promise = AddTodo(card, "WidgetPanelDailyViewPledge", 1, "pictures/wave.svg", "track_todo_pledge");
   auto& pledge = promise.GetNode().Parent()->AddComponent<WidgetPanelDailyViewPledge>();
   pledge.button = &promise;
-  pledge.hasPledged = [] { return TrackingActions::HasPledged()->Execute(); };
+  pledge.hasPledged = [] { return Infra::Providers::ActionProvider::HasPledged()->Execute(); };
   pledge.openPledge = [] { NavigationProvider::Pledge(); };
 
   auto& lesson = AddTodo(card, "WidgetPanelDailyViewLearn", 2, "pictures/play.svg", "track_todo_learn");

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/counter/CounterScene.h"
 #include "app/screens/counter/CounterView.h"
-#include "app/screens/track/TrackingActions.h"
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
@@ -71,7 +71,7 @@ class CounterSceneTest : public ::testing::Test {
   }
   bool Interactable(const char* button) { return engine_.Get(button).GetComponent<Engine::Button>()->Interactable(); }
   static std::string Stored() { return Morvane::Storage::StorageService::GetString("daily_tracks", ""); }
-  static DateTime HarmTime() { return Track::TrackingActions::GetHarmTime()->Execute(); }
+  static DateTime HarmTime() { return Infra::Providers::ActionProvider::GetHarmTime()->Execute(); }
 
   const DateTime kHarm = CounterTestClock::Local(2026, 3, 8, 9, 15, 0);
   TestSupport::ScopedMemoryStorage storage_;
@@ -120,7 +120,7 @@ TEST_F(CounterSceneTest, ResetWritesNothingUntilApplyThenCountsFromNowWithTodayM
   engine_.Tap("applyButton");
   const DateTime applied = DateTime::Now();
   EXPECT_LE(applied - HarmTime(), TimeSpan::FromSeconds(1));
-  EXPECT_TRUE(Track::TrackingActions::GetDailyTrack()->Execute(applied).HasTag("harm_no"));
+  EXPECT_TRUE(Infra::Providers::ActionProvider::GetDailyTrack()->Execute(applied).HasTag("harm_no"));
   EXPECT_EQ(Shown(), (std::vector<std::string>{"0", "0", "0", "0"}));
   EXPECT_FALSE(Interactable("applyButton")) << "the clock runs again";
 }

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/pledge/PledgeScene.h"
-#include "app/screens/track/TrackingActions.h"
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
@@ -52,7 +52,7 @@ class PledgeSceneTest : public ::testing::Test {
     engine_.Step(1.2);
   }
   std::string Scene() { return Engine::SceneLoader::CurrentScene(); }
-  static bool Pledged() { return Track::TrackingActions::HasPledged()->Execute(); }
+  static bool Pledged() { return Infra::Providers::ActionProvider::HasPledged()->Execute(); }
 
   TestSupport::ScopedMemoryStorage storage_;
   CounterTestClock clock_;
@@ -99,7 +99,7 @@ TEST_F(PledgeSceneTest, ThePledgeMarksTodayThanksAndLeavesByItselfAfterThreeSeco
   engine_.Step(0.5);
   EXPECT_EQ(Scene(), "HomeScene");
   // The stored day carries only the flag: no tags, no notes.
-  const auto today = Track::TrackingActions::GetDailyTrack()->Execute(Morvane::Utils::DateTime::Now());
+  const auto today = Infra::Providers::ActionProvider::GetDailyTrack()->Execute(Morvane::Utils::DateTime::Now());
   EXPECT_TRUE(today.HasPledged());
   EXPECT_FALSE(today.IsCompleted());
 }

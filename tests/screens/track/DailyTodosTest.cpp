@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/counter/CounterScene.h"
 #include "app/screens/pledge/PledgeScene.h"
 #include "app/screens/track/TrackScene.h"
-#include "app/screens/track/TrackingActions.h"
 #include "app/widgets/counter/CounterPanelLayout.h"
 #include "app/widgets/daily/DailyTodosLayout.h"
 #include "app/widgets/daily/WidgetPanelDailyViewButton.h"
@@ -26,7 +26,6 @@ namespace {
 
 using Morvane::Localizations::LocalizationService;
 using Screens::Counter::CounterTestClock;
-using Screens::Track::TrackingActions;
 
 // A stand-in home page holding the counter card and the daily to-dos, with the real check-in,
 // pledge and counter screens above it, at 08:00 on Thursday 5 March 2026 in Madrid.

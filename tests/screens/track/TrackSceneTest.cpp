@@ -9,11 +9,12 @@
 #include "app/domain/tags/CustomTagsRepository.h"
 #include "app/domain/tags/Tag.h"
 #include "app/domain/tracks/DailyTrack.h"
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/tags/TagsScene.h"
 #include "app/screens/track/TrackScene.h"
-#include "app/screens/track/TrackingActions.h"
+#include "app/widgets/tags/TagView.h"
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
@@ -26,7 +27,6 @@
 #include "platform/engine/widgets/TextInput.h"
 #include "tests/screens/counter/CounterTestClock.h"
 #include "tests/support/ScopedMemoryStorage.h"
-#include "app/widgets/tags/TagView.h"
 
 namespace Application::Core::View::Screens::Track {
 namespace {
@@ -159,7 +159,7 @@ TEST_F(TrackSceneTest, ANewCustomFeelingShowsFirstWithTheEarlierChoicesKept) {
     EXPECT_EQ(SelectedIn("harmTagsContainer"), std::vector<std::string>{"harm_yes"});
     engine_.Tap("feeling_custom_homesick");
     Back();
-    EXPECT_TRUE(TrackingActions::GetDailyTrack()->Execute(kNow).HasTag("feeling_custom_homesick"));
+    EXPECT_TRUE(Infra::Providers::ActionProvider::GetDailyTrack()->Execute(kNow).HasTag("feeling_custom_homesick"));
   }
 }
 
