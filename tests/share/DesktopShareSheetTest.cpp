@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,8 @@
 #include "libs/reactivex/MainThread.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
+#include "platform/engine/Capture.h"
+#include "platform/engine/PngFile.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/Clipboard.h"
@@ -91,6 +94,26 @@ TEST_F(DesktopShareSheetTest, RowsWithNothingToActOnDoNothingAndBackCloses) {
   engine.Press(Engine::Key::Back);
   engine.Frame();
   EXPECT_EQ(engine.Find("ShareSheet"), nullptr);
+}
+
+// The sheet over a screen, kept for review in the build folder; its rows must sit in the bottom
+// part of the screen and be drawn in the sheet's colours.
+TEST_F(DesktopShareSheetTest, TheSheetRisesFromTheBottomEdge) {
+  Open({"text", "Tidewell", picture});
+  const char* build = std::getenv("TIDEWELL_BUILD_DIR");
+  const std::filesystem::path shots =
+      build != nullptr ? std::filesystem::path(build) / "shots" / "share" : folder.Path();
+  std::filesystem::create_directories(shots);
+  ASSERT_TRUE(engine.CaptureScreen(shots / "sheet.png"));
+  const auto png = Engine::PngFile::Read(shots / "sheet.png");
+  ASSERT_TRUE(png);
+  EXPECT_NE(png->Rgb(png->width / 2, png->height - 4), png->Rgb(png->width / 2, 8))
+      << "the sheet's surface differs from the dimmed screen above it";
+  for (const char* row : {"ShareSheet/copyTextRow", "ShareSheet/savePictureRow", "ShareSheet/sendEmailRow"}) {
+    const Engine::PixelRect pixels = Engine::Capture::PixelsOf(engine.GetStage(), engine.Get(row));
+    EXPECT_GT(pixels.y, png->height / 2) << row;
+    EXPECT_LE(pixels.y + pixels.height, png->height) << row;
+  }
 }
 
 }  // namespace
