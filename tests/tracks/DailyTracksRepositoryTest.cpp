@@ -142,6 +142,14 @@ TEST_F(DailyTracksRepositoryTest, TagsThatNoLongerResolveAreDroppedAndTheNextSav
                           Record(Local(2026, 3, 15), "\"feeling_calm\"") + "]");
 }
 
+TEST_F(DailyTracksRepositoryTest, UnreadableCustomTagsAreKeptAsideAndBuiltInTagsStillResolve) {
+  TestSupport::LogCapture log;
+  StorageService::SaveString("custom_tags", "[\"feeling_custom_homesick\"");
+  Store("[" + Record(Local(2026, 3, 14), "\"feeling_custom_homesick\",\"harm_yes\"") + "]");
+  EXPECT_EQ(Ids(repository.Get(Local(2026, 3, 14))), std::vector<std::string>{"harm_yes"});
+  EXPECT_EQ(StorageService::GetString("custom_tags.unreadable", ""), "[\"feeling_custom_homesick\"");
+}
+
 TEST_F(DailyTracksRepositoryTest, ADayStoredTwiceReadsAsItsNewestTrackAndTheNextSaveLeavesOne) {
   Store("[" + Record(Local(2026, 3, 14, 8), "\"harm_yes\"") + "," +
         Record(Local(2026, 3, 14, 20), "\"harm_no\"") + "]");
