@@ -13,6 +13,7 @@
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
+#include "libs/share/ShareService.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -20,8 +21,10 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "platform/share/RecordingShareSheet.h"
 #include "tests/screens/counter/CounterTestClock.h"
 #include "tests/support/ScopedMemoryStorage.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace Application::Core::View::Screens::Counter {
 namespace {
@@ -44,6 +47,7 @@ class CounterSceneTest : public ::testing::Test {
     Infra::Providers::DependencyProvider::Clear();
     Morvane::Navigation::NavigationService::Reset();
     Infra::Providers::NavigationProvider::Reset();
+    Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Share::ShareService>(sheet_, cache_.Path()));
     LocalizationService::Load();
     LocalizationService::SetApplicationLanguage(Language::English);
     // Half a second past the minute, so a tick a frame early or late shows the same seconds.
@@ -78,6 +82,8 @@ class CounterSceneTest : public ::testing::Test {
   CounterTestClock clock_;
   Engine::HeadlessEngine engine_{{450, 800}, clock_.Get()};
   std::string stored_;
+  TestSupport::TemporaryFolder cache_;
+  std::shared_ptr<Platform::RecordingShareSheet> sheet_ = std::make_shared<Platform::RecordingShareSheet>();
 };
 
 TEST_F(CounterSceneTest, CountsFromTheNewestHarmAnswerAndNamesThatMoment) {
@@ -131,6 +137,25 @@ TEST_F(CounterSceneTest, ApplyingADayLessMovesTheStartOneDayLater) {
   engine_.Tap("applyButton");
   EXPECT_EQ(HarmTime(), CounterTestClock::Local(2026, 3, 9, 9, 15, 0));
   EXPECT_EQ(Shown(), (std::vector<std::string>{"1", "2", "45", "0"}));
+}
+
+TEST_F(CounterSceneTest, ShareHandsOverAPictureOfTheScreenAndBringsTheButtonsBack) {
+  Open();
+  engine_.Tap("shareButton");
+  engine_.Step(0.1);
+  ASSERT_EQ(sheet_->requests.size(), 1u);
+  EXPECT_TRUE(sheet_->requests[0].image);
+  EXPECT_FALSE(sheet_->requests[0].text);
+  if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
+    // Kept for a person to see that the buttons are not in the shared picture.
+    const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "counter";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(*sheet_->requests[0].image, folder / "shared.png",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  for (const char* button : {"shareButton", "backButton", "resetButton", "cancelButton", "applyButton"}) {
+    EXPECT_TRUE(engine_.Get(button).ActiveInHierarchy()) << button;
+  }
 }
 
 TEST(CounterViewSinceText, NamesTheWeekdayDayMonthAndTwelveHourTime) {
