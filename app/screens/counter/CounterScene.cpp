@@ -69,7 +69,9 @@ void CounterScene::Build(Engine::Node& root) {
   counter.setCounter = [](const Morvane::Utils::DateTime& time) {
     Infra::Providers::ActionProvider::SetCounter()->Execute(time);
   };
-  counter.share = [] { return Infra::Providers::ActionProvider::ShareContent()->Execute(std::nullopt, "counter"); };
+  counter.share = [] {
+    return Infra::Providers::ActionProvider::ShareContent()->Execute(std::nullopt, "counter");
+  };
   counter.back = [] { Infra::Providers::NavigationProvider::Back(); };
 }
 

@@ -39,7 +39,8 @@ std::string CounterView::SinceTextText(const DateTime& time) {
   const int hour = time.Hour() % 12 == 0 ? 12 : time.Hour() % 12;
   char clock[8];
   std::snprintf(clock, sizeof clock, "%02d:%02d", hour, time.Minute());
-  return DateWords::Weekday(time) + ", " + DateWords::TwoDigitDay(time) + " " + DateWords::Month(time) + " " + clock;
+  return DateWords::Weekday(time) + ", " + DateWords::TwoDigitDay(time) + " " + DateWords::Month(time) + " " +
+         clock;
 }
 
 void CounterView::Apply() {

@@ -42,13 +42,13 @@ void PledgeView::ShowCongrats() {
   congrats->SetActive(true);
   Own(AnimationExtensions::FadeIn(*congrats, kFadeSeconds));
   // Started when due: a fade out sets its starting alpha at once, which would cut the fade in.
-  Own(Timer(kFadeOutAfterSeconds).Subscribe([this](int64_t) { Own(AnimationExtensions::FadeOut(*congrats, kFadeSeconds)); }));
+  Own(Timer(kFadeOutAfterSeconds).Subscribe([this](int64_t) {
+    Own(AnimationExtensions::FadeOut(*congrats, kFadeSeconds));
+  }));
   Own(Timer(kLeaveAfterSeconds).Subscribe([this](int64_t) { Back(); }));
 }
 
-void PledgeView::OnHide() {
-  Morvane::Storage::StorageService::SaveString(kReasonKey, textInput->Text());
-}
+void PledgeView::OnHide() { Morvane::Storage::StorageService::SaveString(kReasonKey, textInput->Text()); }
 
 void PledgeView::OnDestroy() { disposables_.Dispose(); }
 

@@ -17,7 +17,8 @@ constexpr float kFieldHeight = 136;
 
 Engine::Button& AddButton(Engine::Node& row, const char* name, bool primary, Engine::Label*& caption) {
   Engine::Node& node = row.AddChild(name);
-  node.SetSize({(Theme::DialogWidth - 2 * Theme::Space::CardPadding - Theme::Space::M) / 2, Theme::PrimaryButtonHeight});
+  node.SetSize({(Theme::DialogWidth - 2 * Theme::Space::CardPadding - Theme::Space::M) / 2,
+                Theme::PrimaryButtonHeight});
   auto& fill = node.AddComponent<Engine::Panel>(primary ? Theme::Tide : Theme::Surface, Theme::Radius::Pill);
   if (!primary) fill.SetBorder(Theme::Tide);
   auto& button = node.AddComponent<Engine::Button>();
@@ -95,9 +96,8 @@ void InputDialogView::SetHint(const std::string& hint) {
 
 Morvane::Reactivex::Observable<std::string> InputDialogView::OnPositive() const {
   Engine::TextInput* input = textInput;
-  return positiveButton->OnClick().Take(1).Map([input](const Morvane::Reactivex::Unit&) {
-    return input ? input->Text() : std::string();
-  });
+  return positiveButton->OnClick().Take(1).Map(
+      [input](const Morvane::Reactivex::Unit&) { return input ? input->Text() : std::string(); });
 }
 
 Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> InputDialogView::OnNegative() const {

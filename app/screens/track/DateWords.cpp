@@ -11,11 +11,13 @@ using Morvane::Localizations::LocalizationService;
 using Morvane::Utils::StringEx;
 
 std::string DateWords::Weekday(const Morvane::Utils::DateTime& date) {
-  return StringEx::ToTitleCase(LocalizationService::GetText(Morvane::Utils::DayOfWeekName(date.DayOfWeek()) + "_long"));
+  return StringEx::ToTitleCase(
+      LocalizationService::GetText(Morvane::Utils::DayOfWeekName(date.DayOfWeek()) + "_long"));
 }
 
 std::string DateWords::Month(const Morvane::Utils::DateTime& date) {
-  return StringEx::ToTitleCase(LocalizationService::GetText(Morvane::Utils::MonthName(date.Month()) + "_long"));
+  return StringEx::ToTitleCase(
+      LocalizationService::GetText(Morvane::Utils::MonthName(date.Month()) + "_long"));
 }
 
 std::string DateWords::TwoDigitDay(const Morvane::Utils::DateTime& date) {

@@ -42,9 +42,11 @@ void TrackScene::Build(Engine::Node& root) {
   track.harmTagsContainer = &AddSection(column, "track_harm_question", "harmTagsContainer");
   track.difficultyTagsContainer = &AddSection(column, "track_difficulty_question", "difficultyTagsContainer");
   track.feelingsTagsContainer = &AddSection(column, "track_feelings_question", "feelingsTagsContainer");
-  track.addCustomFeelingButton = &TrackingLayout::TextButton(column, "addCustomFeelingButton", "tags_add_feeling");
+  track.addCustomFeelingButton =
+      &TrackingLayout::TextButton(column, "addCustomFeelingButton", "tags_add_feeling");
   track.concernsTagsContainer = &AddSection(column, "track_concerns_question", "concernsTagsContainer");
-  track.addCustomConcernButton = &TrackingLayout::TextButton(column, "addCustomConcernButton", "tags_add_concern");
+  track.addCustomConcernButton =
+      &TrackingLayout::TextButton(column, "addCustomConcernButton", "tags_add_concern");
   track.notesInput = &AddNotes(column);
 
   track.getDailyTrack = [](const Morvane::Utils::DateTime& date) {

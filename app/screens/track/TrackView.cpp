@@ -45,7 +45,8 @@ void TrackView::OnShow() {
                 {"feeling", feelingsTagsContainer, kManyChoices},
                 {"concern", concernsTagsContainer, kManyChoices}};
   for (const auto& group : groups) {
-    for (TagView* chip : CreateTags(Tag::GetAll(group.type), *group.container, group.limit)) tagViews_.push_back(chip);
+    for (TagView* chip : CreateTags(Tag::GetAll(group.type), *group.container, group.limit))
+      tagViews_.push_back(chip);
   }
   dateText->SetText(GetDateLocalized());
   notesInput->SetTextWithoutNotify(dailyTrack_->GetNotes());
@@ -54,7 +55,8 @@ void TrackView::OnShow() {
 
 std::shared_ptr<TrackView::DailyTrack> TrackView::TrackToEdit() const {
   const std::any& object = Morvane::Navigation::NavigationService::GetSceneObject();
-  if (const auto* shared = std::any_cast<std::shared_ptr<DailyTrack>>(&object); shared && *shared) return *shared;
+  if (const auto* shared = std::any_cast<std::shared_ptr<DailyTrack>>(&object); shared && *shared)
+    return *shared;
   Morvane::Utils::DateTime day = Morvane::Utils::DateTime::Now();
   if (const auto* value = std::any_cast<DailyTrack>(&object)) {
     if (!getDailyTrack) return std::make_shared<DailyTrack>(*value);
@@ -63,7 +65,8 @@ std::shared_ptr<TrackView::DailyTrack> TrackView::TrackToEdit() const {
   return std::make_shared<DailyTrack>(getDailyTrack ? getDailyTrack(day) : DailyTrack(day));
 }
 
-std::vector<TagView*> TrackView::CreateTags(const std::vector<TagPtr>& tags, Engine::Node& container, int limit) {
+std::vector<TagView*> TrackView::CreateTags(const std::vector<TagPtr>& tags, Engine::Node& container,
+                                            int limit) {
   DestroyChildren(container);
   std::vector<TagView*> chips;
   const float width = container.RectSize().x > 0 ? container.RectSize().x : 1e9f;

@@ -81,7 +81,9 @@ Engine::Label& TrackingLayout::Text(Engine::Node& column, const char* name, Them
   return label;
 }
 
-void TrackingLayout::Space(Engine::Node& column, float height) { column.AddChild("space").SetSize({0, height}); }
+void TrackingLayout::Space(Engine::Node& column, float height) {
+  column.AddChild("space").SetSize({0, height});
+}
 
 Engine::Node& TrackingLayout::Chips(Engine::Node& column, const char* name) {
   Engine::Node& node = column.AddChild(name);
@@ -94,7 +96,8 @@ Engine::Node& TrackingLayout::Chips(Engine::Node& column, const char* name) {
   return node;
 }
 
-Engine::Button& TrackingLayout::Button(Engine::Node& parent, const char* name, const char* key, bool primary) {
+Engine::Button& TrackingLayout::Button(Engine::Node& parent, const char* name, const char* key,
+                                       bool primary) {
   Engine::Node& node = parent.AddChild(name);
   node.SetSize({0, Theme::PrimaryButtonHeight});
   auto& fill = node.AddComponent<Engine::Panel>(primary ? Theme::Tide : Theme::Surface, Theme::Radius::Pill);

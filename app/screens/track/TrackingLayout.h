@@ -28,9 +28,10 @@ class TrackingLayout {
   static Engine::Node& Page(Engine::Node& view, float bottom = 0);
 
   // A label as tall as its text at the column's width, optionally localised from `key`.
-  static Engine::Label& Text(Engine::Node& column, const char* name, Engine::Theme::TextStyle style,
-                             Engine::Color color, const char* key = nullptr,
-                             Morvane::Localizations::TextFormat format = Morvane::Localizations::TextFormat::None);
+  static Engine::Label& Text(
+      Engine::Node& column, const char* name, Engine::Theme::TextStyle style, Engine::Color color,
+      const char* key = nullptr,
+      Morvane::Localizations::TextFormat format = Morvane::Localizations::TextFormat::None);
   // Extra room above a new part of a column, on top of its spacing.
   static void Space(Engine::Node& column, float height);
   // A flow of chips as wide as the column that fits its height.

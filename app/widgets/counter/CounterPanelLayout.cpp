@@ -23,7 +23,8 @@ constexpr float kMoreSpace = 240;
 }  // namespace
 
 WidgetPanelCounterView& CounterPanelLayout::BuildCounterPanel(Engine::Node& parent) {
-  Engine::Node& card = PanelCard::Build(parent, "WidgetPanelCounterView", kBelowTitle + kCounterHeight + kPad);
+  Engine::Node& card =
+      PanelCard::Build(parent, "WidgetPanelCounterView", kBelowTitle + kCounterHeight + kPad);
   PanelCard::Title(card, "counter_title", kMoreSpace);
   Engine::Button& more = PanelCard::TitleButton(card, "moreButton", "more");
 

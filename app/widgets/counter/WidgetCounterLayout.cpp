@@ -16,8 +16,8 @@ constexpr float kGap = Theme::Space::S;
 constexpr float kBoxHeight = 200;
 constexpr float kButtonGap = Theme::Space::XS;
 
-Engine::Label& AddCentredText(Engine::Node& box, const char* name, Theme::TextStyle style, Engine::Color color,
-                              float top, float height) {
+Engine::Label& AddCentredText(Engine::Node& box, const char* name, Theme::TextStyle style,
+                              Engine::Color color, float top, float height) {
   Engine::Node& node = box.AddChild(name);
   node.SetAnchors({0, 0}, {1, 0});
   node.SetPivot({0.5f, 0});
@@ -31,7 +31,8 @@ Engine::Label& AddCentredText(Engine::Node& box, const char* name, Theme::TextSt
   return label;
 }
 
-Engine::Button& AddStepButton(Engine::Node& item, const char* name, const char* icon, float top, float width) {
+Engine::Button& AddStepButton(Engine::Node& item, const char* name, const char* icon, float top,
+                              float width) {
   Engine::Node& node = item.AddChild(name);
   node.SetRect({0, top, width, Theme::MinTouchTarget});
   node.AddComponent<Engine::Panel>(Theme::TideLight, Theme::Radius::Button);
@@ -60,7 +61,8 @@ WidgetCounterItemView& AddItem(Engine::Node& row, const char* name, const char* 
       .AddComponent<Morvane::Localizations::Localizable>(unitKey);
   if (editable) {
     const float plusTop = kBoxHeight + kButtonGap;
-    view.increaseValueButton = &AddStepButton(item, "increaseValueButton", "pictures/add.svg", plusTop, width);
+    view.increaseValueButton =
+        &AddStepButton(item, "increaseValueButton", "pictures/add.svg", plusTop, width);
     view.decreaseValueButton = &AddStepButton(item, "decreaseValueButton", "pictures/minus.svg",
                                               plusTop + Theme::MinTouchTarget + kButtonGap, width);
   }
@@ -76,10 +78,10 @@ WidgetCounterView& WidgetCounterLayout::Build(Engine::Node& parent, float width,
   row.SetSize({width, height});
   auto& days = AddItem(row, "daysItem", "counter_days", CounterItemType::Days, 0, box, editable);
   auto& hours = AddItem(row, "hoursItem", "counter_hours", CounterItemType::Hours, box + kGap, box, editable);
-  auto& minutes =
-      AddItem(row, "minutesItem", "counter_minutes", CounterItemType::Minutes, 2 * (box + kGap), box, editable);
-  auto& seconds =
-      AddItem(row, "secondsItem", "counter_seconds", CounterItemType::Seconds, 3 * (box + kGap), box, editable);
+  auto& minutes = AddItem(row, "minutesItem", "counter_minutes", CounterItemType::Minutes, 2 * (box + kGap),
+                          box, editable);
+  auto& seconds = AddItem(row, "secondsItem", "counter_seconds", CounterItemType::Seconds, 3 * (box + kGap),
+                          box, editable);
   auto& counter = row.AddComponent<WidgetCounterView>();
   counter.daysItem = &days;
   counter.hoursItem = &hours;

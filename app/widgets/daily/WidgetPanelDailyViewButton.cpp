@@ -50,7 +50,8 @@ WidgetPanelDailyViewButton& WidgetPanelDailyViewButton::Create(Engine::Node& par
   text.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   text.SetWrap(false);
   text.SetEllipsis(true);
-  caption.AddComponent<Morvane::Localizations::Localizable>(textKey, Morvane::Localizations::TextFormat::Title);
+  caption.AddComponent<Morvane::Localizations::Localizable>(textKey,
+                                                            Morvane::Localizations::TextFormat::Title);
 
   auto& view = row.AddComponent<WidgetPanelDailyViewButton>();
   view.icon = &icon;

@@ -21,7 +21,8 @@ class WidgetPanelDailyViewButton : public Engine::Component {
   static constexpr float kHeight = 136;
 
   // Builds a to-do row named "button" filling the width of `parent`.
-  static WidgetPanelDailyViewButton& Create(Engine::Node& parent, const char* iconSource, const char* textKey);
+  static WidgetPanelDailyViewButton& Create(Engine::Node& parent, const char* iconSource,
+                                            const char* textKey);
 
   // Template fields.
   Engine::Image* icon = nullptr;

@@ -13,7 +13,9 @@ void WidgetPanelDailyViewTrack::OnShow() {
   OnTrack();
 }
 
-void WidgetPanelDailyViewTrack::OnTrack() { OwnWhileShown(button->OnClick().Subscribe([this] { GoToTrack(); })); }
+void WidgetPanelDailyViewTrack::OnTrack() {
+  OwnWhileShown(button->OnClick().Subscribe([this] { GoToTrack(); }));
+}
 
 bool WidgetPanelDailyViewTrack::IsCompleted() const { return GetDailyTrack().IsCompleted(); }
 

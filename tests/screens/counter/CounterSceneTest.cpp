@@ -47,7 +47,8 @@ class CounterSceneTest : public ::testing::Test {
     Infra::Providers::DependencyProvider::Clear();
     Morvane::Navigation::NavigationService::Reset();
     Infra::Providers::NavigationProvider::Reset();
-    Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Share::ShareService>(sheet_, cache_.Path()));
+    Infra::Providers::DependencyProvider::Set(
+        std::make_shared<Morvane::Share::ShareService>(sheet_, cache_.Path()));
     LocalizationService::Load();
     LocalizationService::SetApplicationLanguage(Language::English);
     // Half a second past the minute, so a tick a frame early or late shows the same seconds.
@@ -73,7 +74,9 @@ class CounterSceneTest : public ::testing::Test {
     }
     return values;
   }
-  bool Interactable(const char* button) { return engine_.Get(button).GetComponent<Engine::Button>()->Interactable(); }
+  bool Interactable(const char* button) {
+    return engine_.Get(button).GetComponent<Engine::Button>()->Interactable();
+  }
   static std::string Stored() { return Morvane::Storage::StorageService::GetString("daily_tracks", ""); }
   static DateTime HarmTime() { return Infra::Providers::ActionProvider::GetHarmTime()->Execute(); }
 
@@ -188,8 +191,9 @@ TEST_F(CounterSceneTest, TheLayoutFitsInBothLanguages) {
     Engine::HeadlessEngine engine({450, 800}, clock_.Get());
     engine.LoadScene(CounterScene::kName);
     engine.Frame();
-    for (const char* path : {"title", "sinceText", "resetButton/text", "cancelButton/text", "applyButton/text",
-                             "daysItem/box/unitText", "minutesItem/box/unitText", "secondsItem/box/unitText"}) {
+    for (const char* path :
+         {"title", "sinceText", "resetButton/text", "cancelButton/text", "applyButton/text",
+          "daysItem/box/unitText", "minutesItem/box/unitText", "secondsItem/box/unitText"}) {
       EXPECT_FALSE(engine.Get(path).GetComponent<Engine::Label>()->IsEllipsized()) << path;
     }
     EXPECT_LE(engine.Get("secondsItem").CanvasBounds().Right(), 1080 - 48 + 0.5f);

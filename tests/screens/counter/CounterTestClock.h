@@ -13,15 +13,18 @@ namespace Application::Core::View::Screens::Counter {
 // with frame time, so the counter's seconds tick as frames are stepped.
 class CounterTestClock {
  public:
-  CounterTestClock() : clock_(std::make_shared<Platform::VirtualClock>()), previous_(Platform::Clock::Use(clock_)) {
+  CounterTestClock()
+      : clock_(std::make_shared<Platform::VirtualClock>()), previous_(Platform::Clock::Use(clock_)) {
     clock_->SetTimeZone("Europe/Madrid");
   }
   ~CounterTestClock() { Platform::Clock::Use(previous_); }
   CounterTestClock(const CounterTestClock&) = delete;
   CounterTestClock& operator=(const CounterTestClock&) = delete;
 
-  static Morvane::Utils::DateTime Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    return Morvane::Utils::DateTime(year, month, day, hour, minute, second, 0, Morvane::Utils::DateTimeKind::Local);
+  static Morvane::Utils::DateTime Local(int year, int month, int day, int hour = 0, int minute = 0,
+                                        int second = 0) {
+    return Morvane::Utils::DateTime(year, month, day, hour, minute, second, 0,
+                                    Morvane::Utils::DateTimeKind::Local);
   }
   void SetNow(const Morvane::Utils::DateTime& local) { clock_->SetNow(Morvane::Utils::ToUnixTicks(local)); }
   const std::shared_ptr<Platform::VirtualClock>& Get() const { return clock_; }

@@ -99,7 +99,8 @@ TEST_F(PledgeSceneTest, ThePledgeMarksTodayThanksAndLeavesByItselfAfterThreeSeco
   engine_.Step(0.5);
   EXPECT_EQ(Scene(), "HomeScene");
   // The stored day carries only the flag: no tags, no notes.
-  const auto today = Infra::Providers::ActionProvider::GetDailyTrack()->Execute(Morvane::Utils::DateTime::Now());
+  const auto today =
+      Infra::Providers::ActionProvider::GetDailyTrack()->Execute(Morvane::Utils::DateTime::Now());
   EXPECT_TRUE(today.HasPledged());
   EXPECT_FALSE(today.IsCompleted());
 }

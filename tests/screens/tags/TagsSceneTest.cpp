@@ -17,8 +17,8 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/SceneRegistry.h"
-#include "platform/engine/widgets/TextInput.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "platform/engine/widgets/TextInput.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::View::Screens::Tags {
@@ -106,7 +106,8 @@ TEST_F(TagsSceneTest, AddingAFeelingStoresItFirstAndShowsItsChipWithoutANewHisto
 TEST_F(TagsSceneTest, AConcernOfTwoWordsShowsWithOnlyItsFirstLetterRaised) {
   Open();
   engine_.Tap("addConcernButton");
-  EXPECT_EQ(engine_.Get("InputDialogView/card/textInput").GetComponent<Engine::TextInput>()->Placeholder(), "Concern");
+  EXPECT_EQ(engine_.Get("InputDialogView/card/textInput").GetComponent<Engine::TextInput>()->Placeholder(),
+            "Concern");
   engine_.Type("My Job");
   engine_.Tap("InputDialogView/card/buttons/positiveButton");
   engine_.Step(0.1);

@@ -75,7 +75,8 @@ class DailyTodosTest : public ::testing::Test {
 };
 
 TEST_F(DailyTodosTest, ANewDayShowsEveryToDoOpenWithItsIcon) {
-  for (const char* todo : {"WidgetPanelDailyViewTrack", "WidgetPanelDailyViewPledge", "WidgetPanelDailyViewLearn"}) {
+  for (const char* todo :
+       {"WidgetPanelDailyViewTrack", "WidgetPanelDailyViewPledge", "WidgetPanelDailyViewLearn"}) {
     SCOPED_TRACE(todo);
     EXPECT_FALSE(Done(todo));
     EXPECT_TRUE(Shown(std::string(todo) + "/button/icon"));

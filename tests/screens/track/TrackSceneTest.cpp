@@ -74,7 +74,9 @@ class TrackSceneTest : public ::testing::Test {
     return ids;
   }
   static std::string Stored() { return Morvane::Storage::StorageService::GetString("daily_tracks", ""); }
-  static std::string Seconds(const DateTime& date) { return std::to_string(Morvane::Utils::ToUnixSeconds(date)); }
+  static std::string Seconds(const DateTime& date) {
+    return std::to_string(Morvane::Utils::ToUnixSeconds(date));
+  }
 
   const DateTime kNow = CounterTestClock::Local(2026, 3, 5, 10, 0, 0);
   TestSupport::ScopedMemoryStorage storage_;
@@ -159,7 +161,8 @@ TEST_F(TrackSceneTest, ANewCustomFeelingShowsFirstWithTheEarlierChoicesKept) {
     EXPECT_EQ(SelectedIn("harmTagsContainer"), std::vector<std::string>{"harm_yes"});
     engine_.Tap("feeling_custom_homesick");
     Back();
-    EXPECT_TRUE(Infra::Providers::ActionProvider::GetDailyTrack()->Execute(kNow).HasTag("feeling_custom_homesick"));
+    EXPECT_TRUE(
+        Infra::Providers::ActionProvider::GetDailyTrack()->Execute(kNow).HasTag("feeling_custom_homesick"));
   }
 }
 
