@@ -7,7 +7,11 @@
 #include "app/screens/statistics/StatisticsView.h"
 #include "app/widgets/analytics/AnalyticsPanels.h"
 #include "app/widgets/analytics/WidgetPanelAnalyticsView.h"
+#include "libs/analytics/AnalyticsService.h"
+#include "libs/share/ShareService.h"
 #include "libs/utils/RandomUtils.h"
+#include "platform/share/RecordingShareSheet.h"
+#include "tests/support/TemporaryFolder.h"
 #include "platform/engine/widgets/LineChart.h"
 #include "platform/engine/widgets/PieChart.h"
 #include "tests/screens/journal/JournalScreensFixture.h"
@@ -159,6 +163,21 @@ TEST_F(StatisticsSceneTest, TheHomePanelShowsTheWeekWithADateUnderEveryDayAndOpe
   engine_.Tap("WidgetPanelAnalyticsView/moreButton");
   engine_.Step(0.1);
   EXPECT_EQ(CurrentScene(), "StatisticsScene");
+}
+
+TEST_F(StatisticsSceneTest, ShareHandsTheSheetACaptureOfTheScreenWithoutText) {
+  auto sheet = std::make_shared<Platform::RecordingShareSheet>();
+  TestSupport::TemporaryFolder folder;
+  Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Share::ShareService>(sheet, folder.Path()));
+  Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Analytics::AnalyticsService>(
+      std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{}, true));
+  Open(&NavigationProvider::Statistics);
+  engine_.Tap("StatisticsView/shareButton");
+  engine_.Step(0.1);
+  ASSERT_EQ(sheet->requests.size(), 1u);
+  EXPECT_FALSE(sheet->requests[0].text.has_value());
+  ASSERT_TRUE(sheet->requests[0].image.has_value());
+  EXPECT_TRUE(std::filesystem::exists(*sheet->requests[0].image));
 }
 
 }  // namespace
