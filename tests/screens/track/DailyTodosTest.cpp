@@ -13,6 +13,7 @@
 #include "app/widgets/daily/WidgetPanelDailyViewButton.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/SceneRegistry.h"
@@ -125,6 +126,21 @@ TEST_F(DailyTodosTest, TheCounterCardTicksAndItsMoreButtonOpensTheCounter) {
   engine_.Tap("WidgetPanelCounterView/moreButton");
   engine_.Step(0.1);
   EXPECT_EQ(Scene(), "CounterScene");
+}
+
+// The cards' titles, units and to-do names fit without cut text in both languages.
+TEST_F(DailyTodosTest, TheCardsFitInBothLanguages) {
+  for (auto language :
+       {Morvane::Localizations::Language::English, Morvane::Localizations::Language::Spanish}) {
+    LocalizationService::SetApplicationLanguage(language);
+    Home();
+    for (const char* path :
+         {"WidgetPanelCounterView/title", "minutesItem/box/unitText", "secondsItem/box/unitText",
+          "WidgetPanelDailyView/title", "WidgetPanelDailyViewTrack/button/text",
+          "WidgetPanelDailyViewPledge/button/text", "WidgetPanelDailyViewLearn/button/text"}) {
+      EXPECT_FALSE(engine_.Get(path).GetComponent<Engine::Label>()->IsEllipsized()) << path;
+    }
+  }
 }
 
 }  // namespace
