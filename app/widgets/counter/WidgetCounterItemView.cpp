@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/engine/Node.h"
+
 namespace Application::Core::View::Widgets::Counter {
 namespace {
 
@@ -48,8 +50,22 @@ void WidgetCounterItemView::SetTime(const Morvane::Utils::DateTime& harmTime) {
 
 void WidgetCounterItemView::SetValue(std::int32_t value, bool changed) {
   value_ = value;
-  if (valueText) valueText->SetText(std::to_string(value));
+  if (valueText) ShowValue();
   onChangeSubject_.OnNext(changed);
+}
+
+void WidgetCounterItemView::ShowValue() {
+  const std::string digits = std::to_string(value_);
+  valueText->SetText(digits);
+  if (digits.size() == shownDigits_) return;
+  shownDigits_ = digits.size();
+  // Years of days need more digits than a box holds at full size: the number shrinks to fit
+  // rather than end in "…".
+  if (fullFontSize_ == 0) fullFontSize_ = valueText->FontSize();
+  valueText->SetFontSize(fullFontSize_);
+  const float room = valueText->GetNode().RectSize().x;
+  const float width = valueText->Measure(0).x;
+  if (room > 0 && width > room) valueText->SetFontSize(fullFontSize_ * room / width);
 }
 
 void WidgetCounterItemView::IncreaseValue() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "app/widgets/counter/CounterItemType.h"
@@ -36,7 +37,11 @@ class WidgetCounterItemView : public Engine::Component {
   void OnCreate() override;
 
  private:
+  void ShowValue();
+
   std::int32_t value_ = 0;
+  size_t shownDigits_ = 0;
+  float fullFontSize_ = 0;
   Morvane::Reactivex::Subject<bool> onChangeSubject_;
 };
 

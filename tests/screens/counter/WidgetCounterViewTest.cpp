@@ -6,6 +6,7 @@
 #include "app/widgets/counter/WidgetCounterLayout.h"
 #include "app/widgets/counter/WidgetCounterView.h"
 #include "libs/localizations/LocalizationService.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
@@ -121,6 +122,16 @@ TEST_F(WidgetCounterViewTest, AHarmTimeAheadOfTheClockShowsZero) {
   harmTime_ = DateTime::Now() + TimeSpan(1, 0, 0);
   counter_->Start();
   EXPECT_EQ(Shown(), (std::vector<std::string>{"0", "0", "0", "0"}));
+}
+
+TEST_F(WidgetCounterViewTest, YearsOfDaysShrinkToFitTheirBoxInsteadOfBeingCut) {
+  harmTime_ = DateTime::Now() - TimeSpan::FromDays(12345);
+  counter_->Start();
+  EXPECT_EQ(Shown()[0], "12345");
+  auto* days = engine_.Get("daysItem/box/valueText").GetComponent<Engine::Label>();
+  EXPECT_FALSE(days->IsEllipsized());
+  EXPECT_LT(days->FontSize(),
+            engine_.Get("hoursItem/box/valueText").GetComponent<Engine::Label>()->FontSize());
 }
 
 }  // namespace
