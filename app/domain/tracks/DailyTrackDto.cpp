@@ -78,7 +78,7 @@ std::vector<std::string> DailyTrackDto::ResolvedTags(const TagIndex& index) cons
   std::vector<std::string> resolved;
   resolved.reserve(tags.size());
   for (const std::string& id : tags) {
-    if (index.Find(id)) resolved.push_back(id);
+    if (index.Contains(id)) resolved.push_back(id);
   }
   return resolved;
 }

@@ -42,7 +42,7 @@ class PendingTracks {
     for (std::size_t i = 0; i < stored.Size(); ++i) {
       DailyTrackDto record = stored.Record(i);
       // Reading a track drops ids that name no tag, so writing the list back stores it without them.
-      std::erase_if(record.tags, [&tags](const std::string& id) { return !tags.Find(id); });
+      std::erase_if(record.tags, [&tags](const std::string& id) { return !tags.Contains(id); });
       records_.push_back(std::move(record));
       days_.push_back(std::nullopt);
     }

@@ -20,6 +20,7 @@ class TagIndex {
   static TagIndex Read();
 
   std::optional<Tags::TagPtr> Find(std::string_view id) const;
+  bool Contains(std::string_view id) const { return byId_.find(id) != byId_.end(); }
 
  private:
   struct Hash {
