@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/screens/statistics/PieChartHeight.h"
 #include "app/screens/statistics/StatisticsView.h"
 #include "app/widgets/analytics/AnalyticsPanels.h"
 #include "app/widgets/dock/WidgetDockLayout.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
+#include "platform/engine/widgets/LayoutElement.h"
 #include "platform/engine/widgets/LinearLayoutGroup.h"
 #include "platform/engine/widgets/PieChart.h"
 
@@ -25,7 +27,6 @@ using Widgets::Journal::ScreenPage;
 using Widgets::Tags::TagView;
 
 constexpr float kLineChartHeight = 620;
-constexpr float kPieHeight = 760;
 constexpr float kEntriesHeight = 56;
 
 // A row of equally wide chips; each chip's caption is the text of its key.
@@ -51,25 +52,27 @@ std::vector<TagView*> AddChipRow(Engine::Node& column, const char* name,
   return views;
 }
 
+// A card that fits its entries count and a pie whose node grows with its legend.
 Engine::PieChart& AddPieCard(Engine::Node& column, Engine::Label*& entries) {
-  const float top = Theme::Space::CardPadding;
-  Engine::Node& card = PanelCard::Build(column, "pieCard", top + kEntriesHeight + Theme::Space::M + kPieHeight +
-                                                               Theme::Space::CardPadding);
+  Engine::Node& card = PanelCard::Build(column, "pieCard", 0);
+  auto& layout = card.AddComponent<Engine::VerticalLayoutGroup>();
+  layout.SetPadding(Engine::Insets::All(Theme::Space::CardPadding));
+  layout.SetSpacing(Theme::Space::M);
+  layout.SetFitHeight(true);
+
   Engine::Node& count = card.AddChild("pieChartEntries");
-  count.SetAnchors({0, 0}, {1, 0});
-  count.SetPivot({0, 0});
-  count.SetPosition({Theme::Space::CardPadding, top});
-  count.SetSize({-2 * Theme::Space::CardPadding, kEntriesHeight});
+  count.SetSize({0, kEntriesHeight});
   entries = &count.AddComponent<Engine::Label>("", Theme::Heading, Theme::Ink);
   entries->SetWrap(false);
   entries->SetEllipsis(true);
 
   Engine::Node& pie = card.AddChild("pieChart");
-  pie.SetAnchors({0, 0}, {1, 0});
-  pie.SetPivot({0.5f, 0});
-  pie.SetPosition({0, top + kEntriesHeight + Theme::Space::M});
-  pie.SetSize({-2 * Theme::Space::CardPadding, kPieHeight});
-  return pie.AddComponent<Engine::PieChart>();
+  auto& chart = pie.AddComponent<Engine::PieChart>();
+  auto& height = pie.AddComponent<PieChartHeight>();
+  height.pieChart = &chart;
+  height.layoutElement = &pie.AddComponent<Engine::LayoutElement>();
+  height.layoutElement->preferredHeight = height.Height();
+  return chart;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "libs/utils/RandomUtils.h"
 #include "platform/share/RecordingShareSheet.h"
 #include "tests/support/TemporaryFolder.h"
+#include "platform/engine/Theme.h"
 #include "platform/engine/widgets/LineChart.h"
 #include "platform/engine/widgets/PieChart.h"
 #include "tests/screens/journal/JournalScreensFixture.h"
@@ -163,6 +164,19 @@ TEST_F(StatisticsSceneTest, TheHomePanelShowsTheWeekWithADateUnderEveryDayAndOpe
   engine_.Tap("WidgetPanelAnalyticsView/moreButton");
   engine_.Step(0.1);
   EXPECT_EQ(CurrentScene(), "StatisticsScene");
+}
+
+// Every built-in feeling in one week: the legend lists all 23 and the pie keeps its size.
+TEST_F(StatisticsSceneTest, ALongLegendGrowsThePieCardInsteadOfSqueezingThePie) {
+  std::vector<std::string> feelings;
+  for (const auto& tag : Domain::Tags::Tag::GetAll("feeling")) feelings.push_back(tag->GetId());
+  Store(Local(2026, 3, 15, 8, 0), feelings);
+  Open(&NavigationProvider::Statistics);
+  engine_.Frame();
+  ASSERT_EQ(Pie().Entries().size(), feelings.size());
+  EXPECT_GE(Pie().PieArea().width, 500);
+  const float legendRows = Engine::Theme::Label.size * Engine::Theme::Label.lineHeight * feelings.size();
+  EXPECT_GE(Pie().LegendArea().height + 0.5f, legendRows);
 }
 
 TEST_F(StatisticsSceneTest, ShareHandsTheSheetACaptureOfTheScreenWithoutText) {
