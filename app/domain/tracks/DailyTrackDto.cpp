@@ -74,13 +74,4 @@ DailyTrack DailyTrackDto::ToDomain(const TagIndex& index) const {
   return DailyTrack(Morvane::Utils::FromUnixSeconds(date), std::move(resolved), notes, pledged);
 }
 
-std::vector<std::string> DailyTrackDto::ResolvedTags(const TagIndex& index) const {
-  std::vector<std::string> resolved;
-  resolved.reserve(tags.size());
-  for (const std::string& id : tags) {
-    if (index.Contains(id)) resolved.push_back(id);
-  }
-  return resolved;
-}
-
 }  // namespace Application::Core::Domain::Tracks

@@ -37,8 +37,6 @@ struct DailyTrackDto {
   // dropped, the others keep their order. The first form looks every id up on its own.
   DailyTrack ToDomain() const;
   DailyTrack ToDomain(const TagIndex& tags) const;
-  // The ids that still name a tag, in order: what a track read and saved again would store.
-  std::vector<std::string> ResolvedTags(const TagIndex& tags) const;
 };
 
 }  // namespace Application::Core::Domain::Tracks

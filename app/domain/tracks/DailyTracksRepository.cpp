@@ -57,7 +57,7 @@ class PendingTracks {
     tailUnsorted_ = true;
   }
 
-  const std::vector<DailyTrackDto>& Records() const { return records_; }
+  std::vector<DailyTrackDto> TakeRecords() && { return std::move(records_); }
 
  private:
   // A stable sort of a list that is in order but for its last record: that record moves to just
@@ -135,7 +135,7 @@ void DailyTracksRepository::Save(const std::vector<DailyTrack>& tracks) {
   const std::vector<DailyTrackDto> records = WithStoredTracks([&tracks](const StoredTracks& stored) {
     PendingTracks pending(stored, TagIndex::Read());
     for (const DailyTrack& track : tracks) pending.Apply(track);
-    return pending.Records();
+    return std::move(pending).TakeRecords();
   });
   StoredTracks::Write(records);
 }
