@@ -66,7 +66,8 @@ class Screen {
  public:
   explicit Screen(const char* scene) : engine({540, 960}) {
     clock->SetTimeZone("Europe/Madrid");
-    clock->SetNow(Morvane::Utils::ToUnixTicks(DateTime(2026, 3, 15, 10, 30, 0, 0, Morvane::Utils::DateTimeKind::Local)));
+    const DateTime now(2026, 3, 15, 10, 30, 0, 0, Morvane::Utils::DateTimeKind::Local);
+    clock->SetNow(Morvane::Utils::ToUnixTicks(now));
     storage->SetString("daily_tracks", TestSupport::DailyTracksFixture::TenYears());
     Morvane::Localizations::LocalizationService::Load();
     // Analytics that send nothing: the cost measured is the screen's.

@@ -41,24 +41,24 @@ std::vector<Meta::Shared::SimpleToggle*> JournalShareView::Toggles() const {
   return toggles;
 }
 
-void JournalShareView::ShowJournal() { journalText->SetText(WriteJournal(Widgets::Journal::TrackReads::LastTracks(kDays))); }
+void JournalShareView::ShowJournal() {
+  journalText->SetText(WriteJournal(Widgets::Journal::TrackReads::LastTracks(kDays)));
+}
 
 std::string JournalShareView::WriteJournal(const std::vector<Domain::Tracks::DailyTrack>& tracks) const {
   std::string text;
+  // A switched-on line is written even when its part is empty.
+  const auto line = [&text](const Meta::Shared::SimpleToggle* toggle, const char* key, const std::string& value) {
+    if (IsOn(toggle)) text += LocalizationService::GetText(key, value) + "\n";
+  };
   for (const auto& track : tracks) {
     if (!track.IsCompleted()) continue;
     text += LocalizationService::GetText("journal_date_x", GetDateLocalized(track.GetDate())) + "\n";
-    if (IsOn(harmToggle)) text += LocalizationService::GetText("journal_harm_x", ToString(track.GetTags("harm"))) + "\n";
-    if (IsOn(difficultyToggle)) {
-      text += LocalizationService::GetText("journal_difficulty_x", ToString(track.GetTags("difficulty"))) + "\n";
-    }
-    if (IsOn(concernsToggle)) {
-      text += LocalizationService::GetText("journal_concerns_x", ToString(track.GetTags("concern"))) + "\n";
-    }
-    if (IsOn(feelingsToggle)) {
-      text += LocalizationService::GetText("journal_feelings_x", ToString(track.GetTags("feeling"))) + "\n";
-    }
-    if (IsOn(notesToggle)) text += LocalizationService::GetText("journal_notes_x", track.GetNotes()) + "\n";
+    line(harmToggle, "journal_harm_x", ToString(track.GetTags("harm")));
+    line(difficultyToggle, "journal_difficulty_x", ToString(track.GetTags("difficulty")));
+    line(concernsToggle, "journal_concerns_x", ToString(track.GetTags("concern")));
+    line(feelingsToggle, "journal_feelings_x", ToString(track.GetTags("feeling")));
+    line(notesToggle, "journal_notes_x", track.GetNotes());
     text += "\n";
   }
   return text;

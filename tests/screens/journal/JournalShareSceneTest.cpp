@@ -59,7 +59,9 @@ TEST_F(JournalShareSceneTest, EachSwitchLeavesOutItsLineAndWithAllOffOnlyTheDate
   Switch("notesToggle");
   EXPECT_EQ(Text(), "Day: Friday, 13 March\n\nDay: Saturday, 14 March\n\n");
   Switch("notesToggle");
-  EXPECT_EQ(Text(), "Day: Friday, 13 March\nNotes: Tea with Ana\n\nDay: Saturday, 14 March\nNotes: Only words today\n\n");
+  EXPECT_EQ(Text(),
+            "Day: Friday, 13 March\nNotes: Tea with Ana\n\n"
+            "Day: Saturday, 14 March\nNotes: Only words today\n\n");
 }
 
 TEST_F(JournalShareSceneTest, DatesAndTagsFollowTheLanguage) {
