@@ -60,11 +60,11 @@ Node& AddSheet(Node& root) {
 
 }  // namespace
 
-DesktopShareSheet::DesktopShareSheet(ShareSheetTexts texts)
-    : DesktopShareSheet(std::move(texts), ShareFolders::Pictures()) {}
+DesktopShareSheet::DesktopShareSheet(Captions captions)
+    : DesktopShareSheet(std::move(captions), ShareFolders::Pictures()) {}
 
-DesktopShareSheet::DesktopShareSheet(ShareSheetTexts texts, std::filesystem::path picturesFolder)
-    : texts_(std::move(texts)), picturesFolder_(std::move(picturesFolder)) {}
+DesktopShareSheet::DesktopShareSheet(Captions captions, std::filesystem::path picturesFolder)
+    : captions_(std::move(captions)), picturesFolder_(std::move(picturesFolder)) {}
 
 void DesktopShareSheet::Open(const ShareRequest& request) {
   Engine::Stage* stage = Engine::Stage::Current();
@@ -72,7 +72,7 @@ void DesktopShareSheet::Open(const ShareRequest& request) {
     Log::Warning("No engine stage is running to show the share sheet on; the share is dropped");
     return;
   }
-  Build(stage->OverlayRoot(), request, texts_, picturesFolder_);
+  Build(stage->OverlayRoot(), request, captions_(), picturesFolder_);
 }
 
 Node& DesktopShareSheet::Build(Node& parent, const ShareRequest& request, const ShareSheetTexts& texts,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/share/ShareSheet.h"
 #include "platform/share/ShareSheetTexts.h"
@@ -22,8 +23,11 @@ namespace Platform {
 // "backdrop", "sheet", "copyTextRow", "savePictureRow", "sendEmailRow", each row with a "label".
 class DesktopShareSheet : public ShareSheet {
  public:
-  explicit DesktopShareSheet(ShareSheetTexts texts = {});
-  DesktopShareSheet(ShareSheetTexts texts, std::filesystem::path picturesFolder);
+  // The captions are asked for at every opening, so a language chosen meanwhile shows.
+  using Captions = std::function<ShareSheetTexts()>;
+
+  explicit DesktopShareSheet(Captions captions = [] { return ShareSheetTexts{}; });
+  DesktopShareSheet(Captions captions, std::filesystem::path picturesFolder);
 
   // Without a running engine stage there is nowhere to draw; the request is logged and dropped.
   void Open(const ShareRequest& request) override;
@@ -32,7 +36,7 @@ class DesktopShareSheet : public ShareSheet {
                              const std::filesystem::path& picturesFolder);
 
  private:
-  ShareSheetTexts texts_;
+  Captions captions_;
   std::filesystem::path picturesFolder_;
 };
 

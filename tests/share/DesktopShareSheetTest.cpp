@@ -42,7 +42,7 @@ class DesktopShareSheetTest : public testing::Test {
   }
 
   void Open(ShareRequest request) {
-    DesktopShareSheet(ShareSheetTexts{}, folder.Path() / "Pictures" / "Tidewell").Open(request);
+    DesktopShareSheet([] { return ShareSheetTexts{}; }, folder.Path() / "Pictures" / "Tidewell").Open(request);
     engine.Frame();
   }
 

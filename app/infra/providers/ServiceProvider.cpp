@@ -7,6 +7,7 @@
 #include "app/infra/initializers/DesktopServices.h"
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/RepositoryProvider.h"
+#include "libs/localizations/LocalizationService.h"
 #include "platform/settings/DevelopmentMode.h"
 #include "platform/settings/Settings.h"
 #include "platform/share/DesktopShareSheet.h"
@@ -55,11 +56,16 @@ std::shared_ptr<Platform::AdvertisingService> ServiceProvider::AdvertisingServic
   return Lazy<Platform::AdvertisingService>();
 }
 
-// FIXME: the sheet's captions are English until the phrase table has keys for them.
 std::shared_ptr<Morvane::Share::ShareService> ServiceProvider::ShareService() {
   return Lazy<Morvane::Share::ShareService>([] {
-    return std::make_shared<Morvane::Share::ShareService>(std::make_shared<Platform::DesktopShareSheet>(),
-                                                          Platform::ShareFolders::Cache());
+    auto captions = [] {
+      using Morvane::Localizations::LocalizationService;
+      return Platform::ShareSheetTexts{LocalizationService::GetText("share_copy_text"),
+                                       LocalizationService::GetText("share_save_picture"),
+                                       LocalizationService::GetText("share_send_email")};
+    };
+    return std::make_shared<Morvane::Share::ShareService>(
+        std::make_shared<Platform::DesktopShareSheet>(captions), Platform::ShareFolders::Cache());
   });
 }
 
