@@ -8,12 +8,12 @@
 namespace {
 
 using AudioTests::MakeWav;
-using AudioTests::WavSpec;
+using AudioTests::WavShape;
 using Engine::ClipProbe;
 
 struct WavCase {
   const char* name;
-  WavSpec spec;
+  WavShape shape;
   double seconds;
   int channels;
 };
@@ -31,7 +31,7 @@ TEST(ClipProbe, ReadsTheLengthOfWavFilesFromTheirHeaders) {
   };
   for (const WavCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto bytes = MakeWav(c.spec);
+    const auto bytes = MakeWav(c.shape);
     const auto inspection = ClipProbe::Inspect(bytes);
     ASSERT_TRUE(inspection.format) << inspection.error;
     EXPECT_EQ(inspection.format->encoding, Engine::ClipFormat::Encoding::Wav);

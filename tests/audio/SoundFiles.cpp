@@ -20,28 +20,28 @@ void Put(std::vector<std::byte>& out, std::string_view tag) {
 
 }  // namespace
 
-std::vector<std::byte> MakeWav(const WavSpec& spec) {
-  const uint32_t block = spec.channels * spec.bits / 8u;
-  const uint32_t dataBytes = spec.frames * block;
+std::vector<std::byte> MakeWav(const WavShape& shape) {
+  const uint32_t block = shape.channels * shape.bits / 8u;
+  const uint32_t dataBytes = shape.frames * block;
   std::vector<std::byte> out;
   Put(out, "RIFF");
   Put(out, 0, 4);  // not read by players
   Put(out, "WAVE");
-  if (spec.leadingChunkBytes) {
+  if (shape.leadingChunkBytes) {
     Put(out, "LIST");
-    Put(out, *spec.leadingChunkBytes, 4);
-    out.resize(out.size() + *spec.leadingChunkBytes + (*spec.leadingChunkBytes & 1u), std::byte{0});
+    Put(out, *shape.leadingChunkBytes, 4);
+    out.resize(out.size() + *shape.leadingChunkBytes + (*shape.leadingChunkBytes & 1u), std::byte{0});
   }
   Put(out, "fmt ");
   Put(out, 16, 4);
-  Put(out, spec.formatTag, 2);
-  Put(out, spec.channels, 2);
-  Put(out, spec.rate, 4);
-  Put(out, spec.rate * block, 4);
+  Put(out, shape.formatTag, 2);
+  Put(out, shape.channels, 2);
+  Put(out, shape.rate, 4);
+  Put(out, shape.rate * block, 4);
   Put(out, block, 2);
-  Put(out, spec.bits, 2);
+  Put(out, shape.bits, 2);
   Put(out, "data");
-  Put(out, spec.claimedDataBytes.value_or(dataBytes), 4);
+  Put(out, shape.claimedDataBytes.value_or(dataBytes), 4);
   out.resize(out.size() + dataBytes, std::byte{0});
   return out;
 }

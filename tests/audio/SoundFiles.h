@@ -10,7 +10,7 @@
 namespace AudioTests {
 
 // Bytes of a WAV file made in memory, for header cases no real file shows.
-struct WavSpec {
+struct WavShape {
   uint16_t formatTag = 1;
   uint16_t channels = 1;
   uint32_t rate = 44100;
@@ -21,7 +21,7 @@ struct WavSpec {
   // A chunk of this many bytes before "fmt ", to check chunk skipping and padding.
   std::optional<uint32_t> leadingChunkBytes = std::nullopt;
 };
-std::vector<std::byte> MakeWav(const WavSpec& spec);
+std::vector<std::byte> MakeWav(const WavShape& shape);
 
 std::vector<std::byte> ReadBytes(const std::filesystem::path& path);
 
