@@ -153,5 +153,31 @@ TEST_F(Animations, DestroyingTheNodeEndsItsTweensAndFinishedOnesAreForgotten) {
   EXPECT_FALSE(reported);
 }
 
+// A scale stream made while the node lived may be subscribed, or still running, after the node
+// is gone; either way it must end quietly and never touch the freed node.
+TEST_F(Animations, TweenScaleOutlivingItsNodeCompletesWithoutReporting) {
+  struct Case {
+    const char* name;
+    bool subscribeBeforeDestroy;
+  } cases[] = {{"destroyed mid-tween", true}, {"subscribed after destruction", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Node& node = engine.GetStage().SceneRoot().AddChild("scaled");
+    auto stream = AnimationExtensions::TweenScale({1, 1, 1}, {2, 2, 2}, 1, node);
+    bool reported = false, completed = false;
+    auto subscribe = [&] { stream.Subscribe([&](Unit) { reported = true; }, [&] { completed = true; }); };
+    if (c.subscribeBeforeDestroy) {
+      subscribe();
+      engine.Step(0.3);
+    }
+    node.Destroy();
+    engine.Frame();
+    if (!c.subscribeBeforeDestroy) subscribe();
+    engine.Step(1.5);
+    EXPECT_FALSE(reported);
+    EXPECT_TRUE(completed);
+  }
+}
+
 }  // namespace
 }  // namespace Morvane::Utils::UI

@@ -92,12 +92,21 @@ AnimationExtensions::Disposable AnimationExtensions::TweenPosition(Engine::Node&
 }
 
 Observable<Unit> AnimationExtensions::TweenScale(Vector3 from, Vector3 to, float duration, Engine::Node& node) {
+  // The node may be gone by the time someone subscribes, so hold its lifetime's handle rather
+  // than trusting the pointer.
   Engine::Node* target = &node;
-  return Reactivex::Observables::Create<Unit>([target, from, to, duration](const Reactivex::Observer<Unit>& o) {
-    return AnimationLifetime::Of(*target).Run(ScaleTween(*target, from, to, duration).IgnoreElements(), [o] {
+  std::weak_ptr<const void> alive = AnimationLifetime::Of(node).Alive();
+  return Reactivex::Observables::Create<Unit>([target, alive, from, to, duration](const Reactivex::Observer<Unit>& o) {
+    if (alive.expired()) {
+      o.OnCompleted();
+      return Disposable();
+    }
+    auto reachedEnd = [o] {
       o.OnNext(Unit{});
       o.OnCompleted();
-    });
+    };
+    return AnimationLifetime::Of(*target).Run(ScaleTween(*target, from, to, duration).IgnoreElements(), reachedEnd,
+                                              [o] { o.OnCompleted(); });
   });
 }
 

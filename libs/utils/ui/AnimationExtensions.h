@@ -34,8 +34,8 @@ class AnimationExtensions {
   // Moves the node from (x, 0) to (x, -500) over five seconds, x being its position now.
   static Disposable TweenPosition(Engine::Node& node);
   // A linear scale tween; the stream reports once when the final scale is applied, then
-  // completes. Nothing moves until it is subscribed, which must happen while the node lives; if
-  // the node is destroyed first the stream simply never reports.
+  // completes. Nothing moves until it is subscribed. If the node is destroyed first, before or
+  // during the tween, the stream completes without reporting.
   static Reactivex::Observable<Reactivex::Unit> TweenScale(Vector3 from, Vector3 to, float duration,
                                                            Engine::Node& node);
   // From nothing to `scaleFactor` times the current scale, then back to it, `duration` each way;

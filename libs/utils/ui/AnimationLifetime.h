@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "libs/reactivex/Disposable.h"
 #include "libs/reactivex/Observable.h"
@@ -23,10 +24,14 @@ class AnimationLifetime : public Engine::Component {
   static AnimationLifetime& Of(Engine::Node& node);
 
   // Subscribes to `animation` until it ends or the node goes. `onEnd` runs when the animation
-  // ended by itself (not when it was stopped or the node went).
+  // ended by itself; `onNodeGone` when the node's destruction cut it short. Neither runs when the
+  // returned handle stopped it.
   Reactivex::Disposable Run(const Reactivex::Observable<Reactivex::Unit>& animation,
-                            std::function<void()> onEnd = {});
+                            std::function<void()> onEnd = {}, std::function<void()> onNodeGone = {});
   int Running() const { return static_cast<int>(running_.size()); }
+  // Expires when the node is destroyed: work started later (a stream subscribed after the call
+  // that made it) checks this before it touches the node.
+  std::weak_ptr<const void> Alive() const { return alive_; }
 
  protected:
   void OnDestroy() override { StopAll(); }
@@ -34,8 +39,14 @@ class AnimationLifetime : public Engine::Component {
  private:
   void StopAll();
 
-  std::map<int, Reactivex::Disposable> running_;
+  struct Animation {
+    Reactivex::Disposable subscription;
+    std::function<void()> onNodeGone;
+  };
+
+  std::map<int, Animation> running_;
   int nextId_ = 0;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 }  // namespace Morvane::Utils::UI
