@@ -2,10 +2,10 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "app/screens/gallery/GalleryDragPad.h"
 #include "app/screens/gallery/GalleryOverlays.h"
-#include "app/screens/gallery/GallerySampleChart.h"
 #include "app/screens/gallery/GalleryTypingField.h"
 #include "app/screens/gallery/GalleryView.h"
 #include "app/screens/gallery/GalleryWidgets.h"
@@ -16,6 +16,7 @@
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
+#include "platform/engine/widgets/LineChart.h"
 
 // Sections top to bottom, each a function: title, type card, palette, icon card, buttons,
 // typing field, drag pad, chart card, dock.
@@ -142,12 +143,21 @@ void BuildDragPad(Node& root) {
   pad.knob = &knob;
 }
 
+// The statistics card's look: a white smoothed line over a soft fill on Tide, a few days named
+// under it and no y labels.
 void BuildChart(Node& root) {
-  Node& card = AddCard(root, "chartCard", {kMargin, 1468, kWidth, 220}, Theme::Tide);
-  AddLabel(card, "chartTitle", {48, 24, 600, 48}, "This week", Theme::Label, Theme::White);
+  Node& card = AddCard(root, "chartCard", {kMargin, 1468, kWidth, 236}, Theme::Tide);
+  AddLabel(card, "chartTitle", {48, 20, 600, 48}, "This week", Theme::Label, Theme::White);
   Node& chart = card.AddChild("chart");
-  chart.SetRect({48, 88, kWidth - 96, 108});
-  chart.AddComponent<GallerySampleChart>();
+  chart.SetRect({48, 68, kWidth - 96, 156});
+  auto& lineChart = chart.AddComponent<Engine::LineChart>();
+  Engine::LineDataSet week;
+  week.entries = {{0, 1}, {1, 2.2f}, {2, 1.6f}, {3, 2.8f}, {4, 2.4f}, {5, 3.4f}, {6, 3}};
+  week.lineColor = Theme::White;
+  week.drawFilled = true;
+  week.cubicBezier = true;
+  lineChart.AddDataSet(std::move(week));
+  lineChart.SetXLabels({"Mon", "", "", "Thu", "", "", "Sun"});
 }
 
 void BuildDock(Node& root) {
