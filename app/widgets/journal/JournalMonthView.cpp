@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "app/widgets/journal/JournalPanels.h"
 #include "app/widgets/journal/TrackReads.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/utils/StringEx.h"
 #include "libs/utils/ui/AnimationExtensions.h"
 #include "libs/utils/ui/DestroyChild.h"
+#include "platform/engine/Node.h"
 
 namespace Application::Core::View::Widgets::Journal {
 
@@ -40,6 +42,17 @@ void JournalMonthView::ShowCalendar(const std::vector<Domain::Tracks::DailyTrack
   dateText->SetText(GetMonthYear());
   Morvane::Utils::UI::DestroyChild(*daysContainer);
   for (const auto& track : tracks) AddCalendarDay(track, *daysContainer);
+  FitRows(tracks.size());
+}
+
+// February fills four rows and the longer months five; a fixed height would leave a gap under
+// the short ones, so grid and card change by the same amount.
+void JournalMonthView::FitRows(size_t days) {
+  const Engine::Vec2 grid = daysContainer->SizeDelta();
+  const float height = JournalPanels::DaysGridHeight(RowsFor(days));
+  daysContainer->SetSize({grid.x, height});
+  Engine::Node& card = GetNode();
+  card.SetSize({card.SizeDelta().x, card.SizeDelta().y + height - grid.y});
 }
 
 void JournalMonthView::NextMonth() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ class Node;
 namespace Application::Core::View::Widgets::Journal {
 
 // The month calendar: the month's name and year between previous and next arrows, and one cell
-// per day of the month, day 1 first whatever its weekday (each cell names its own weekday).
+// per day of the month, day 1 first whatever its weekday (each cell names its own weekday). The
+// grid, and the card with it, is as tall as the rows the shown month fills.
 // Every visit starts at the current month; going back has no limit, going forward stops at the
 // current month.
 class JournalMonthView : public Engine::Component {
@@ -39,6 +41,8 @@ class JournalMonthView : public Engine::Component {
   // "March 2026" in the current language.
   std::string GetMonthYear() const;
   void AddCalendarDay(const Domain::Tracks::DailyTrack& track, Engine::Node& container);
+  // Rows of seven the month's cells fill, day 1 first: ceil(days / 7).
+  static int RowsFor(size_t days) { return static_cast<int>((days + 6) / 7); }
   void OnNext();
   void OnPrevious();
 
@@ -50,6 +54,8 @@ class JournalMonthView : public Engine::Component {
   void OnShow() override;
 
  private:
+  void FitRows(size_t days);
+
   Morvane::Utils::DateTime currentDate_;
 };
 

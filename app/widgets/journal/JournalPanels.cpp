@@ -22,6 +22,7 @@ constexpr float kPad = Theme::Space::CardPadding;
 constexpr float kBelowTitle = kPad + PanelCard::kTitleHeight + Theme::Space::M;
 constexpr float kAlertSize = 48;
 constexpr float kArrowIcon = 64;
+// Until the first month is shown; then the card follows the rows the month fills.
 constexpr int kMonthRows = 5;
 
 Engine::Node& AddDaysGrid(Engine::Node& card, const char* name, float top, int rows) {
@@ -29,7 +30,7 @@ Engine::Node& AddDaysGrid(Engine::Node& card, const char* name, float top, int r
   grid.SetAnchors({0, 0}, {1, 0});
   grid.SetPivot({0.5f, 0});
   grid.SetPosition({0, top});
-  grid.SetSize({-2 * Theme::Space::M, rows * JournalPanels::kDayHeight + (rows - 1) * JournalPanels::kDayLineSpacing});
+  grid.SetSize({-2 * Theme::Space::M, JournalPanels::DaysGridHeight(rows)});
   auto& layout = grid.AddComponent<Engine::GridLayoutGroup>();
   layout.SetColumns(7);
   layout.SetCellHeight(JournalPanels::kDayHeight);
@@ -38,6 +39,10 @@ Engine::Node& AddDaysGrid(Engine::Node& card, const char* name, float top, int r
 }
 
 }  // namespace
+
+float JournalPanels::DaysGridHeight(int rows) {
+  return rows > 0 ? rows * kDayHeight + (rows - 1) * kDayLineSpacing : 0;
+}
 
 Engine::Node& JournalPanels::AddAlertIcon(Engine::Node& button) {
   Engine::Node& alert = button.AddChild("alertIcon");
@@ -132,8 +137,7 @@ JournalWeekView& JournalPanels::BuildWeekCard(Engine::Node& parent) {
 
 JournalMonthView& JournalPanels::BuildMonthCard(Engine::Node& parent) {
   const float gridTop = Theme::Space::L + Theme::MinTouchTarget + Theme::Space::M;
-  const float gridHeight = kMonthRows * kDayHeight + (kMonthRows - 1) * kDayLineSpacing;
-  Engine::Node& card = PanelCard::Build(parent, "JournalMonthView", gridTop + gridHeight + kPad);
+  Engine::Node& card = PanelCard::Build(parent, "JournalMonthView", gridTop + DaysGridHeight(kMonthRows) + kPad);
   Engine::Button& previous = AddArrow(card, "previousButton", "pictures/previous.svg", 0);
   Engine::Button& next = AddArrow(card, "nextButton", "pictures/next.svg", 1);
 

@@ -21,6 +21,9 @@ class JournalPanels {
   static constexpr float kDayHeight = 176;
   static constexpr float kDayLineSpacing = 16;
 
+  // The height of a seven-column grid of days with `rows` rows (none for no rows).
+  static float DaysGridHeight(int rows);
+
   // "WidgetPanelJournalView": title with "more", the week strip, today's check-in button with
   // its alert mark.
   static WidgetPanelJournalView& BuildWidgetPanelJournal(Engine::Node& parent);
