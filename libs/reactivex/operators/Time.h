@@ -11,19 +11,40 @@
 
 namespace Morvane::Reactivex {
 
+namespace Detail {
+
+// Deliveries waiting on a timer or a frame hook. They are owned by the subscription, so
+// unsubscribing cancels every one still pending.
+struct PendingDeliveries {
+  std::map<int, Disposable> pending;
+  int nextId = 0;
+};
+
+template <class T>
+std::shared_ptr<PendingDeliveries> OwnPendingDeliveries(const Observer<T>& down) {
+  auto state = std::make_shared<PendingDeliveries>();
+  down.Add(Disposable::Create([state] {
+    auto pending = std::exchange(state->pending, {});
+    for (auto& [id, hook] : pending) hook.Dispose();
+  }));
+  return state;
+}
+
+// Values and the end both go through `later`; a failure is passed on at once.
+template <class T, class Later>
+Disposable SubscribeDeferred(const Observer<T>& down, const Observable<T>& source, Later later) {
+  Observer<T> up([down, later](const T& v) { later([down, v] { down.OnNext(v); }); },
+                 [down](const Error& e) { down.OnError(e); },
+                 [down, later] { later([down] { down.OnCompleted(); }); });
+  return SubscribeFor(down, source, up);
+}
+
+}  // namespace Detail
+
 template <class T>
 Observable<T> Observable<T>::Delay(double seconds) const {
   return Observable<T>([source = *this, seconds](const Observer<T>& down) {
-    // Pending deliveries are timers owned by the subscription, so unsubscribing cancels them.
-    struct State {
-      std::map<int, Disposable> pending;
-      int nextId = 0;
-    };
-    auto state = std::make_shared<State>();
-    down.Add(Disposable::Create([state] {
-      auto pending = std::exchange(state->pending, {});
-      for (auto& [id, timer] : pending) timer.Dispose();
-    }));
+    auto state = Detail::OwnPendingDeliveries(down);
     auto later = [state, seconds](std::function<void()> action) {
       int id = state->nextId++;
       state->pending[id] = MainThread::Schedule(seconds, [state, id, action] {
@@ -31,10 +52,7 @@ Observable<T> Observable<T>::Delay(double seconds) const {
         action();
       });
     };
-    Observer<T> up([down, later](const T& v) { later([down, v] { down.OnNext(v); }); },
-                   [down](const Error& e) { down.OnError(e); },
-                   [down, later] { later([down] { down.OnCompleted(); }); });
-    return Detail::SubscribeFor(down, source, up);
+    return Detail::SubscribeDeferred(down, source, later);
   });
 }
 
@@ -113,15 +131,7 @@ Observable<T> Observable<T>::Throttle(double seconds) const {
 template <class T>
 Observable<T> Observable<T>::DelayFrame(int frames) const {
   return Observable<T>([source = *this, frames](const Observer<T>& down) {
-    struct State {
-      std::map<int, Disposable> pending;
-      int nextId = 0;
-    };
-    auto state = std::make_shared<State>();
-    down.Add(Disposable::Create([state] {
-      auto pending = std::exchange(state->pending, {});
-      for (auto& [id, hook] : pending) hook.Dispose();
-    }));
+    auto state = Detail::OwnPendingDeliveries(down);
     // Counts update phases; the action runs in the update of the frame `frames` later.
     auto later = [state, frames](std::function<void()> action) {
       int id = state->nextId++;
@@ -134,10 +144,7 @@ Observable<T> Observable<T>::DelayFrame(int frames) const {
         action();
       });
     };
-    Observer<T> up([down, later](const T& v) { later([down, v] { down.OnNext(v); }); },
-                   [down](const Error& e) { down.OnError(e); },
-                   [down, later] { later([down] { down.OnCompleted(); }); });
-    return Detail::SubscribeFor(down, source, up);
+    return Detail::SubscribeDeferred(down, source, later);
   });
 }
 
