@@ -3,6 +3,7 @@
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/meta/shared/TextButton.h"
 #include "app/screens/languages/LanguageView.h"
+#include "app/widgets/backbutton/BackButtonLayout.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
@@ -21,18 +22,6 @@ namespace Theme = Engine::Theme;
 constexpr float kTopBar = 96;
 constexpr float kRowHeight = 136;
 constexpr float kIconSize = 56;
-
-Engine::Button& BuildBackButton(Engine::Node& view) {
-  Engine::Node& back = view.AddChild("backButton");
-  back.SetRect({Theme::Space::L, kTopBar, Theme::MinTouchTarget, Theme::MinTouchTarget});
-  auto& button = back.AddComponent<Engine::Button>();
-  Engine::Node& icon = back.AddChild("icon");
-  icon.SetAnchor({0.5f, 0.5f});
-  icon.SetPivot({0.5f, 0.5f});
-  icon.SetSize({72, 72});
-  icon.AddComponent<Engine::Image>("pictures/back.svg", Theme::Ink);
-  return button;
-}
 
 void BuildTitle(Engine::Node& view) {
   Engine::Node& title = view.AddChild("title");
@@ -96,7 +85,7 @@ void LanguagesScene::Build(Engine::Node& root) {
   Engine::Node& view = root.AddChild("LanguageView");
   view.Stretch();
   view.AddComponent<Engine::Panel>(Theme::Background);
-  Engine::Button& back = BuildBackButton(view);
+  Engine::Button& back = Widgets::BackButton::BackButtonLayout::Build(view, kTopBar);
   BuildTitle(view);
   Engine::Node& container = BuildContainer(view);
 

@@ -1,6 +1,6 @@
 #include "app/screens/track/TrackingLayout.h"
 
-#include "platform/engine/Image.h"
+#include "app/widgets/backbutton/BackButtonLayout.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/widgets/FlowLayoutGroup.h"
@@ -37,15 +37,7 @@ Engine::Node& TrackingLayout::Screen(Engine::Node& root, const char* name) {
 }
 
 Engine::Button& TrackingLayout::BackButton(Engine::Node& view) {
-  Engine::Node& back = view.AddChild("backButton");
-  back.SetRect({Theme::Space::L, kTopBar, Theme::MinTouchTarget, Theme::MinTouchTarget});
-  auto& button = back.AddComponent<Engine::Button>();
-  Engine::Node& icon = back.AddChild("icon");
-  icon.SetAnchor({0.5f, 0.5f});
-  icon.SetPivot({0.5f, 0.5f});
-  icon.SetSize({72, 72});
-  icon.AddComponent<Engine::Image>("pictures/back.svg", Theme::Ink);
-  return button;
+  return Widgets::BackButton::BackButtonLayout::Build(view, kTopBar);
 }
 
 Engine::Node& TrackingLayout::Page(Engine::Node& view, float bottom) {
