@@ -12,18 +12,15 @@
 #include "app/screens/counter/CounterView.h"
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationService.h"
-#include "libs/navigation/NavigationService.h"
 #include "libs/share/ShareService.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
-#include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/share/RecordingShareSheet.h"
-#include "tests/screens/counter/CounterTestClock.h"
-#include "tests/support/ScopedMemoryStorage.h"
+#include "tests/screens/support/ClockedScreenTest.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Application::Core::View::Screens::Counter {
@@ -33,6 +30,7 @@ using Morvane::Localizations::Language;
 using Morvane::Localizations::LocalizationService;
 using Morvane::Utils::DateTime;
 using Morvane::Utils::TimeSpan;
+using TestSupport::ScreenTestClock;
 
 std::string TrackJson(const DateTime& date, const std::string& tags) {
   return R"({"date":)" + std::to_string(Morvane::Utils::ToUnixSeconds(date)) + R"(,"tags":[)" + tags +
@@ -41,24 +39,19 @@ std::string TrackJson(const DateTime& date, const std::string& tags) {
 
 // The counter screen opened from a stand-in home screen on Tuesday 10 March 2026, 12:00 in
 // Madrid, with a harm-free start stored on Sunday 8 March at 09:15.
-class CounterSceneTest : public ::testing::Test {
+class CounterSceneTest : public TestSupport::ClockedScreenTest {
  protected:
   void SetUp() override {
-    Infra::Providers::DependencyProvider::Clear();
-    Morvane::Navigation::NavigationService::Reset();
-    Infra::Providers::NavigationProvider::Reset();
+    ClockedScreenTest::SetUp();
     Infra::Providers::DependencyProvider::Set(
         std::make_shared<Morvane::Share::ShareService>(sheet_, cache_.Path()));
-    LocalizationService::Load();
-    LocalizationService::SetApplicationLanguage(Language::English);
     // Half a second past the minute, so a tick a frame early or late shows the same seconds.
-    clock_.SetNow(CounterTestClock::Local(2026, 3, 10, 12, 0, 0).AddMilliseconds(500));
+    clock_.SetNow(ScreenTestClock::Local(2026, 3, 10, 12, 0, 0).AddMilliseconds(500));
     stored_ = "[" + TrackJson(kHarm, R"("harm_no")") + "]";
     Morvane::Storage::StorageService::SaveString("daily_tracks", stored_);
-    Engine::SceneRegistry::Register("HomeScene", [](Engine::Node& root) { root.AddChild("home"); });
+    RegisterStandInHome();
     CounterScene::Register();
   }
-  void TearDown() override { Infra::Providers::DependencyProvider::Clear(); }
 
   void Open() {
     Infra::Providers::NavigationProvider::Home();
@@ -80,10 +73,7 @@ class CounterSceneTest : public ::testing::Test {
   static std::string Stored() { return Morvane::Storage::StorageService::GetString("daily_tracks", ""); }
   static DateTime HarmTime() { return Infra::Providers::ActionProvider::GetHarmTime()->Execute(); }
 
-  const DateTime kHarm = CounterTestClock::Local(2026, 3, 8, 9, 15, 0);
-  TestSupport::ScopedMemoryStorage storage_;
-  CounterTestClock clock_;
-  Engine::HeadlessEngine engine_{{450, 800}, clock_.Get()};
+  const DateTime kHarm = ScreenTestClock::Local(2026, 3, 8, 9, 15, 0);
   std::string stored_;
   TestSupport::TemporaryFolder cache_;
   std::shared_ptr<Platform::RecordingShareSheet> sheet_ = std::make_shared<Platform::RecordingShareSheet>();
@@ -138,7 +128,7 @@ TEST_F(CounterSceneTest, ApplyingADayLessMovesTheStartOneDayLater) {
   Open();
   engine_.Tap("daysItem/decreaseValueButton");
   engine_.Tap("applyButton");
-  EXPECT_EQ(HarmTime(), CounterTestClock::Local(2026, 3, 9, 9, 15, 0));
+  EXPECT_EQ(HarmTime(), ScreenTestClock::Local(2026, 3, 9, 9, 15, 0));
   EXPECT_EQ(Shown(), (std::vector<std::string>{"1", "2", "45", "0"}));
 }
 

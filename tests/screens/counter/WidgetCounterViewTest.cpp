@@ -10,7 +10,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
-#include "tests/screens/counter/CounterTestClock.h"
+#include "tests/screens/support/ScreenTestClock.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::View::Widgets::Counter {
@@ -18,7 +18,7 @@ namespace {
 
 using Morvane::Utils::DateTime;
 using Morvane::Utils::TimeSpan;
-using Screens::Counter::CounterTestClock;
+using TestSupport::ScreenTestClock;
 
 // The editable counter alone in a scene, counting from a harm time 3 days, 23 hours, 59 minutes
 // and 59 seconds before now.
@@ -26,7 +26,7 @@ class WidgetCounterViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Morvane::Localizations::LocalizationService::Load();
-    clock_.SetNow(CounterTestClock::Local(2026, 3, 10, 12, 0, 0));
+    clock_.SetNow(ScreenTestClock::Local(2026, 3, 10, 12, 0, 0));
     // Half a second off the whole seconds, so a tick a frame early or late shows the same values.
     harmTime_ =
         DateTime::Now() - TimeSpan::FromDays(3) - TimeSpan(23, 59, 59) - TimeSpan::FromMilliseconds(500);
@@ -48,7 +48,7 @@ class WidgetCounterViewTest : public ::testing::Test {
   }
 
   TestSupport::ScopedMemoryStorage storage_;
-  CounterTestClock clock_;
+  ScreenTestClock clock_;
   Engine::HeadlessEngine engine_{{450, 800}, clock_.Get()};
   DateTime harmTime_;
   WidgetCounterView* counter_ = nullptr;

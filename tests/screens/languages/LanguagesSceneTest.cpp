@@ -5,19 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/languages/LanguagesScene.h"
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/localizations/ui/Localizable.h"
-#include "libs/navigation/NavigationService.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
-#include "tests/support/ScopedMemoryStorage.h"
+#include "tests/screens/support/ScreenTest.h"
 
 namespace Application::Core::View::Screens::Languages {
 namespace {
@@ -27,14 +25,10 @@ using Morvane::Localizations::LocalizationService;
 
 // The language screen opened from a stand-in settings screen whose title is a Localizable label,
 // so a change of language can be seen on it.
-class LanguagesSceneTest : public ::testing::Test {
+class LanguagesSceneTest : public TestSupport::ScreenTest {
  protected:
   void SetUp() override {
-    Infra::Providers::DependencyProvider::Clear();
-    Morvane::Navigation::NavigationService::Reset();
-    Infra::Providers::NavigationProvider::Reset();
-    LocalizationService::Load();
-    LocalizationService::SetApplicationLanguage(Language::English);
+    ScreenTest::SetUp();
     Engine::SceneRegistry::Register("SettingsScene", [](Engine::Node& root) {
       Engine::Node& title = root.AddChild("settingsTitle");
       title.AddComponent<Engine::Label>();
@@ -42,7 +36,6 @@ class LanguagesSceneTest : public ::testing::Test {
     });
     LanguagesScene::Register();
   }
-  void TearDown() override { Infra::Providers::DependencyProvider::Clear(); }
 
   void OpenFromSettings() {
     Infra::Providers::NavigationProvider::Settings();
@@ -51,7 +44,6 @@ class LanguagesSceneTest : public ::testing::Test {
     engine_.Frame();
   }
 
-  TestSupport::ScopedMemoryStorage storage_;
   Engine::HeadlessEngine engine_;
 };
 

@@ -5,21 +5,17 @@
 #include <string>
 
 #include "app/infra/providers/ActionProvider.h"
-#include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/pledge/PledgeScene.h"
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationService.h"
-#include "libs/navigation/NavigationService.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
-#include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/TextInput.h"
-#include "tests/screens/counter/CounterTestClock.h"
-#include "tests/support/ScopedMemoryStorage.h"
+#include "tests/screens/support/ClockedScreenTest.h"
 
 namespace Application::Core::View::Screens::Pledge {
 namespace {
@@ -27,23 +23,18 @@ namespace {
 using Morvane::Localizations::Language;
 using Morvane::Localizations::LocalizationService;
 using Morvane::Storage::StorageService;
-using Screens::Counter::CounterTestClock;
+using TestSupport::ScreenTestClock;
 
 // The pledge screen opened from a stand-in home screen, more than a second after home opened so
 // that the back key is heard.
-class PledgeSceneTest : public ::testing::Test {
+class PledgeSceneTest : public TestSupport::ClockedScreenTest {
  protected:
   void SetUp() override {
-    Infra::Providers::DependencyProvider::Clear();
-    Morvane::Navigation::NavigationService::Reset();
-    Infra::Providers::NavigationProvider::Reset();
-    LocalizationService::Load();
-    LocalizationService::SetApplicationLanguage(Language::English);
-    clock_.SetNow(CounterTestClock::Local(2026, 3, 5, 8, 0, 0));
-    Engine::SceneRegistry::Register("HomeScene", [](Engine::Node& root) { root.AddChild("home"); });
+    ClockedScreenTest::SetUp();
+    clock_.SetNow(ScreenTestClock::Local(2026, 3, 5, 8, 0, 0));
+    RegisterStandInHome();
     PledgeScene::Register();
   }
-  void TearDown() override { Infra::Providers::DependencyProvider::Clear(); }
 
   void Open() {
     Infra::Providers::NavigationProvider::Home();
@@ -54,9 +45,6 @@ class PledgeSceneTest : public ::testing::Test {
   std::string Scene() { return Engine::SceneLoader::CurrentScene(); }
   static bool Pledged() { return Infra::Providers::ActionProvider::HasPledged()->Execute(); }
 
-  TestSupport::ScopedMemoryStorage storage_;
-  CounterTestClock clock_;
-  Engine::HeadlessEngine engine_{{450, 800}, clock_.Get()};
 };
 
 TEST_F(PledgeSceneTest, LeavingWithBackKeepsTheEditedReasonWithoutPledging) {

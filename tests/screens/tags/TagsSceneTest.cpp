@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/domain/tags/CustomTagsRepository.h"
-#include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/tags/TagsScene.h"
 #include "libs/localizations/LanguageNames.h"
@@ -16,10 +15,9 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
-#include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/TextInput.h"
-#include "tests/support/ScopedMemoryStorage.h"
+#include "tests/screens/support/ScreenTest.h"
 
 namespace Application::Core::View::Screens::Tags {
 namespace {
@@ -30,18 +28,13 @@ using Morvane::Localizations::LocalizationService;
 using Morvane::Navigation::NavigationService;
 
 // The custom-tag screen opened on top of a stand-in check-in screen.
-class TagsSceneTest : public ::testing::Test {
+class TagsSceneTest : public TestSupport::ScreenTest {
  protected:
   void SetUp() override {
-    Infra::Providers::DependencyProvider::Clear();
-    NavigationService::Reset();
-    Infra::Providers::NavigationProvider::Reset();
-    LocalizationService::Load();
-    LocalizationService::SetApplicationLanguage(Language::English);
-    Engine::SceneRegistry::Register("HomeScene", [](Engine::Node& root) { root.AddChild("home"); });
+    ScreenTest::SetUp();
+    RegisterStandInHome();
     TagsScene::Register();
   }
-  void TearDown() override { Infra::Providers::DependencyProvider::Clear(); }
 
   void Open() {
     Infra::Providers::NavigationProvider::Home();
@@ -72,7 +65,6 @@ class TagsSceneTest : public ::testing::Test {
 
   size_t HistorySize() { return NavigationService::History().size(); }
 
-  TestSupport::ScopedMemoryStorage storage_;
   Engine::HeadlessEngine engine_;
 };
 

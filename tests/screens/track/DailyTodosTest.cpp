@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/infra/providers/ActionProvider.h"
-#include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/counter/CounterScene.h"
 #include "app/screens/pledge/PledgeScene.h"
@@ -19,26 +18,21 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/LinearLayoutGroup.h"
-#include "tests/screens/counter/CounterTestClock.h"
-#include "tests/support/ScopedMemoryStorage.h"
+#include "tests/screens/support/ClockedScreenTest.h"
 
 namespace Application::Core::View::Widgets::Daily {
 namespace {
 
 using Morvane::Localizations::LocalizationService;
-using Screens::Counter::CounterTestClock;
+using TestSupport::ScreenTestClock;
 
 // A stand-in home page holding the counter card and the daily to-dos, with the real check-in,
 // pledge and counter screens above it, at 08:00 on Thursday 5 March 2026 in Madrid.
-class DailyTodosTest : public ::testing::Test {
+class DailyTodosTest : public TestSupport::ClockedScreenTest {
  protected:
   void SetUp() override {
-    Infra::Providers::DependencyProvider::Clear();
-    Morvane::Navigation::NavigationService::Reset();
-    Infra::Providers::NavigationProvider::Reset();
-    LocalizationService::Load();
-    LocalizationService::SetApplicationLanguage(Morvane::Localizations::Language::English);
-    clock_.SetNow(CounterTestClock::Local(2026, 3, 5, 8, 0, 0));
+    ClockedScreenTest::SetUp();
+    clock_.SetNow(ScreenTestClock::Local(2026, 3, 5, 8, 0, 0));
     Engine::SceneRegistry::Register("HomeScene", [](Engine::Node& root) {
       Engine::Node& column = root.AddChild("column");
       column.SetRect({48, 200, 984, 0});
@@ -51,7 +45,6 @@ class DailyTodosTest : public ::testing::Test {
     Screens::Counter::CounterScene::Register();
     Home();
   }
-  void TearDown() override { Infra::Providers::DependencyProvider::Clear(); }
 
   void Home() {
     Infra::Providers::NavigationProvider::Home();
@@ -70,9 +63,6 @@ class DailyTodosTest : public ::testing::Test {
   }
   std::string Scene() { return Engine::SceneLoader::CurrentScene(); }
 
-  TestSupport::ScopedMemoryStorage storage_;
-  CounterTestClock clock_;
-  Engine::HeadlessEngine engine_{{450, 800}, clock_.Get()};
 };
 
 TEST_F(DailyTodosTest, ANewDayShowsEveryToDoOpenWithItsIcon) {

@@ -10,23 +10,19 @@
 #include "app/domain/tags/Tag.h"
 #include "app/domain/tracks/DailyTrack.h"
 #include "app/infra/providers/ActionProvider.h"
-#include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/tags/TagsScene.h"
 #include "app/screens/track/TrackScene.h"
 #include "app/widgets/tags/TagView.h"
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationService.h"
-#include "libs/navigation/NavigationService.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
-#include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/TextInput.h"
-#include "tests/screens/counter/CounterTestClock.h"
-#include "tests/support/ScopedMemoryStorage.h"
+#include "tests/screens/support/ClockedScreenTest.h"
 
 namespace Application::Core::View::Screens::Track {
 namespace {
@@ -35,23 +31,18 @@ using Domain::Tracks::DailyTrack;
 using Morvane::Localizations::Language;
 using Morvane::Localizations::LocalizationService;
 using Morvane::Utils::DateTime;
-using Screens::Counter::CounterTestClock;
+using TestSupport::ScreenTestClock;
 
 // The check-in opened from a stand-in home screen on Thursday 5 March 2026, 10:00 in Madrid.
-class TrackSceneTest : public ::testing::Test {
+class TrackSceneTest : public TestSupport::ClockedScreenTest {
  protected:
   void SetUp() override {
-    Infra::Providers::DependencyProvider::Clear();
-    Morvane::Navigation::NavigationService::Reset();
-    Infra::Providers::NavigationProvider::Reset();
-    LocalizationService::Load();
-    LocalizationService::SetApplicationLanguage(Language::English);
+    ClockedScreenTest::SetUp();
     clock_.SetNow(kNow);
-    Engine::SceneRegistry::Register("HomeScene", [](Engine::Node& root) { root.AddChild("home"); });
+    RegisterStandInHome();
     TrackScene::Register();
     Tags::TagsScene::Register();
   }
-  void TearDown() override { Infra::Providers::DependencyProvider::Clear(); }
 
   void Open(std::any track) {
     Infra::Providers::NavigationProvider::Home();
@@ -78,10 +69,7 @@ class TrackSceneTest : public ::testing::Test {
     return std::to_string(Morvane::Utils::ToUnixSeconds(date));
   }
 
-  const DateTime kNow = CounterTestClock::Local(2026, 3, 5, 10, 0, 0);
-  TestSupport::ScopedMemoryStorage storage_;
-  CounterTestClock clock_;
-  Engine::HeadlessEngine engine_{{450, 800}, clock_.Get()};
+  const DateTime kNow = ScreenTestClock::Local(2026, 3, 5, 10, 0, 0);
 };
 
 TEST_F(TrackSceneTest, ShowsTheDayAndEveryGroupInItsOrder) {

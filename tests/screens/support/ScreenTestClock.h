@@ -7,19 +7,19 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/VirtualClock.h"
 
-namespace Application::Core::View::Screens::Counter {
+namespace TestSupport {
 
 // A virtual wall clock installed for one test and handed to the headless engine, which moves it
-// with frame time, so the counter's seconds tick as frames are stepped.
-class CounterTestClock {
+// with frame time, so times shown on screen move as frames are stepped.
+class ScreenTestClock {
  public:
-  CounterTestClock()
+  ScreenTestClock()
       : clock_(std::make_shared<Platform::VirtualClock>()), previous_(Platform::Clock::Use(clock_)) {
     clock_->SetTimeZone("Europe/Madrid");
   }
-  ~CounterTestClock() { Platform::Clock::Use(previous_); }
-  CounterTestClock(const CounterTestClock&) = delete;
-  CounterTestClock& operator=(const CounterTestClock&) = delete;
+  ~ScreenTestClock() { Platform::Clock::Use(previous_); }
+  ScreenTestClock(const ScreenTestClock&) = delete;
+  ScreenTestClock& operator=(const ScreenTestClock&) = delete;
 
   static Morvane::Utils::DateTime Local(int year, int month, int day, int hour = 0, int minute = 0,
                                         int second = 0) {
@@ -34,4 +34,4 @@ class CounterTestClock {
   std::shared_ptr<Platform::Clock> previous_;
 };
 
-}  // namespace Application::Core::View::Screens::Counter
+}  // namespace TestSupport
