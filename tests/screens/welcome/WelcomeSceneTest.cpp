@@ -9,10 +9,8 @@
 #include "app/domain/user/UserRepository.h"
 #include "app/domain/user/UserService.h"
 #include "app/infra/providers/DependencyProvider.h"
-#include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/welcome/WelcomeScene.h"
 #include "app/screens/welcome/WelcomeView2.h"
-#include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
 #include "libs/reactivex/Observables.h"
 #include "libs/utils/ui/Loader.h"
@@ -22,27 +20,21 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ScopedMemoryStorage.h"
+#include "tests/screens/support/ScreenTest.h"
 
 namespace Application::Core::View::Screens::Welcome {
 namespace {
 
 using Infra::Providers::DependencyProvider;
-using Morvane::Localizations::Language;
-using Morvane::Localizations::LocalizationService;
 using Properties = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 // The real welcome scene in the headless engine, with an empty store, the shipped texts, a
 // recording user service and a stand-in home scene.
-class WelcomeSceneTest : public ::testing::Test {
+class WelcomeSceneTest : public TestSupport::ScreenTest {
  protected:
   void SetUp() override {
-    DependencyProvider::Clear();
-    Morvane::Navigation::NavigationService::Reset();
+    ScreenTest::SetUp();
     Morvane::Utils::UI::Loader::Reset();
-    Infra::Providers::NavigationProvider::Reset();
-    LocalizationService::Load();
-    LocalizationService::SetApplicationLanguage(Language::English);
     DependencyProvider::Set(std::make_shared<Domain::User::UserService>(
         std::make_shared<Domain::User::UserRepository>(),
         [this](std::string_view name, const std::optional<std::string>& value) {
@@ -52,13 +44,10 @@ class WelcomeSceneTest : public ::testing::Test {
     WelcomeScene::Register();
   }
 
-  void TearDown() override { DependencyProvider::Clear(); }
-
   void Open() { engine_.LoadScene(WelcomeScene::kName); }
   WelcomeView2& View() { return *engine_.Get("WelcomeView2").GetComponent<WelcomeView2>(); }
   std::string Scene() { return Engine::SceneLoader::CurrentScene(); }
 
-  TestSupport::ScopedMemoryStorage storage_;
   Properties properties_;
   Engine::HeadlessEngine engine_;
 };
