@@ -25,6 +25,22 @@ constexpr float kArrowIcon = 64;
 // Until the first month is shown; then the card follows the rows the month fills.
 constexpr int kMonthRows = 5;
 
+// A card of a title, a short message and one primary button under it.
+struct MessageCard {
+  Engine::Node& card;
+  Engine::Button* button;
+};
+
+MessageCard BuildMessageCard(Engine::Node& parent, const char* name, const char* titleKey,
+                             const char* messageKey, const char* buttonName, const char* buttonKey) {
+  constexpr float kTextHeight = 112;
+  const float buttonTop = kBelowTitle + kTextHeight + Theme::Space::M;
+  Engine::Node& card = PanelCard::Build(parent, name, buttonTop + Theme::PrimaryButtonHeight + kPad);
+  PanelCard::Title(card, titleKey);
+  PanelCard::Text(card, "message", messageKey, kBelowTitle, kTextHeight);
+  return {card, &PanelCard::PrimaryButton(card, buttonName, buttonKey, buttonTop)};
+}
+
 Engine::Node& AddDaysGrid(Engine::Node& card, const char* name, float top, int rows) {
   Engine::Node& grid = card.AddChild(name);
   grid.SetAnchors({0, 0}, {1, 0});
@@ -106,26 +122,18 @@ WidgetPanelJournalView& JournalPanels::BuildWidgetPanelJournal(Engine::Node& par
 }
 
 WidgetPanelJournalPrivateView& JournalPanels::BuildWidgetPanelJournalPrivate(Engine::Node& parent) {
-  constexpr float kTextHeight = 112;
-  const float buttonTop = kBelowTitle + kTextHeight + Theme::Space::M;
-  Engine::Node& card = PanelCard::Build(parent, "WidgetPanelJournalPrivateView",
-                                        buttonTop + Theme::PrimaryButtonHeight + kPad);
-  PanelCard::Title(card, "journal_private_title");
-  PanelCard::Text(card, "message", "journal_private_message", kBelowTitle, kTextHeight);
-  auto& view = card.AddComponent<WidgetPanelJournalPrivateView>();
-  view.secureButton = &PanelCard::PrimaryButton(card, "secureButton", "journal_private_button", buttonTop);
+  MessageCard built = BuildMessageCard(parent, "WidgetPanelJournalPrivateView", "journal_private_title",
+                                       "journal_private_message", "secureButton", "journal_private_button");
+  auto& view = built.card.AddComponent<WidgetPanelJournalPrivateView>();
+  view.secureButton = built.button;
   return view;
 }
 
 WidgetPanelJournalShareView& JournalPanels::BuildWidgetPanelJournalShare(Engine::Node& parent) {
-  constexpr float kTextHeight = 112;
-  const float buttonTop = kBelowTitle + kTextHeight + Theme::Space::M;
-  Engine::Node& card = PanelCard::Build(parent, "WidgetPanelJournalShareView",
-                                        buttonTop + Theme::PrimaryButtonHeight + kPad);
-  PanelCard::Title(card, "journal_share_title");
-  PanelCard::Text(card, "message", "journal_share_message", kBelowTitle, kTextHeight);
-  auto& view = card.AddComponent<WidgetPanelJournalShareView>();
-  view.shareButton = &PanelCard::PrimaryButton(card, "shareButton", "share", buttonTop);
+  MessageCard built = BuildMessageCard(parent, "WidgetPanelJournalShareView", "journal_share_title",
+                                       "journal_share_message", "shareButton", "share");
+  auto& view = built.card.AddComponent<WidgetPanelJournalShareView>();
+  view.shareButton = built.button;
   return view;
 }
 
