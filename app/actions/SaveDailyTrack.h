@@ -6,12 +6,13 @@
 
 namespace Application::Core::Actions {
 
-// Stores one check-in, replacing the stored track of its day; written and flushed at once.
+// Stores one check-in in place of the record it was read from; written and flushed at once.
+// False when the store could not keep it (StorageService::LastWriteFailure says why).
 class SaveDailyTrack {
  public:
   explicit SaveDailyTrack(std::shared_ptr<Domain::Tracks::DailyTracksRepository> repository);
 
-  void Execute(const Domain::Tracks::DailyTrack& track);
+  bool Execute(const Domain::Tracks::DailyTrack& track);
 
  private:
   std::shared_ptr<Domain::Tracks::DailyTracksRepository> repository_;

@@ -38,9 +38,9 @@ std::string StorageService::GetString(std::string_view key, std::string_view def
 
 std::string StorageService::GetString(std::string_view key) { return GetString(key, ""); }
 
-void StorageService::SaveString(std::string_view key, std::string_view value) {
-  Store().SetString(key, value);
-  Store().Flush();
+bool StorageService::SaveString(std::string_view key, std::string_view value) {
+  const bool stored = Store().SetString(key, value);
+  return Store().Flush() && stored;
 }
 
 std::vector<std::string> StorageService::GetStrings(std::string_view key) {
@@ -52,15 +52,15 @@ std::vector<std::string> StorageService::GetStrings(std::string_view key) {
   }
 }
 
-void StorageService::SaveStrings(std::string_view key, const std::vector<std::string>& values) {
-  SaveString(key, Json::JsonWriter::Write(nlohmann::ordered_json(values)));
+bool StorageService::SaveStrings(std::string_view key, const std::vector<std::string>& values) {
+  return SaveString(key, Json::JsonWriter::Write(nlohmann::ordered_json(values)));
 }
 
 bool StorageService::GetBool(std::string_view key, bool defaultValue) {
   return Store().GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
-void StorageService::SaveBool(std::string_view key, bool value) { SaveInt(key, value ? 1 : 0); }
+bool StorageService::SaveBool(std::string_view key, bool value) { return SaveInt(key, value ? 1 : 0); }
 
 std::int32_t StorageService::GetInt(std::string_view key, std::int32_t defaultValue) {
   return Store().GetInt(key, defaultValue);
@@ -68,9 +68,9 @@ std::int32_t StorageService::GetInt(std::string_view key, std::int32_t defaultVa
 
 std::int32_t StorageService::GetInt(std::string_view key) { return GetInt(key, 0); }
 
-void StorageService::SaveInt(std::string_view key, std::int32_t value) {
-  Store().SetInt(key, value);
-  Store().Flush();
+bool StorageService::SaveInt(std::string_view key, std::int32_t value) {
+  const bool stored = Store().SetInt(key, value);
+  return Store().Flush() && stored;
 }
 
 std::int32_t StorageService::IncrInt(std::string_view key, std::int32_t defaultValue) {
@@ -88,13 +88,13 @@ float StorageService::GetFloat(std::string_view key, float defaultValue) {
 
 float StorageService::GetFloat(std::string_view key) { return GetFloat(key, 0.0f); }
 
-void StorageService::SaveFloat(std::string_view key, float value) {
-  Store().SetFloat(key, value);
-  Store().Flush();
+bool StorageService::SaveFloat(std::string_view key, float value) {
+  const bool stored = Store().SetFloat(key, value);
+  return Store().Flush() && stored;
 }
 
-void StorageService::SaveDate(std::string_view key, const Utils::DateTime& date) {
-  SaveString(key, DateToString(date));
+bool StorageService::SaveDate(std::string_view key, const Utils::DateTime& date) {
+  return SaveString(key, DateToString(date));
 }
 
 Utils::DateTime StorageService::GetDate(std::string_view key) {
@@ -112,9 +112,26 @@ Utils::DateTime StorageService::StringToDate(std::string_view text) {
 
 bool StorageService::Has(std::string_view key) { return Store().Has(key); }
 
-void StorageService::Delete(std::string_view key) {
-  Store().Delete(key);
-  Store().Flush();
+bool StorageService::Delete(std::string_view key) {
+  const bool deleted = Store().Delete(key);
+  return Store().Flush() && deleted;
 }
+
+std::optional<Platform::ValueKind> StorageService::KindOf(std::string_view key) {
+  return Store().KindOf(key);
+}
+
+std::string StorageService::GetAnyAsText(std::string_view key) {
+  const std::optional<Platform::ValueKind> kind = KindOf(key);
+  if (!kind) return "";
+  switch (*kind) {
+    case Platform::ValueKind::String: return GetString(key);
+    case Platform::ValueKind::Int: return std::to_string(GetInt(key));
+    case Platform::ValueKind::Float: return std::to_string(GetFloat(key));
+  }
+  return "";
+}
+
+Platform::WriteFailure StorageService::LastWriteFailure() { return Store().LastWriteFailure(); }
 
 }  // namespace Morvane::Storage

@@ -13,6 +13,8 @@ T MemoryPreferencesStore::Read(std::string_view key, T defaultValue) const {
 }
 
 bool MemoryPreferencesStore::Write(std::string_view key, Value value) {
+  lastFailure_ = failing_;
+  if (failing_ != WriteFailure::None) return false;
   auto found = values_.find(key);
   if (found == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
@@ -49,7 +51,17 @@ bool MemoryPreferencesStore::SetFloat(std::string_view key, float value) {
 
 bool MemoryPreferencesStore::Has(std::string_view key) const { return values_.contains(key); }
 
+std::optional<ValueKind> MemoryPreferencesStore::KindOf(std::string_view key) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  if (std::holds_alternative<std::string>(found->second)) return ValueKind::String;
+  if (std::holds_alternative<std::int32_t>(found->second)) return ValueKind::Int;
+  return ValueKind::Float;
+}
+
 bool MemoryPreferencesStore::Delete(std::string_view key) {
+  lastFailure_ = failing_;
+  if (failing_ != WriteFailure::None) return false;
   auto found = values_.find(key);
   if (found != values_.end()) values_.erase(found);
   return true;
@@ -57,7 +69,7 @@ bool MemoryPreferencesStore::Delete(std::string_view key) {
 
 bool MemoryPreferencesStore::Flush() {
   ++flushCount_;
-  return true;
+  return failing_ == WriteFailure::None;
 }
 
 }  // namespace Platform

@@ -22,8 +22,14 @@ class MemoryPreferencesStore final : public PreferencesStore {
   bool SetFloat(std::string_view key, float value) override;
 
   bool Has(std::string_view key) const override;
+  std::optional<ValueKind> KindOf(std::string_view key) const override;
   bool Delete(std::string_view key) override;
   bool Flush() override;
+  WriteFailure LastWriteFailure() const override { return lastFailure_; }
+
+  // Makes every later write and delete fail for this reason (None lets them through again), so
+  // tests can play a full disk or a read-only folder.
+  void FailWrites(WriteFailure failure) { failing_ = failure; }
 
   // How many times Flush was called, so tests can check that writers flush.
   int FlushCount() const { return flushCount_; }
@@ -37,6 +43,8 @@ class MemoryPreferencesStore final : public PreferencesStore {
 
   std::map<std::string, Value, std::less<>> values_;
   int flushCount_ = 0;
+  WriteFailure failing_ = WriteFailure::None;
+  WriteFailure lastFailure_ = WriteFailure::None;
 };
 
 }  // namespace Platform

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Platform {
 
+// The kind a stored value was written as.
+enum class ValueKind { String, Int, Float };
+
+// Why the latest write did not reach the disk, so the app can tell the person in their words.
+enum class WriteFailure { None, NoSpace, ReadOnly, Other };
+
 // The device's flat key-value preferences. Each key holds one value of one kind: a string, a
 // signed 32-bit integer or a 32-bit float; writing a key replaces both its value and its kind.
 // A read of an absent key, or of a key stored as another kind, returns the caller's default.
 //
-// Writes return false when the value could not be stored (the failure has already been logged);
-// callers that cannot do anything about it may ignore the result.
+// Writes return false when the value could not be stored (the failure has already been logged,
+// and LastWriteFailure says why); callers that cannot do anything about it may ignore the result.
 class PreferencesStore {
  public:
   virtual ~PreferencesStore() = default;
@@ -25,10 +32,15 @@ class PreferencesStore {
   virtual bool SetFloat(std::string_view key, float value) = 0;
 
   virtual bool Has(std::string_view key) const = 0;
+  // The kind of the stored value; nothing when the key is absent.
+  virtual std::optional<ValueKind> KindOf(std::string_view key) const = 0;
   virtual bool Delete(std::string_view key) = 0;
 
   // Makes every earlier write durable before it returns.
   virtual bool Flush() = 0;
+
+  // The reason of the latest failed write; None once a later write succeeded.
+  virtual WriteFailure LastWriteFailure() const = 0;
 };
 
 }  // namespace Platform

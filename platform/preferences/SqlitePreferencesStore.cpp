@@ -16,6 +16,15 @@ constexpr std::string_view kString = "string";
 constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
 
+WriteFailure FailureOf(int result) {
+  switch (result & 0xff) {
+    case SQLITE_FULL: return WriteFailure::NoSpace;
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return WriteFailure::ReadOnly;
+    default: return WriteFailure::Other;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::Open(
@@ -78,6 +87,7 @@ bool SqlitePreferencesStore::FinishWrite(SqliteStatement& statement, std::string
   statement.Step();
   const int result = statement.LastResult();
   statement.Reset();
+  lastFailure_ = result == SQLITE_DONE ? WriteFailure::None : FailureOf(result);
   if (result == SQLITE_DONE) return true;
   Log::Error("Cannot store the preference " + std::string(key) + ": " +
              sqlite3_errmsg(connection_.get()));
@@ -109,6 +119,19 @@ bool SqlitePreferencesStore::Has(std::string_view key) const {
   const bool found = FindRow(key);
   select_.Reset();
   return found;
+}
+
+std::optional<ValueKind> SqlitePreferencesStore::KindOf(std::string_view key) const {
+  std::optional<ValueKind> kind;
+  if (FindRow(key)) {
+    const std::string stored = select_.ColumnText(0);
+    if (stored == kString) kind = ValueKind::String;
+    else if (stored == kInt) kind = ValueKind::Int;
+    // Any other kind was not written by us; reading it as a float gives its text back aside.
+    else kind = ValueKind::Float;
+  }
+  select_.Reset();
+  return kind;
 }
 
 bool SqlitePreferencesStore::Delete(std::string_view key) {

@@ -33,8 +33,10 @@ class SqlitePreferencesStore final : public PreferencesStore {
   bool SetFloat(std::string_view key, float value) override;
 
   bool Has(std::string_view key) const override;
+  std::optional<ValueKind> KindOf(std::string_view key) const override;
   bool Delete(std::string_view key) override;
   bool Flush() override;
+  WriteFailure LastWriteFailure() const override { return lastFailure_; }
 
   // SQLite's full integrity check: "ok", or the problems it found.
   std::string CheckIntegrity() const;
@@ -53,6 +55,7 @@ class SqlitePreferencesStore final : public PreferencesStore {
   mutable SqliteStatement select_;
   SqliteStatement replace_;
   SqliteStatement delete_;
+  WriteFailure lastFailure_ = WriteFailure::None;
 };
 
 }  // namespace Platform

@@ -6,6 +6,7 @@
 #include "app/domain/tags/CustomTagsRepository.h"
 #include "app/domain/tags/Tags.h"
 #include "app/domain/tracks/DailyTracksRepository.h"
+#include "app/domain/tracks/UnreadableTracksNotice.h"
 #include "libs/storage/StorageService.h"
 #include "tests/support/DailyTracksFixture.h"
 #include "tests/support/LogCapture.h"
@@ -74,18 +75,70 @@ TEST_F(DailyTracksRepositoryTest, AnUnreadableDocumentIsKeptAsideBeforeAnythingI
   }
 }
 
-TEST_F(DailyTracksRepositoryTest, ARecordDamagedInsideIsKeptAsideBeforeTheNextSaveWrites) {
-  TestSupport::LogCapture log;
-  const std::string damaged = "[" + Record(Local(2026, 3, 14), "\"harm_yes\"") +
-                              ",{\"date\":" + Seconds(Local(2026, 2, 1)) + ",\"tags\":[\"harm_no\"],\"notes\":7}]";
-  Store(damaged);
-  // Only the record asked for is read whole, so a day elsewhere is answered as stored.
-  EXPECT_TRUE(repository.Get(Local(2026, 3, 14)).HasTag("harm_yes"));
-  EXPECT_FALSE(StorageService::Has("daily_tracks.unreadable"));
+TEST_F(DailyTracksRepositoryTest, ADamagedRecordIsLeftOutAndEveryOtherRecordStaysInUse) {
+  // A fractional date, a number among the tags, a date beyond any calendar, notes that are not text.
+  const char* damagedRecords[] = {
+      "{\"date\":1773561600.5,\"tags\":[]}",
+      "{\"date\":1773561600,\"tags\":[\"harm_no\",3]}",
+      "{\"date\":1e20,\"tags\":[]}",
+      "{\"date\":1773561600,\"tags\":[],\"notes\":7}",
+  };
+  for (const char* damaged : damagedRecords) {
+    TestSupport::ScopedMemoryStorage storage;
+    TestSupport::LogCapture log;
+    const std::string text = "[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "kept") + "," + damaged + "," +
+                             Record(Local(2026, 2, 1), "\"harm_no\"") + "]";
+    Store(text);
+    EXPECT_EQ(repository.GetAll().size(), 2u) << damaged;
+    EXPECT_EQ(repository.Get(Local(2026, 3, 14)).GetNotes(), "kept") << damaged;
+    EXPECT_EQ(repository.GetLastFreeHarmTrack().GetDate(), Local(2026, 2, 1)) << "the counter keeps its start";
+    EXPECT_EQ(StorageService::GetString("daily_tracks.unreadable", ""), text) << damaged;
+    const auto notice = UnreadableTracksNotice::Take();
+    ASSERT_TRUE(notice) << damaged;
+    EXPECT_EQ(notice->keptAs, "daily_tracks.unreadable");
+    EXPECT_EQ(notice->skipped, 1);
+    EXPECT_FALSE(UnreadableTracksNotice::Take()) << "told once";
 
-  repository.Save(DailyTrack(Local(2026, 3, 15, 9), {tags.Calm}));
-  EXPECT_EQ(StorageService::GetString("daily_tracks.unreadable", ""), damaged);
-  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 15, 9), "\"feeling_calm\"") + "]");
+    // Reading again neither copies nor tells again; the next save writes the readable records.
+    repository.GetAll();
+    EXPECT_FALSE(StorageService::Has("daily_tracks.unreadable.2"));
+    EXPECT_FALSE(UnreadableTracksNotice::Take());
+    ASSERT_TRUE(repository.Save(DailyTrack(Local(2026, 3, 15, 9), {tags.Calm})));
+    EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "kept") + "," +
+                            Record(Local(2026, 2, 1), "\"harm_no\"") + "," +
+                            Record(Local(2026, 3, 15, 9), "\"feeling_calm\"") + "]");
+  }
+}
+
+TEST_F(DailyTracksRepositoryTest, AValueOfAnotherKindIsKeptAsideBeforeAFreshListIsWritten) {
+  storage_->SetInt("daily_tracks", 17);
+  EXPECT_EQ(repository.GetAll().size(), 1u);
+  EXPECT_EQ(StorageService::GetString("daily_tracks.unreadable", ""), "17");
+  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 15, 10, 30), "") + "]");
+  EXPECT_TRUE(UnreadableTracksNotice::Take());
+}
+
+TEST_F(DailyTracksRepositoryTest, WithTheDiskFullADamagedDocumentStaysInPlaceAndNothingIsWrittenOverIt) {
+  const std::string damaged = "[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "mine") + ",{\"date\":1.5}]";
+  const std::string unparsable = "[{\"date\":17,";
+  for (const std::string& text : {damaged, unparsable}) {
+    TestSupport::LogCapture log;
+    Store(text);
+    storage_->FailWrites(Platform::WriteFailure::NoSpace);
+    EXPECT_FALSE(repository.GetAll().empty()) << "reading goes on in memory, it does not end the app";
+    EXPECT_FALSE(repository.Save(DailyTrack(Local(2026, 3, 15, 9), {tags.Calm})));
+    EXPECT_EQ(StorageService::LastWriteFailure(), Platform::WriteFailure::NoSpace);
+    EXPECT_EQ(Stored(), text);
+    EXPECT_FALSE(StorageService::Has("daily_tracks.unreadable"));
+    EXPECT_TRUE(log.Contains("no copy could be kept")) << "the log says what really happened";
+    EXPECT_FALSE(log.Contains("it was kept as"));
+
+    // Once there is room again the copy is made first, then the save goes through.
+    storage_->FailWrites(Platform::WriteFailure::None);
+    EXPECT_TRUE(repository.Save(DailyTrack(Local(2026, 3, 15, 9), {tags.Calm})));
+    EXPECT_EQ(StorageService::GetString("daily_tracks.unreadable", ""), text);
+    StorageService::Delete("daily_tracks.unreadable");
+  }
 }
 
 TEST_F(DailyTracksRepositoryTest, SavingReplacesTheDaysTrackAndPutsItLast) {
@@ -150,12 +203,73 @@ TEST_F(DailyTracksRepositoryTest, UnreadableCustomTagsAreKeptAsideAndBuiltInTags
   EXPECT_EQ(StorageService::GetString("custom_tags.unreadable", ""), "[\"feeling_custom_homesick\"");
 }
 
-TEST_F(DailyTracksRepositoryTest, ADayStoredTwiceReadsAsItsNewestTrackAndTheNextSaveLeavesOne) {
+TEST_F(DailyTracksRepositoryTest, ADayStoredTwiceReadsAsItsNewestTrackAndSavingItKeepsTheOther) {
   Store("[" + Record(Local(2026, 3, 14, 8), "\"harm_yes\"") + "," +
         Record(Local(2026, 3, 14, 20), "\"harm_no\"") + "]");
-  EXPECT_TRUE(repository.Get(Local(2026, 3, 14)).HasTag("harm_no"));
+  DailyTrack shown = repository.Get(Local(2026, 3, 14));
+  EXPECT_TRUE(shown.HasTag("harm_no"));
+  shown.SetNotes("evening");
+  repository.Save(shown);
+  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 14, 8), "\"harm_yes\"") + "," +
+                          Record(Local(2026, 3, 14, 20), "\"harm_no\"", "evening") + "]");
+}
+
+TEST_F(DailyTracksRepositoryTest, AZoneChangeThatPutsTwoTracksOnOneDayLosesNeither) {
+  // 22:30 and 23:30 UTC on 13 March: the 13th and the 14th in Madrid, one day in London.
+  const std::string madrid13 = Record(Local(2026, 3, 13, 23, 30), "\"harm_yes\"", "thirteenth");
+  const std::string madrid14 = Record(Local(2026, 3, 14, 0, 30), "\"harm_no\"", "fourteenth");
+  const int64_t harmed = std::stoll(Seconds(Local(2026, 3, 14, 0, 30)));
+  Store("[" + madrid13 + "," + madrid14 + "]");
+  SetNow(Local(2026, 3, 15, 10, 30), "Europe/London");
+
+  DailyTrack day = repository.Get(Local(2026, 3, 13, 12));
+  EXPECT_EQ(day.GetNotes(), "fourteenth") << "the day shows its newest track";
+  repository.Save(day);
+  repository.Save(repository.Get(Local(2026, 3, 13, 12)));
+  EXPECT_EQ(repository.GetAll().size(), 2u);
+  // The counter keeps counting from the harmed moment, not from weeks before.
+  EXPECT_EQ(Morvane::Utils::ToUnixSeconds(repository.GetLastFreeHarmTrack().GetDate()), harmed);
+
+  SetNow(Local(2026, 3, 15, 11, 30), "Europe/Madrid");
+  EXPECT_EQ(repository.Get(Local(2026, 3, 13, 12)).GetNotes(), "thirteenth") << "back home, both days are there";
+  EXPECT_EQ(repository.Get(Local(2026, 3, 14, 12)).GetNotes(), "fourteenth");
+}
+
+TEST_F(DailyTracksRepositoryTest, ANewTrackTakesThePlaceOfItsDaysEmptyRecordsOnly) {
+  Store("[" + Record(Local(2026, 3, 14, 8), "") + "," + Record(Local(2026, 3, 14, 9), "", "words") + "]");
   repository.Save(DailyTrack(Local(2026, 3, 14, 21), {tags.Calm}));
-  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 14, 21), "\"feeling_calm\"") + "]");
+  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 14, 9), "", "words") + "," +
+                          Record(Local(2026, 3, 14, 21), "\"feeling_calm\"") + "]");
+}
+
+TEST_F(DailyTracksRepositoryTest, WhileTheOwnTagListIsUnreadableSavesKeepTheIdsItCannotResolve) {
+  TestSupport::LogCapture log;
+  StorageService::SaveString("custom_tags", "[\"feeling_custom_homesick\"");
+  Store("[" + Record(Local(2026, 3, 13), "\"concern_custom_rent\"") + "," +
+        Record(Local(2026, 3, 14), "\"feeling_custom_homesick\",\"harm_yes\"") + "]");
+  DailyTrack day = repository.Get(Local(2026, 3, 14));
+  EXPECT_EQ(Ids(day), std::vector<std::string>{"harm_yes"});
+  day.SelectTag(tags.Calm, 20);
+  repository.Save(day);
+  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 13), "\"concern_custom_rent\"") + "," +
+                          Record(Local(2026, 3, 14), "\"harm_yes\",\"feeling_calm\",\"feeling_custom_homesick\"") +
+                          "]");
+
+  // Once the list reads again (the user deleted the tag), the next save drops the id as designed.
+  StorageService::SaveString("custom_tags", "[]");
+  repository.Save(repository.Get(Local(2026, 3, 14)));
+  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 13), "") + "," +
+                          Record(Local(2026, 3, 14), "\"harm_yes\",\"feeling_calm\"") + "]");
+}
+
+TEST_F(DailyTracksRepositoryTest, ASaveTheStoreRefusesIsReportedWithItsReason) {
+  Store("[" + Record(Local(2026, 3, 14), "\"harm_yes\"") + "]");
+  storage_->FailWrites(Platform::WriteFailure::NoSpace);
+  DailyTrack day = repository.Get(Local(2026, 3, 14));
+  day.SetNotes("not lost");
+  EXPECT_FALSE(repository.Save(day));
+  EXPECT_EQ(StorageService::LastWriteFailure(), Platform::WriteFailure::NoSpace);
+  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 14), "\"harm_yes\"") + "]") << "what was stored stays";
 }
 
 TEST_F(DailyTracksRepositoryTest, TheCounterStartsAtTheNewestHarmedDayElseAtTheOldestTrack) {
@@ -194,6 +308,15 @@ TEST_F(DailyTracksRepositoryTest, SavingAnotherDayKeepsEveryStoredSecondAsItWas)
   Store("[{\"date\":" + std::to_string(secondHalfPast2) + ",\"tags\":[\"harm_no\"],\"notes\":\"\",\"pledged\":false}]");
   repository.Save(DailyTrack(Local(2026, 10, 26, 9)));
   EXPECT_EQ(Stored().rfind("[{\"date\":" + std::to_string(secondHalfPast2) + ",", 0), 0u) << Stored();
+
+  // Saving that very track keeps its second too, and keeps it one record.
+  DailyTrack repeated = repository.Get(Local(2026, 10, 25, 12));
+  repeated.SetNotes("the second 02:30");
+  repository.Save(repeated);
+  EXPECT_EQ(repository.GetAll().size(), 2u);
+  EXPECT_NE(Stored().find("{\"date\":" + std::to_string(secondHalfPast2) + ",\"tags\":[\"harm_no\"],\"notes\":\"the second 02:30\""),
+            std::string::npos)
+      << Stored();
 }
 
 }  // namespace

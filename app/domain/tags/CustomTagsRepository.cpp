@@ -15,16 +15,21 @@ using Morvane::Storage::StorageService;
 using Morvane::Storage::StoredDocument;
 namespace Json = Morvane::Storage::Json;
 
-std::vector<std::string> CustomTagsRepository::StoredIds() {
-  return StoredDocument::Read(
-      kKey, "[]", [](const Json::JsonDocument& document) { return document.Root().AsArray().Strings(); },
-      std::vector<std::string>{});
+std::optional<std::vector<std::string>> CustomTagsRepository::StoredIds() {
+  return StoredDocument::TryRead<std::vector<std::string>>(
+      kKey, "[]", [](const Json::JsonDocument& document) { return document.Root().AsArray().Strings(); });
+}
+
+std::optional<std::vector<TagPtr>> CustomTagsRepository::TryGetCustomTags() {
+  std::optional<std::vector<std::string>> ids = StoredIds();
+  if (!ids) return std::nullopt;
+  std::vector<TagPtr> tags;
+  for (std::string& id : *ids) tags.push_back(std::make_shared<const Tag>(std::move(id)));
+  return tags;
 }
 
 std::vector<TagPtr> CustomTagsRepository::GetCustomTags() {
-  std::vector<TagPtr> tags;
-  for (std::string& id : StoredIds()) tags.push_back(std::make_shared<const Tag>(std::move(id)));
-  return tags;
+  return TryGetCustomTags().value_or(std::vector<TagPtr>{});
 }
 
 std::vector<TagPtr> CustomTagsRepository::GetDefaultTags() {
@@ -52,7 +57,7 @@ std::vector<TagPtr> CustomTagsRepository::GetAll() {
 
 bool CustomTagsRepository::SaveCustomTag(std::string_view tagType, std::string_view name) {
   if (name.find_first_not_of(' ') == std::string_view::npos) return false;
-  std::vector<std::string> stored = StoredIds();
+  std::vector<std::string> stored = StoredIds().value_or(std::vector<std::string>{});
   stored.insert(stored.begin(), std::string(tagType) + "_custom_" + TextCase::Lower(name));
   std::vector<std::string> unique;
   std::set<std::string, std::less<>> seen;
@@ -64,7 +69,7 @@ bool CustomTagsRepository::SaveCustomTag(std::string_view tagType, std::string_v
 }
 
 void CustomTagsRepository::DeleteCustomTag(std::string_view id) {
-  std::vector<std::string> stored = StoredIds();
+  std::vector<std::string> stored = StoredIds().value_or(std::vector<std::string>{});
   std::erase_if(stored, [id](const std::string& entry) { return TextCase::Lower(entry) == id; });
   StorageService::SaveStrings(kKey, stored);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ class CustomTagsRepository {
   static constexpr std::string_view kKey = "custom_tags";
 
   static std::vector<TagPtr> GetCustomTags();
+  // GetCustomTags, or nothing while the stored list cannot be read (it has been kept aside).
+  static std::optional<std::vector<TagPtr>> TryGetCustomTags();
   // The 53 built-in tags in display order: feelings, concerns, difficulties, harm answers,
   // genders, age groups, roles.
   static std::vector<TagPtr> GetDefaultTags();
@@ -33,7 +36,7 @@ class CustomTagsRepository {
   static void DeleteCustomTag(std::string_view id);
 
  private:
-  static std::vector<std::string> StoredIds();
+  static std::optional<std::vector<std::string>> StoredIds();
 };
 
 }  // namespace Application::Core::Domain::Tags

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,8 @@ namespace Application::Core::Domain::Tracks {
 // concerns) in the order they were picked, free notes and whether the pledge was taken.
 //
 // A plain value: whoever fetched it owns it, edits it and saves it through the repository; a
-// later read gives a new object with the stored state. It knows nothing of storage.
+// later read gives a new object with the stored state. Of storage it knows only the moment of
+// the record it was read from, so that a save replaces that record and never another one.
 class DailyTrack {
  public:
   using TagPtr = Tags::TagPtr;
@@ -28,6 +31,10 @@ class DailyTrack {
   void SetNotes(std::string notes) { notes_ = std::move(notes); }
   bool HasPledged() const { return pledged_; }
   void SetPledged(bool value) { pledged_ = value; }
+  // The Unix seconds of the stored record this track was read from; nothing for a track that
+  // was never stored.
+  const std::optional<int64_t>& GetStoredSeconds() const { return storedSeconds_; }
+  void SetStoredSeconds(std::optional<int64_t> seconds) { storedSeconds_ = seconds; }
 
   const std::vector<TagPtr>& GetTags() const { return tags_; }
   // The tags whose id starts with `type` ("feeling"), in track order.
@@ -57,6 +64,7 @@ class DailyTrack {
   Morvane::Utils::DateTime date_;
   std::string notes_;
   bool pledged_;
+  std::optional<int64_t> storedSeconds_;
 };
 
 }  // namespace Application::Core::Domain::Tracks

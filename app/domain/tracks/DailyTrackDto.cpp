@@ -31,10 +31,38 @@ int64_t DailyTrackDto::ReadDate(const JsonObject& object) {
   return seconds;
 }
 
+int64_t DailyTrackDto::Check(const JsonObject& object) {
+  const int64_t date = ReadDate(object);
+  if (const std::optional<JsonValue> tags = object.Find("tags"); tags && !tags->IsNull()) {
+    if (!tags->IsArray()) throw JsonParseError("a track's \"tags\" is not a list");
+    for (JsonValue tag : tags->AsArray()) {
+      if (!tag.IsString()) throw JsonParseError("a track's \"tags\" holds something other than text");
+    }
+  }
+  if (const std::optional<JsonValue> notes = object.Find("notes"); notes && !notes->IsNull() && !notes->IsString()) {
+    throw JsonParseError("a track's \"notes\" is not text");
+  }
+  if (const std::optional<JsonValue> pledged = object.Find("pledged");
+      pledged && !pledged->IsNull() && !pledged->IsBool()) {
+    throw JsonParseError("a track's \"pledged\" is not true or false");
+  }
+  return date;
+}
+
+namespace {
+
+// A track that keeps the date it was read with keeps its stored second too: in the hour that a
+// clock change repeats, the local time alone cannot tell which of the two instants it was.
+int64_t StoredSecondsOf(const DailyTrack& track) {
+  const std::optional<int64_t>& stored = track.GetStoredSeconds();
+  if (stored && Morvane::Utils::FromUnixSeconds(*stored) == track.GetDate()) return *stored;
+  return Morvane::Utils::ToUnixSeconds(track.GetDate());
+}
+
+}  // namespace
+
 DailyTrackDto::DailyTrackDto(const DailyTrack& track)
-    : date(Morvane::Utils::ToUnixSeconds(track.GetDate())),
-      notes(track.GetNotes()),
-      pledged(track.HasPledged()) {
+    : date(StoredSecondsOf(track)), notes(track.GetNotes()), pledged(track.HasPledged()) {
   tags.reserve(track.GetTags().size());
   for (const Tags::TagPtr& tag : track.GetTags()) tags.push_back(tag->GetId());
 }
@@ -62,7 +90,9 @@ DailyTrack DailyTrackDto::ToDomain() const {
   for (const std::string& id : tags) {
     if (std::optional<Tags::TagPtr> tag = Tags::Tag::GetById(id)) resolved.push_back(std::move(*tag));
   }
-  return DailyTrack(Morvane::Utils::FromUnixSeconds(date), std::move(resolved), notes, pledged);
+  DailyTrack track(Morvane::Utils::FromUnixSeconds(date), std::move(resolved), notes, pledged);
+  track.SetStoredSeconds(date);
+  return track;
 }
 
 DailyTrack DailyTrackDto::ToDomain(const TagIndex& index) const {
@@ -71,7 +101,9 @@ DailyTrack DailyTrackDto::ToDomain(const TagIndex& index) const {
   for (const std::string& id : tags) {
     if (std::optional<Tags::TagPtr> tag = index.Find(id)) resolved.push_back(std::move(*tag));
   }
-  return DailyTrack(Morvane::Utils::FromUnixSeconds(date), std::move(resolved), notes, pledged);
+  DailyTrack track(Morvane::Utils::FromUnixSeconds(date), std::move(resolved), notes, pledged);
+  track.SetStoredSeconds(date);
+  return track;
 }
 
 }  // namespace Application::Core::Domain::Tracks

@@ -31,6 +31,9 @@ struct DailyTrackDto {
   static DailyTrackDto FromJson(const Morvane::Storage::Json::JsonObject& object);
   // Only the record's "date", checked as FromJson checks it.
   static int64_t ReadDate(const Morvane::Storage::Json::JsonObject& object);
+  // Checks the whole record as FromJson would read it, without copying anything out, and
+  // returns its date. Throws Json::JsonParseError like FromJson.
+  static int64_t Check(const Morvane::Storage::Json::JsonObject& object);
   nlohmann::ordered_json ToJson() const;
 
   // The track in the device's current zone. Ids that match no tag (a deleted custom tag) are

@@ -14,7 +14,10 @@ namespace Application::Core::Domain::Tracks {
 // Every call reads and parses the stored document once, whatever it asks for, and every track
 // handed out is a new object: nothing is cached between calls, so a save anywhere is seen by the
 // next read everywhere. Tag ids that no longer name a tag (a deleted custom tag) are dropped on
-// reading, and the next save rewrites the document without them.
+// reading, and the next save rewrites the document without them; while the user's own tag list
+// cannot be read, saves keep such ids as they are.
+//
+// Writes answer whether the store kept them; StorageService::LastWriteFailure says why not.
 //
 // Main thread only, like the store beneath it.
 class DailyTracksRepository {
@@ -27,15 +30,18 @@ class DailyTracksRepository {
   // Get for each date, in order, from one reading of the store.
   std::vector<DailyTrack> Get(const std::vector<Morvane::Utils::DateTime>& dates) const;
 
-  // Stores the track, replacing every stored track of the same day; the saved track goes last.
-  void Save(const DailyTrack& track);
+  // Stores the track in place of the record it was read from (a new track is added); the saved
+  // track goes last. A record stored for another moment is never removed, even when it falls on
+  // the same local day after a time-zone change: reads show that day's newest, and the other
+  // comes back when the zone does.
+  bool Save(const DailyTrack& track);
   // The document that saving the tracks one after another would leave, in one read and one
   // durable write, so moving the counter's start back years does not cost a write per day.
-  void Save(const std::vector<DailyTrack>& tracks);
+  bool Save(const std::vector<DailyTrack>& tracks);
   // Writes exactly these tracks, in this order.
-  void SaveAll(const std::vector<DailyTrack>& tracks);
+  bool SaveAll(const std::vector<DailyTrack>& tracks);
   // Writes a list of one new empty track dated now.
-  void Initialize();
+  bool Initialize();
 
   // The counter's start: the newest track tagged "harm_no", else the oldest track.
   DailyTrack GetLastFreeHarmTrack() const;

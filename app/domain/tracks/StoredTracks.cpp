@@ -5,6 +5,7 @@
 
 #include "app/domain/tracks/CalendarDay.h"
 #include "app/domain/tracks/DailyTracksJson.h"
+#include "app/domain/tracks/UnreadableTracksNotice.h"
 #include "libs/storage/StorageService.h"
 #include "libs/storage/StoredDocument.h"
 #include "libs/storage/json/JsonParseError.h"
@@ -21,6 +22,10 @@ bool IsBlank(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+std::string InitialText() {
+  return DailyTracksJson::Write({DailyTrackDto(DailyTrack(Morvane::Utils::DateTime::Now()))});
+}
+
 }  // namespace
 
 StoredTracks::StoredTracks(std::string text, Json::JsonDocument document, std::vector<Entry> entries)
@@ -29,42 +34,105 @@ StoredTracks::StoredTracks(std::string text, Json::JsonDocument document, std::v
                    [](const Entry& a, const Entry& b) { return a.date > b.date; });
 }
 
-std::optional<StoredTracks> StoredTracks::Parse(std::string text) {
+StoredTracks::Parsed StoredTracks::Parse(std::string_view text) {
+  Parsed parsed;
   try {
-    Json::JsonDocument document = Json::JsonDocument::Parse(text);
-    const Json::JsonArray array = document.Root().AsArray();
-    std::vector<Entry> entries;
-    entries.reserve(array.Size());
+    parsed.document = Json::JsonDocument::Parse(text);
+    const Json::JsonArray array = parsed.document->Root().AsArray();
+    parsed.entries.reserve(array.Size());
     for (Json::JsonValue item : array) {
-      const Json::JsonObject object = item.AsObject();
-      entries.push_back({DailyTrackDto::ReadDate(object), object, std::nullopt});
+      try {
+        const Json::JsonObject object = item.AsObject();
+        parsed.entries.push_back({DailyTrackDto::Check(object), object, std::nullopt});
+      } catch (const Json::JsonParseError& error) {
+        if (parsed.reason.empty()) parsed.reason = error.what();
+        ++parsed.skipped;
+      }
     }
-    return StoredTracks(std::move(text), std::move(document), std::move(entries));
   } catch (const Json::JsonParseError& error) {
-    StoredDocument::KeepUnreadable(kKey, text, error.what());
-    return std::nullopt;
+    parsed.document.reset();
+    parsed.entries.clear();
+    parsed.reason = error.what();
   }
+  return parsed;
+}
+
+StoredTracks StoredTracks::FromParsed(std::string text, Parsed parsed) {
+  StoredTracks stored(std::move(text), std::move(*parsed.document), std::move(parsed.entries));
+  stored.skipped_ = parsed.skipped;
+  return stored;
+}
+
+StoredTracks StoredTracks::InMemoryOnly() {
+  std::string text = InitialText();
+  Parsed parsed = Parse(text);
+  // Only a fault of ours could make our own text unreadable.
+  if (!parsed.document || parsed.entries.empty()) throw std::logic_error("a new daily_tracks document is unreadable");
+  return FromParsed(std::move(text), std::move(parsed));
+}
+
+StoredTracks StoredTracks::StartAfresh() {
+  if (WriteInitial()) {
+    std::string text = StorageService::GetString(kKey, "");
+    Parsed parsed = Parse(text);
+    if (parsed.document && !parsed.entries.empty()) return FromParsed(std::move(text), std::move(parsed));
+  }
+  return InMemoryOnly();
+}
+
+StoredTracks StoredTracks::SetAside(std::string text, std::string_view reason) {
+  const StoredDocument::KeptAside aside = StoredDocument::KeepUnreadable(kKey, text, reason);
+  if (aside.isNew) UnreadableTracksNotice::Raise(aside.key, 0);
+  if (aside.kept) return StartAfresh();
+  StoredTracks stored = InMemoryOnly();
+  stored.unkeptText_ = std::move(text);
+  stored.unkeptReason_ = reason;
+  return stored;
 }
 
 StoredTracks StoredTracks::Read() {
-  std::string text = StorageService::GetString(kKey, "");
-  std::optional<StoredTracks> stored;
-  if (!IsBlank(text)) stored = Parse(std::move(text));
-  if (!stored || stored->Size() == 0) {
-    WriteInitial();
-    stored = Parse(StorageService::GetString(kKey, ""));
+  const std::optional<Platform::ValueKind> kind = StorageService::KindOf(kKey);
+  if (kind && *kind != Platform::ValueKind::String) {
+    return SetAside(StorageService::GetAnyAsText(kKey), "it is stored as a number, not as text");
   }
-  // Only a store that does not keep what it is given could fail here.
-  if (!stored) throw std::logic_error("the new daily_tracks document could not be read back");
-  return std::move(*stored);
+  std::string text = kind ? StorageService::GetString(kKey, "") : "";
+  if (IsBlank(text)) return StartAfresh();
+
+  Parsed parsed = Parse(text);
+  if (!parsed.document) return SetAside(std::move(text), parsed.reason);
+  if (parsed.skipped == 0) {
+    if (parsed.entries.empty()) return StartAfresh();
+    return FromParsed(std::move(text), std::move(parsed));
+  }
+
+  // Some records are damaged: the readable ones stay in use, the whole text goes aside.
+  const StoredDocument::KeptAside aside = StoredDocument::KeepUnreadable(kKey, text, parsed.reason);
+  if (aside.isNew) UnreadableTracksNotice::Raise(aside.key, static_cast<int64_t>(parsed.skipped));
+  if (aside.kept && parsed.entries.empty()) return StartAfresh();
+  const std::string reason = parsed.reason;
+  const std::size_t skipped = parsed.skipped;
+  StoredTracks stored = parsed.entries.empty() ? InMemoryOnly() : FromParsed(text, std::move(parsed));
+  stored.skipped_ = skipped;
+  if (!aside.kept) {
+    stored.unkeptText_ = std::move(text);
+    stored.unkeptReason_ = reason;
+  }
+  return stored;
 }
 
-void StoredTracks::Write(const std::vector<DailyTrackDto>& records) {
-  StorageService::SaveString(kKey, DailyTracksJson::Write(records));
+bool StoredTracks::MayOverwrite() const {
+  if (unkeptText_.empty()) return true;
+  const StoredDocument::KeptAside aside = StoredDocument::KeepUnreadable(kKey, unkeptText_, unkeptReason_);
+  if (aside.isNew) UnreadableTracksNotice::Raise(aside.key, static_cast<int64_t>(skipped_));
+  return aside.kept;
 }
 
-void StoredTracks::WriteInitial() {
-  Write({DailyTrackDto(DailyTrack(Morvane::Utils::DateTime::Now()))});
+bool StoredTracks::Write(const std::vector<DailyTrackDto>& records) {
+  return StorageService::SaveString(kKey, DailyTracksJson::Write(records));
+}
+
+bool StoredTracks::WriteInitial() {
+  return Write({DailyTrackDto(DailyTrack(Morvane::Utils::DateTime::Now()))});
 }
 
 DailyTrackDto StoredTracks::Record(std::size_t index) const {
@@ -97,11 +165,6 @@ std::optional<std::size_t> StoredTracks::FindDay(int64_t day) const {
     if (Day(index) == day) return index;
   }
   return std::nullopt;
-}
-
-void StoredTracks::SetAside(std::string_view reason) const {
-  StoredDocument::KeepUnreadable(kKey, text_, reason);
-  WriteInitial();
 }
 
 }  // namespace Application::Core::Domain::Tracks

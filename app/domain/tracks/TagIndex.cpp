@@ -6,7 +6,12 @@ namespace Application::Core::Domain::Tracks {
 
 TagIndex TagIndex::Read() {
   TagIndex index;
-  for (Tags::TagPtr& tag : Tags::CustomTagsRepository::GetAll()) {
+  std::optional<std::vector<Tags::TagPtr>> custom = Tags::CustomTagsRepository::TryGetCustomTags();
+  index.complete_ = custom.has_value();
+  if (custom) {
+    for (Tags::TagPtr& tag : *custom) index.byId_.try_emplace(tag->GetId(), std::move(tag));
+  }
+  for (Tags::TagPtr& tag : Tags::CustomTagsRepository::GetDefaultTags()) {
     index.byId_.try_emplace(tag->GetId(), std::move(tag));
   }
   return index;

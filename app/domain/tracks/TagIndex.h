@@ -21,6 +21,9 @@ class TagIndex {
 
   std::optional<Tags::TagPtr> Find(std::string_view id) const;
   bool Contains(std::string_view id) const { return byId_.find(id) != byId_.end(); }
+  // False while the user's own tags cannot be read: an id that matches nothing may then be one
+  // of theirs, and must be kept rather than dropped.
+  bool IsComplete() const { return complete_; }
 
  private:
   struct Hash {
@@ -29,6 +32,7 @@ class TagIndex {
   };
 
   std::unordered_map<std::string, Tags::TagPtr, Hash, std::equal_to<>> byId_;
+  bool complete_ = true;
 };
 
 }  // namespace Application::Core::Domain::Tracks

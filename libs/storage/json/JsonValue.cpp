@@ -23,6 +23,8 @@ T Take(simdjson::simdjson_result<T> result, const char* expected) {
 bool JsonValue::IsNull() const { return element_.is_null(); }
 bool JsonValue::IsObject() const { return element_.is_object(); }
 bool JsonValue::IsArray() const { return element_.is_array(); }
+bool JsonValue::IsString() const { return element_.is_string(); }
+bool JsonValue::IsBool() const { return element_.is_bool(); }
 
 JsonObject JsonValue::AsObject() const {
   return JsonObject(Take(element_.get_object(), "an object"));

@@ -20,6 +20,8 @@ class JsonValue {
   bool IsNull() const;
   bool IsObject() const;
   bool IsArray() const;
+  bool IsString() const;
+  bool IsBool() const;
 
   JsonObject AsObject() const;
   JsonArray AsArray() const;
