@@ -29,6 +29,8 @@ struct State {
   Disposable backPoll;
   Reactivex::Subject<NavigationInfo> onNavigate;
   Reactivex::Subject<Reactivex::Unit> onExit;
+  std::function<bool()> leaveGuard;
+  int leaveGuardNumber = 0;
 };
 
 State& GetState() {
@@ -67,10 +69,33 @@ void PauseBack() {
                                           [] { GetState().backPaused = false; });
 }
 
+// Asks the current screen whether it may be left; a guard that lets it go is used up.
+bool MayLeave() {
+  State& state = GetState();
+  if (!state.leaveGuard) return true;
+  // A copy: the guard may set or clear the guard itself.
+  const std::function<bool()> guard = state.leaveGuard;
+  if (!guard()) return false;
+  state.leaveGuard = nullptr;
+  return true;
+}
+
 }  // namespace
+
+int NavigationService::SetLeaveGuard(std::function<bool()> guard) {
+  State& state = GetState();
+  state.leaveGuard = std::move(guard);
+  return ++state.leaveGuardNumber;
+}
+
+void NavigationService::ClearLeaveGuard(int number) {
+  State& state = GetState();
+  if (state.leaveGuardNumber == number) state.leaveGuard = nullptr;
+}
 
 void NavigationService::GoTo(const SceneNavigation& navigation) {
   State& state = GetState();
+  if (!MayLeave()) return;
   EnsureBackPoll();
   state.backEnable = true;
   state.sceneObject = navigation.GetSceneObject();
@@ -87,6 +112,7 @@ void NavigationService::GoBack() {
   std::int64_t frame = MainThread::FrameCount();
   if (state.backFrame == frame) return;
   state.backFrame = frame;
+  if (!MayLeave()) return;
   auto& stack = state.stack;
   while (true) {
     if (stack.size() <= 1) {

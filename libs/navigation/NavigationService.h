@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <vector>
 
 #include "libs/navigation/NavigationInfo.h"
@@ -33,6 +34,12 @@ class NavigationService {
   static void DisableBack();
   // Whether the back key went down in this frame (and no focused text field used it).
   static bool IsBackPressed();
+  // A check that runs before any navigation leaves the current screen (a step back, the back
+  // key, any GoTo); when it answers false the screen stays. A screen that could not store what
+  // the person wrote uses it to keep their words on screen. Every navigation that goes through
+  // clears it; ClearLeaveGuard drops it earlier, if it is still the one set under that number.
+  static int SetLeaveGuard(std::function<bool()> guard);
+  static void ClearLeaveGuard(int number);
   // The object passed by the latest navigation; empty when it passed none.
   static const std::any& GetSceneObject();
 

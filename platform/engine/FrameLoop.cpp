@@ -1,5 +1,6 @@
 #include "platform/engine/FrameLoop.h"
 
+#include "platform/engine/AppLifecycle.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/Capture.h"
 
@@ -16,7 +17,11 @@ FrameLoop::~FrameLoop() {
 }
 
 bool FrameLoop::RunFrame() {
-  if (!backend_.Poll(stage_)) quit_ = true;
+  if (!backend_.Poll(stage_) || AppLifecycle::TerminationRequested()) {
+    // Whatever ends the app, what is on screen is stored before the shutdown begins.
+    if (!quit_) AppLifecycle::Pause();
+    quit_ = true;
+  }
   stage_.SetPixelSize(backend_.FramePixels());
   double now = backend_.NowSeconds();
   double delta = now - lastFrame_;

@@ -68,4 +68,10 @@ DailyTrackStatus DailyTrack::GetStatus() const {
   return day < today ? DailyTrackStatus::NoHarmed : DailyTrackStatus::Future;
 }
 
+bool DailyTrack::HasSameContent(const DailyTrack& other) const {
+  if (date_ != other.date_ || notes_ != other.notes_ || pledged_ != other.pledged_) return false;
+  return std::equal(tags_.begin(), tags_.end(), other.tags_.begin(), other.tags_.end(),
+                    [](const TagPtr& a, const TagPtr& b) { return a->GetId() == b->GetId(); });
+}
+
 }  // namespace Application::Core::Domain::Tracks

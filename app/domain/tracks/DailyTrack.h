@@ -52,6 +52,9 @@ class DailyTrack {
   // Removes every tag with this tag's id.
   void UnSelectTag(const TagPtr& tag);
 
+  // Same date, tags (by id, in order), notes and pledge: saving one over the other changes nothing.
+  bool HasSameContent(const DailyTrack& other) const;
+
   // 0 (easy) to 4 (impossible) from the first difficulty tag; 0 when there is none.
   int GetDifficulty() const;
   bool IsToday() const;

@@ -6,6 +6,7 @@
 #include "app/screens/track/TrackView.h"
 #include "app/screens/track/TrackingLayout.h"
 #include "libs/localizations/LocalizationService.h"
+#include "libs/storage/StorageService.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
 
@@ -39,6 +40,7 @@ void TrackScene::Build(Engine::Node& root) {
   TrackingLayout::BackButton(view).GetNode().AddComponent<Infra::BackButton>();
   auto& track = view.AddComponent<TrackView>();
   track.dateText = &TrackingLayout::Text(column, "dateText", Theme::Title, Theme::Ink);
+  track.saveErrorText = &TrackingLayout::Text(column, "saveErrorText", Theme::Body, Theme::Ink);
   track.harmTagsContainer = &AddSection(column, "track_harm_question", "harmTagsContainer");
   track.difficultyTagsContainer = &AddSection(column, "track_difficulty_question", "difficultyTagsContainer");
   track.feelingsTagsContainer = &AddSection(column, "track_feelings_question", "feelingsTagsContainer");
@@ -53,7 +55,9 @@ void TrackScene::Build(Engine::Node& root) {
     return Infra::Providers::ActionProvider::GetDailyTrack()->Execute(date);
   };
   track.saveDailyTrack = [](const Domain::Tracks::DailyTrack& dailyTrack) {
-    Infra::Providers::ActionProvider::SaveDailyTrack()->Execute(dailyTrack);
+    if (Infra::Providers::ActionProvider::SaveDailyTrack()->Execute(dailyTrack)) return Platform::WriteFailure::None;
+    const Platform::WriteFailure failure = Morvane::Storage::StorageService::LastWriteFailure();
+    return failure == Platform::WriteFailure::None ? Platform::WriteFailure::Other : failure;
   };
   track.openTags = [] { Infra::Providers::NavigationProvider::Tags(); };
 }

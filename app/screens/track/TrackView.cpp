@@ -5,6 +5,8 @@
 #include "app/screens/track/DateWords.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
+#include "libs/reactivex/MainThread.h"
+#include "platform/engine/AppLifecycle.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/widgets/LayoutGroup.h"
 
@@ -50,6 +52,13 @@ void TrackView::OnShow() {
   }
   dateText->SetText(GetDateLocalized());
   notesInput->SetTextWithoutNotify(dailyTrack_->GetNotes());
+  if (saveErrorText) saveErrorText->GetNode().SetActive(false);
+  // A track read from the store is stored as it is; a new one is stored at the first save.
+  saved_.reset();
+  if (dailyTrack_->GetStoredSeconds()) saved_ = *dailyTrack_;
+  OwnWhileShown(notesInput->OnValueChanged().Subscribe([this](const std::string&) { ScheduleAutosave(); }));
+  OwnWhileShown(Engine::AppLifecycle::OnPause().Subscribe([this] { SaveNow(); }));
+  leaveGuard_ = Morvane::Navigation::NavigationService::SetLeaveGuard([this] { return SaveNow(); });
   Refresh();
 }
 
@@ -87,6 +96,36 @@ void TrackView::OnChipClicked(const TagPtr& tag, const TagView& chip, int limit)
     dailyTrack_->SelectTag(tag, limit);
   }
   Refresh();
+  ScheduleAutosave();
+}
+
+void TrackView::ScheduleAutosave() {
+  autosave_.Dispose();
+  autosave_ = Morvane::Reactivex::MainThread::Schedule(kAutosaveSeconds, [this] { SaveNow(); });
+}
+
+bool TrackView::SaveNow() {
+  autosave_.Dispose();
+  if (!dailyTrack_ || !saveDailyTrack) return true;
+  dailyTrack_->SetNotes(notesInput->Text());
+  if (saved_ && saved_->HasSameContent(*dailyTrack_)) return true;
+  const Platform::WriteFailure failure = saveDailyTrack(*dailyTrack_);
+  if (failure != Platform::WriteFailure::None) {
+    ShowSaveFailure(failure);
+    return false;
+  }
+  saved_ = *dailyTrack_;
+  if (saveErrorText) saveErrorText->GetNode().SetActive(false);
+  return true;
+}
+
+void TrackView::ShowSaveFailure(Platform::WriteFailure failure) {
+  if (!saveErrorText) return;
+  const char* key = failure == Platform::WriteFailure::NoSpace    ? "track_save_failed_no_space"
+                    : failure == Platform::WriteFailure::ReadOnly ? "track_save_failed_read_only"
+                                                                  : "track_save_failed";
+  saveErrorText->SetText(Morvane::Localizations::LocalizationService::GetText(key));
+  saveErrorText->GetNode().SetActive(true);
 }
 
 void TrackView::Refresh() {
@@ -101,9 +140,9 @@ std::string TrackView::GetDateLocalized() const {
 }
 
 void TrackView::OnHide() {
-  if (!dailyTrack_) return;
-  dailyTrack_->SetNotes(notesInput->Text());
-  if (saveDailyTrack) saveDailyTrack(*dailyTrack_);
+  Morvane::Navigation::NavigationService::ClearLeaveGuard(leaveGuard_);
+  // Leaving without a navigation (the app shutting down) still stores the words.
+  SaveNow();
 }
 
 }  // namespace Application::Core::View::Screens::Track

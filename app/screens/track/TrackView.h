@@ -2,16 +2,19 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/domain/tags/Tag.h"
 #include "app/domain/tracks/DailyTrack.h"
 #include "app/widgets/tags/TagView.h"
+#include "libs/reactivex/Disposable.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/widgets/TextInput.h"
+#include "platform/preferences/PreferencesStore.h"
 
 namespace Engine {
 class Node;
@@ -21,7 +24,10 @@ namespace Application::Core::View::Screens::Track {
 
 // The daily check-in: the harm answer, the difficulty, feelings, concerns and notes of one day.
 // It edits the track handed over with the navigation and stores it whenever the screen is left,
-// whatever is chosen; there is nothing to confirm.
+// whatever is chosen; there is nothing to confirm. Because the system may end the app at any
+// moment, it also stores the track two seconds after the last edit (one durable write, not one
+// per key) and whenever the app is paused. A save the store refuses keeps the words on screen,
+// says why, and holds the screen until a later save (the next edit, or leaving again) succeeds.
 //
 // The navigation object is a std::shared_ptr<DailyTrack>, so that coming back from the
 // custom-tag screen shows the very track being edited. A DailyTrack passed by value is a copy
@@ -34,6 +40,7 @@ class TrackView : public Engine::Component {
 
   static constexpr int kSingleChoice = 1;
   static constexpr int kManyChoices = 20;
+  static constexpr double kAutosaveSeconds = 2.0;
 
   // Template fields.
   Engine::Label* dateText = nullptr;
@@ -45,10 +52,13 @@ class TrackView : public Engine::Component {
   ChipTemplate tagViewTemplate = &Widgets::Tags::TagView::Create;
   Engine::Button* addCustomFeelingButton = nullptr;
   Engine::Button* addCustomConcernButton = nullptr;
+  // Says why the check-in could not be stored; hidden while everything is saved.
+  Engine::Label* saveErrorText = nullptr;
 
   // Collaborators, set by the scene from the app's actions (tests set stand-ins).
   std::function<DailyTrack(const Morvane::Utils::DateTime&)> getDailyTrack;
-  std::function<void(const DailyTrack&)> saveDailyTrack;
+  // Stores the track; answers WriteFailure::None when the store kept it, else why it did not.
+  std::function<Platform::WriteFailure(const DailyTrack&)> saveDailyTrack;
   std::function<void()> openTags;
 
   std::vector<Widgets::Tags::TagView*> CreateTags(const std::vector<Domain::Tags::TagPtr>& tags,
@@ -58,6 +68,8 @@ class TrackView : public Engine::Component {
   // "Thursday, 05 March": weekday, the day's own key ("05"), month.
   std::string GetDateLocalized() const;
   const std::shared_ptr<DailyTrack>& GetDailyTrack() const { return dailyTrack_; }
+  // Stores the edits now unless the store already holds them; false when the store refused.
+  bool SaveNow();
 
  protected:
   void OnShow() override;
@@ -66,8 +78,14 @@ class TrackView : public Engine::Component {
  private:
   std::shared_ptr<DailyTrack> TrackToEdit() const;
   void OnChipClicked(const Domain::Tags::TagPtr& tag, const Widgets::Tags::TagView& chip, int limit);
+  void ScheduleAutosave();
+  void ShowSaveFailure(Platform::WriteFailure failure);
 
   std::shared_ptr<DailyTrack> dailyTrack_;
+  // The track as the store last took it (or as it was read), to skip writes that change nothing.
+  std::optional<DailyTrack> saved_;
+  Morvane::Reactivex::Disposable autosave_;
+  int leaveGuard_ = 0;
   std::vector<Widgets::Tags::TagView*> tagViews_;
 };
 

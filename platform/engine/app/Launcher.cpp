@@ -7,6 +7,7 @@
 #include "libs/utils/DateTime.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/clock/VirtualClock.h"
+#include "platform/engine/AppLifecycle.h"
 #include "platform/engine/Capture.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneRegistry.h"
@@ -38,14 +39,25 @@ std::string KnownScenes() {
   return names;
 }
 
+// A script stopped by SIGTERM ends at once; the frame loop has already paused the app.
+struct ScriptTerminated {};
+
 int RunScript(const LaunchOptions& options, Stage& stage, FrameLoop& loop) {
   Automation automation(
-      stage, [&loop](double seconds) { loop.RunFor(seconds); },
+      stage,
+      [&loop](double seconds) {
+        loop.RunFor(seconds);
+        if (AppLifecycle::TerminationRequested()) throw ScriptTerminated{};
+      },
       [&](const std::filesystem::path& file) { return Capture::Screen(stage, loop.GetRenderer(), file); });
   ScriptRunner runner(automation, options.shots);
-  if (auto failure = runner.RunFile(*options.script)) {
-    Fail(*failure);
-    return 1;
+  try {
+    if (auto failure = runner.RunFile(*options.script)) {
+      Fail(*failure);
+      return 1;
+    }
+  } catch (const ScriptTerminated&) {
+    return 143;
   }
   return 0;
 }
@@ -68,6 +80,7 @@ int RunWith(Backend& backend, const LaunchOptions& options, const std::string& s
 
 int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
   std::string scene = options.scene.value_or(startScene);
+  AppLifecycle::InstallTerminationHandler();
   if (options.headless) {
     AudioDevice::Use(OpenAudioDevice(true));
     HeadlessBackend backend(options.size, InstallVirtualClock(options));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/AppLifecycle.h"
 #include "platform/engine/Redraw.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Stage.h"
@@ -147,7 +148,11 @@ void SdlBackend::WaitWhileHidden(bool& quit) {
 bool SdlBackend::HandleWindow(const SDL_Event& event, bool& quit) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      hidden_ = true;
+      AppLifecycle::Pause();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: AppLifecycle::Pause(); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED: hidden_ = false; Redraw::Request(); break;
@@ -163,6 +168,8 @@ void SdlBackend::Handle(const SDL_Event& event, Stage& stage, bool& quit) {
   InputRouter& input = stage.Input();
   switch (event.type) {
     case SDL_QUIT: quit = true; break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_TERMINATING: AppLifecycle::Pause(); break;
     case SDL_WINDOWEVENT: HandleWindow(event, quit); break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;

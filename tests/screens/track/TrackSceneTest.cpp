@@ -17,6 +17,7 @@
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/storage/StorageService.h"
+#include "platform/engine/AppLifecycle.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
@@ -154,6 +155,59 @@ TEST_F(TrackSceneTest, ANewCustomFeelingShowsFirstWithTheEarlierChoicesKept) {
   }
 }
 
+// The system may end the app at any moment: the words are stored two seconds after the last
+// edit and whenever the app is paused, without leaving the screen.
+TEST_F(TrackSceneTest, EditsAreStoredTwoSecondsAfterTheLastOneAndWhenTheAppIsPaused) {
+  Open(std::make_shared<DailyTrack>(Infra::Providers::ActionProvider::GetDailyTrack()->Execute(kNow)));
+  const int flushesBefore = storage_->FlushCount();
+  engine_.Tap("notesInput");
+  engine_.Type("Rain all day.");
+  engine_.Step(1.5);
+  engine_.Tap("feeling_sad");
+  engine_.Step(1.5);
+  EXPECT_EQ(Stored().find("Rain all day."), std::string::npos) << "an edit restarts the wait";
+  engine_.Step(0.6);
+  EXPECT_NE(Stored().find("\"tags\":[\"feeling_sad\"],\"notes\":\"Rain all day.\""), std::string::npos) << Stored();
+  EXPECT_EQ(storage_->FlushCount(), flushesBefore + 1) << "one durable write for the whole burst";
+
+  engine_.Tap("notesInput");
+  engine_.Type(" A call helped.");
+  Engine::AppLifecycle::Pause();
+  EXPECT_NE(Stored().find("Rain all day. A call helped."), std::string::npos) << Stored();
+  const int flushesAfterPause = storage_->FlushCount();
+  engine_.Step(3);
+  Back();
+  EXPECT_EQ(storage_->FlushCount(), flushesAfterPause) << "nothing changed, nothing is written";
+}
+
+// A full disk must not turn into a check-in shown as done with its note gone.
+TEST_F(TrackSceneTest, ASaveTheStoreRefusesKeepsTheWordsOnScreenAndSaysWhy) {
+  for (Language language : {Language::English, Language::Spanish}) {
+    SCOPED_TRACE(Morvane::Localizations::ToName(language));
+    LocalizationService::SetApplicationLanguage(language);
+    storage_->FailWrites(Platform::WriteFailure::None);
+    Morvane::Storage::StorageService::Delete("daily_tracks");
+    Open(std::make_shared<DailyTrack>(kNow));
+    storage_->FailWrites(Platform::WriteFailure::NoSpace);
+    engine_.Tap("notesInput");
+    engine_.Type("Words I must not lose");
+    Back();
+    EXPECT_EQ(Engine::SceneLoader::CurrentScene(), TrackScene::kName) << "the screen stays";
+    EXPECT_TRUE(engine_.Get("saveErrorText").ActiveInHierarchy());
+    EXPECT_EQ(engine_.TextOf("saveErrorText"), LocalizationService::GetText("track_save_failed_no_space"));
+    EXPECT_EQ(engine_.Get("notesInput").GetComponent<Engine::TextInput>()->Text(), "Words I must not lose");
+    engine_.Step(1.1);
+    Back();
+    EXPECT_EQ(Engine::SceneLoader::CurrentScene(), TrackScene::kName) << "still no room";
+
+    storage_->FailWrites(Platform::WriteFailure::None);
+    engine_.Step(1.1);
+    Back();
+    EXPECT_EQ(Engine::SceneLoader::CurrentScene(), "HomeScene");
+    EXPECT_NE(Stored().find("Words I must not lose"), std::string::npos) << Stored();
+  }
+}
+
 // Headings, chips, buttons and notes stay inside the margins without cut text in both
 // languages; the screenshots are left in the build folder for a person to look at.
 TEST_F(TrackSceneTest, TheLayoutFitsInBothLanguages) {
@@ -165,6 +219,7 @@ TEST_F(TrackSceneTest, TheLayoutFitsInBothLanguages) {
     engine.Frame();
     float top = engine.Get("backButton").CanvasBounds().Bottom();
     for (const auto& row : engine.Get("TrackView/scroll/content").Children()) {
+      if (!row->ActiveSelf()) continue;
       const Engine::Rect bounds = row->CanvasBounds();
       EXPECT_GE(bounds.y + 0.5f, top) << row->Name();
       EXPECT_LE(bounds.Right(), 1080 - 48 + 0.5f) << row->Name();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "libs/reactivex/Observable.h"
+#include "libs/reactivex/Unit.h"
+
+namespace Engine {
+
+// The moments after which the system may end the app without another word: the window losing
+// the focus, the app going to the background, a quit request, SIGTERM. Screens that hold words
+// not yet stored save them on OnPause; phones stop background apps all the time.
+//
+// SIGTERM (and SIGINT) only raise a flag here, the one thing a signal handler may safely do; the
+// frame loop reads it, pauses and quits, so the usual shutdown runs on the main thread.
+class AppLifecycle {
+ public:
+  // One value per pause; past values are not replayed. Main thread only.
+  static Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnPause();
+  // Called by the backends (and the frame loop) on the main thread.
+  static void Pause();
+
+  static void InstallTerminationHandler();
+  static bool TerminationRequested();
+};
+
+}  // namespace Engine
