@@ -73,4 +73,22 @@ TEST_F(StoredDocumentTest, ReadingTheSameDamageAgainKeepsOneCopyButNewDamageGets
   EXPECT_EQ(log.Lines().size(), 2u);
 }
 
+TEST_F(StoredDocumentTest, AValueOfAnotherKindIsKeptAsideAsTextBeforeTheDefault) {
+  store->SetInt("contacts", 17);
+  EXPECT_EQ(ReadContacts(), std::vector<std::string>{"default"});
+  EXPECT_EQ(StorageService::GetString("contacts.unreadable", ""), "17");
+  EXPECT_TRUE(log.Contains("stored as an integer"));
+}
+
+TEST_F(StoredDocumentTest, ACopyThatCannotBeWrittenIsReportedAsNotKept) {
+  StorageService::SaveString("contacts", "[{");
+  store->FailWrites(Platform::WriteFailure::NoSpace);
+  const StoredDocument::KeptAside aside = StoredDocument::KeepUnreadable("contacts", "[{", "cut off");
+  EXPECT_FALSE(aside.kept);
+  EXPECT_EQ(ReadContacts(), std::vector<std::string>{"default"}) << "reading still goes on";
+  EXPECT_EQ(StorageService::GetString("contacts", ""), "[{") << "the original stays in place";
+  EXPECT_TRUE(log.Contains("no copy could be kept"));
+  EXPECT_FALSE(log.Contains("it was kept as"));
+}
+
 }  // namespace

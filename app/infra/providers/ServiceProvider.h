@@ -54,6 +54,8 @@ class ServiceProvider {
   // Where services keep the files that must outlive the process (events waiting for the
   // network). Set once by the start of the binary; without it they are kept in memory.
   static void UseDataFolder(std::filesystem::path folder);
+  // The folder set above; nothing while the store is kept in memory.
+  static std::optional<std::filesystem::path> GetDataFolder() { return DataFolder(); }
 
  private:
   static std::shared_ptr<Platform::EventAnalyticsTransport> EventTransport();

@@ -1,5 +1,7 @@
 #include "app/screens/home/HomeScene.h"
 
+#include "app/actions/ShowTracksNotice.h"
+
 #include "app/infra/providers/ServiceProvider.h"
 #include "app/screens/home/HomeCards.h"
 #include "app/screens/home/HomeView2.h"
@@ -75,6 +77,9 @@ void HomeScene::Build(Engine::Node& root) {
   home.scroll = &scroll;
   home.soundSlider = &slider;
   home.playMusicOnShow = true;
+  home.showTracksNotice = [] {
+    return Actions::ShowTracksNotice(Infra::Providers::ServiceProvider::GetDataFolder()).Execute();
+  };
 }
 
 void HomeScene::Register() { Engine::SceneRegistry::Register(kName, &HomeScene::Build); }

@@ -20,7 +20,8 @@ bool playing = false;
 }  // namespace
 
 void HomeView2::OnShow() {
-  ShowPeriodic();
+  // One dialog at a time: the note about the check-ins waits for nothing, a prompt can.
+  if (!showTracksNotice || !showTracksNotice()) ShowPeriodic();
   SetVolume();
   OwnWhileShown(OnVolumeChanged().Subscribe([](float volume) {
     ChangeVolume(volume);

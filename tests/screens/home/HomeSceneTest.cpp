@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/domain/tracks/DailyTracksRepository.h"
 #include "app/screens/home/HomeView2.h"
 #include "app/widgets/community/WidgetCommunityView.h"
 #include "libs/navigation/NavigationService.h"
@@ -148,6 +149,21 @@ TEST(WidgetCommunityView, TheAccountNameCannotChangeTheShapeOfTheAppLink) {
   using Widgets::Community::WidgetCommunityView;
   EXPECT_EQ(WidgetCommunityView::AppLink("tidewell.app"), "instagram://user?username=tidewell.app");
   EXPECT_EQ(WidgetCommunityView::AppLink("a b&c=d/e#f"), "instagram://user?username=a%20b%26c%3Dd%2Fe%23f");
+}
+
+// One damaged check-in must not hide years of them in silence: home says so once, with where the
+// copy is.
+TEST_F(HomeSceneTest, CheckInsThatCouldNotBeReadAreMentionedOnceWithWhereTheCopyIs) {
+  storage_->SetString("daily_tracks", "[{\"date\":1773561600,\"tags\":[],\"notes\":\"\",\"pledged\":false},{\"date\":0.5}]");
+  Domain::Tracks::DailyTracksRepository().GetAll();
+  OpenHome();
+  EXPECT_EQ(engine_.TextOf("Dialog/title"), "Some of your check-ins could not be read. A copy was kept.");
+  EXPECT_NE(engine_.TextOf("Dialog/message").find("daily_tracks.unreadable"), std::string::npos);
+  engine_.Tap("Dialog/button");
+  engine_.Step(0.1);
+
+  OpenHome();
+  EXPECT_EQ(engine_.Find("Dialog"), nullptr) << "told once";
 }
 
 }  // namespace
