@@ -57,6 +57,7 @@ int RunScript(const LaunchOptions& options, Stage& stage, FrameLoop& loop) {
       return 1;
     }
   } catch (const ScriptTerminated&) {
+    Fail("stopped by SIGTERM; what was on screen has been stored");
     return 143;
   }
   return 0;
