@@ -1,0 +1,11 @@
+#include "platform/engine/sdl/SdlMessageBox.h"
+
+#include <SDL.h>
+
+namespace Engine {
+
+bool SdlMessageBox::ShowError(const std::string& title, const std::string& message) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
+}  // namespace Engine
