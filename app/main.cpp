@@ -4,16 +4,19 @@
 
 #include "Version.h"
 #include "app/infra/Boot.h"
+#include "app/infra/StartupFailure.h"
 #include "app/screens/gallery/GalleryScene.h"
 #include "libs/localizations/SavePhrases.h"
 #include "platform/engine/app/CommandLine.h"
 #include "platform/engine/app/Launcher.h"
+#include "platform/engine/sdl/SdlMessageBox.h"
 #include "platform/links/CommandLineLinks.h"
 #include "platform/preferences/PreferencesError.h"
 #include "platform/settings/DevelopmentMode.h"
 #include "platform/urls/SdlUrlOpener.h"
 
 using Application::Core::Infra::Boot;
+using Application::Core::Infra::StartupFailure;
 using Application::Core::View::Screens::Gallery::GalleryScene;
 
 namespace {
@@ -26,7 +29,13 @@ std::string Usage() {
          "  --save-phrases FILE  rewrite a phrase table in its canonical form, then exit\n"
          "\nScript commands (one a line, # starts a comment): tap NODE, drag NODE DX DY [SECONDS],\n"
          "type TEXT, key back|enter|tab, wait SECONDS, shot NAME, expect-scene NAME,\n"
-         "expect-text NODE TEXT, expect-contains NODE TEXT, expect-visible NODE, expect-hidden NODE.\n";
+         "expect-text NODE TEXT, expect-contains NODE TEXT, expect-visible NODE, expect-hidden NODE.\n"
+         "Time is virtual; one wait is at most 86400 seconds. `key back` is ignored for one second\n"
+         "after every navigation, as on the phone: wait 1 after a tap that opens a screen.\n";
+}
+
+void ShowInWindow(const StartupFailure::Notice& notice) {
+  Engine::SdlMessageBox::ShowError(notice.title, notice.message);
 }
 
 }  // namespace
@@ -54,8 +63,11 @@ int main(int argc, char** argv) {
   try {
     Boot::OpenStorage(options.dataDir);
   } catch (const Platform::PreferencesError& failure) {
-    std::fprintf(stderr, "tidewell: %s\n", failure.what());
-    return 1;
+    // Scripted and headless runs have someone reading standard error; a person who opened the
+    // app from the desktop does not.
+    const bool forAPerson = !options.headless && !options.script;
+    return StartupFailure::Report(failure, stderr,
+                                  forAPerson ? StartupFailure::Window(&ShowInWindow) : nullptr);
   }
   GalleryScene::Register();
   Boot::RegisterScenes();

@@ -1,7 +1,5 @@
 #include "libs/firebase/FirebaseCoreService.h"
 
-#include "platform/log/Log.h"
-
 namespace Morvane::FirebaseW {
 
 FirebaseCoreService::FirebaseCoreService(std::shared_ptr<Platform::AppAnalyticsTransport> transport)
@@ -9,9 +7,9 @@ FirebaseCoreService::FirebaseCoreService(std::shared_ptr<Platform::AppAnalyticsT
 
 Reactivex::Observable<bool> FirebaseCoreService::Initialize() {
   return readiness_.Start([this] {
-    const bool available = transport_->Available();
-    if (!available) Platform::Log::Info("app analytics: not available (no measurement id and API secret)");
-    readiness_.Report(available);
+    // Why the transport is off is said where the settings are known (once, only when it is not
+    // the plain private set-up); here it is only reported.
+    readiness_.Report(transport_->Available());
   });
 }
 

@@ -11,6 +11,7 @@
 #include "libs/localizations/LanguageRepository.h"
 #include "libs/localizations/LoadTsv.h"
 #include "libs/localizations/LocalizationSettings.h"
+#include "libs/localizations/PluralForm.h"
 #include "libs/localizations/TextCase.h"
 #include "platform/log/Log.h"
 
@@ -76,6 +77,16 @@ std::string LocalizationService::GetTextWith(std::string_view key,
     Platform::Log::Error("The text of \"" + std::string(key) + "\" cannot be formatted: " + formatted.error);
   }
   return std::move(formatted.text);
+}
+
+std::string LocalizationService::GetPluralText(std::string_view key, std::int64_t count) {
+  State& state = Loaded();
+  std::string chosen(key);
+  if (PluralFormOf(state.currentLanguage, count) == PluralForm::One) {
+    std::string singular = chosen + "_one";
+    if (state.firstByKey.count(TextCase::Lower(singular)) != 0) chosen = std::move(singular);
+  }
+  return GetText(chosen, count);
 }
 
 Language LocalizationService::GetApplicationLanguage() {

@@ -33,6 +33,10 @@ class LocalizationService {
     return GetTextWith(key, {TextArgument(args)...});
   }
   static std::string GetTextWith(std::string_view key, const std::vector<std::string>& arguments);
+  // A counted phrase, with `count` as {0}: the phrase "<key>_one" when the current language
+  // uses its singular for `count` and the table has that phrase, else the phrase `key`.
+  //   GetPluralText("entries_x", 1);  // "1 entry"; with 3, "3 entries"
+  static std::string GetPluralText(std::string_view key, std::int64_t count);
 
   // The stored choice, else the device language; either one only when it is supported, else
   // the settings' default language.

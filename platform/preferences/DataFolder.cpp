@@ -58,8 +58,11 @@ void DataFolder::Prepare(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    throw PreferencesError("Cannot create the data folder " + folder.string() + ": " +
-                           error.message());
+    throw PreferencesError(
+        "Cannot create the data folder " + folder.string() + ": " + error.message(),
+        error.category() == std::generic_category() || error.category() == std::system_category()
+            ? PreferencesError::CauseOf(error.value())
+            : PreferencesError::Cause::Other);
   }
   if (!std::filesystem::is_directory(folder, error)) {
     throw PreferencesError("The data folder " + folder.string() + " is not a folder");

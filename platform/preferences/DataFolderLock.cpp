@@ -23,17 +23,21 @@ DataFolderLock DataFolderLock::Acquire(const std::filesystem::path& folder) {
   // Close-on-exec: a helper program started later must not keep the folder held after we exit.
   const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (descriptor < 0) {
+    const int reason = errno;
     throw PreferencesError("Cannot write to the data folder " + folder.string() + ": " +
-                           std::strerror(errno));
+                               std::strerror(reason),
+                           PreferencesError::CauseOf(reason));
   }
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
     ::close(descriptor);
     if (reason == EWOULDBLOCK) {
-      throw PreferencesError("Tidewell is already running with the data folder " + folder.string());
+      throw PreferencesError("Tidewell is already running with the data folder " + folder.string(),
+                             PreferencesError::Cause::AlreadyRunning);
     }
     throw PreferencesError("Cannot lock the data folder " + folder.string() + ": " +
-                           std::strerror(reason));
+                               std::strerror(reason),
+                           PreferencesError::CauseOf(reason));
   }
   return DataFolderLock(descriptor);
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -19,20 +20,50 @@ constexpr const char* kJournalCompanions[] = {"-wal", "-shm", "-journal"};
 
 enum class Outcome { Ready, Unreadable, Failed };
 
+using Cause = PreferencesError::Cause;
+
 struct Attempt {
   Outcome outcome = Outcome::Ready;
   std::string reason;
+  Cause cause = Cause::Other;
 };
 
-// Only these results say that the file's contents are not a usable database.
+// Only these results say that the file's contents are not a usable database. A file that
+// cannot be opened at all (no permission, another user's file) says nothing about what it
+// holds, so it is never set aside.
 bool MeansUnreadable(int result) {
   const int primary = result & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+Cause CauseOf(int result, int systemError) {
+  switch (result & 0xff) {
+    case SQLITE_FULL:
+      return Cause::DiskFull;
+    case SQLITE_READONLY:
+      return Cause::ReadOnly;
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return Cause::NoPermission;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      return PreferencesError::CauseOf(systemError);
+    default:
+      return Cause::Other;
+  }
 }
 
 Attempt Failure(sqlite3* database, int result) {
-  return {MeansUnreadable(result) ? Outcome::Unreadable : Outcome::Failed,
-          database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(result)};
+  const int systemError = database != nullptr ? sqlite3_system_errno(database) : 0;
+  const Cause cause = CauseOf(result, systemError);
+  std::string reason = database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(result);
+  if (cause == Cause::NoPermission) {
+    reason = "permission denied (the file belongs to another user or its permissions forbid "
+             "opening it); it was left as it is";
+  } else if ((result & 0xff) == SQLITE_CANTOPEN && systemError != 0) {
+    reason += std::string(" (") + std::strerror(systemError) + ")";
+  }
+  return {MeansUnreadable(result) ? Outcome::Unreadable : Outcome::Failed, reason, cause};
 }
 
 // Runs a statement that answers with one text value; nullopt (and `result` set) on an error.
@@ -92,13 +123,19 @@ Attempt Configure(sqlite3* database, bool isEmpty) {
 }
 
 Attempt TryOpen(const std::filesystem::path& file, PreferencesDatabase::Connection& connection) {
+  // Something else that took the file's name is set aside like a file of another kind.
+  if (std::error_code error; std::filesystem::is_directory(file, error)) {
+    return {Outcome::Unreadable, "a folder has its name"};
+  }
   sqlite3* raw = nullptr;
   const int result =
       sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection.reset(raw);
   if (result != SQLITE_OK) return Failure(raw, result);
   sqlite3_extended_result_codes(raw, 1);
-  if (sqlite3_db_readonly(raw, "main") == 1) return {Outcome::Failed, "the file is read-only"};
+  if (sqlite3_db_readonly(raw, "main") == 1) {
+    return {Outcome::Failed, "the file is read-only", Cause::ReadOnly};
+  }
 
   bool isEmpty = false;
   if (Attempt contents = CheckContents(raw, isEmpty); contents.outcome != Outcome::Ready) {
@@ -139,12 +176,14 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
   std::filesystem::rename(from, to, error);
   if (error) {
     throw PreferencesError("Cannot move the unreadable preferences file " + from.string() +
-                           " aside: " + error.message());
+                               " aside: " + error.message(),
+                           PreferencesError::CauseOf(error.value()));
   }
 }
 
-[[noreturn]] void Stop(const std::filesystem::path& file, const std::string& reason) {
-  throw PreferencesError("Cannot open the preferences database " + file.string() + ": " + reason);
+[[noreturn]] void Stop(const std::filesystem::path& file, const Attempt& attempt) {
+  throw PreferencesError(
+      "Cannot open the preferences database " + file.string() + ": " + attempt.reason, attempt.cause);
 }
 
 }  // namespace
@@ -169,13 +208,13 @@ PreferencesDatabase::Connection PreferencesDatabase::Open(const std::filesystem:
   Attempt attempt = TryOpen(file, connection);
   if (attempt.outcome == Outcome::Ready) return connection;
   connection.reset();
-  if (attempt.outcome == Outcome::Failed) Stop(file, attempt.reason);
+  if (attempt.outcome == Outcome::Failed) Stop(file, attempt);
 
   const std::filesystem::path aside = MoveAside(file);
   Log::Warning("The preferences database " + file.string() + " cannot be read (" + attempt.reason +
                "); it was kept as " + aside.string() + " and a fresh one was started");
   attempt = TryOpen(file, connection);
-  if (attempt.outcome != Outcome::Ready) Stop(file, attempt.reason);
+  if (attempt.outcome != Outcome::Ready) Stop(file, attempt);
   return connection;
 }
 

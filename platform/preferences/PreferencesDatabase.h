@@ -12,7 +12,8 @@ namespace Platform {
 // aside with a time stamp (with its journal files), the move is logged, and a fresh database is
 // started in its place. Failures that say nothing about the file's contents (a full disk, an
 // I/O error, a read-only file) stop with a PreferencesError instead, so a good file is not set
-// aside because of a passing problem.
+// aside because of a passing problem. So does a file that cannot be opened at all, for lack of
+// permission for example: it says nothing about its contents.
 class PreferencesDatabase {
  public:
   struct Closer {

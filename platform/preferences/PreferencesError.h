@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cerrno>
 #include <stdexcept>
+#include <string>
 
 namespace Platform {
 
@@ -9,7 +11,32 @@ namespace Platform {
 // path and is meant for the user; the binary prints it and exits with a failure status.
 class PreferencesError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // What stands in the way, so the start-up can tell the person in their own language.
+  enum class Cause { Other, AlreadyRunning, ReadOnly, DiskFull, NoPermission };
+
+  explicit PreferencesError(const std::string& message, Cause cause = Cause::Other)
+      : std::runtime_error(message), cause_(cause) {}
+
+  Cause GetCause() const { return cause_; }
+
+  // The cause an operating-system error number stands for.
+  static Cause CauseOf(int error) {
+    switch (error) {
+      case EACCES:
+      case EPERM:
+        return Cause::NoPermission;
+      case EROFS:
+        return Cause::ReadOnly;
+      case ENOSPC:
+      case EDQUOT:
+        return Cause::DiskFull;
+      default:
+        return Cause::Other;
+    }
+  }
+
+ private:
+  Cause cause_;
 };
 
 }  // namespace Platform

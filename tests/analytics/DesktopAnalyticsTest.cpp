@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "app/infra/initializers/DesktopServices.h"
@@ -8,6 +9,7 @@
 #include "libs/firebase/FirebaseAnalyticsService.h"
 #include "platform/analytics/HttpV2EventTransport.h"
 #include "platform/analytics/MeasurementProtocolTransport.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/settings/SettingsTable.h"
 #include "tests/http/LoopbackHttpServer.h"
 #include "tests/support/LogCapture.h"
@@ -124,6 +126,60 @@ TEST_F(DesktopAnalyticsTest, WithoutKeysNothingLeavesTheMachine) {
   Run(settings, false);
   EXPECT_EQ(server.RequestCount(), 0);
   EXPECT_FALSE(std::filesystem::exists(folder_.Path() / Platform::HttpV2EventTransport::kQueueFileName));
+}
+
+// The private set-up (no keys) is the normal one: nothing about analytics on standard error.
+TEST_F(DesktopAnalyticsTest, WithoutKeysNothingIsSaidAboutAnalytics) {
+  Run(Platform::SettingsTable::Defaults(), false);
+  for (const auto& line : log_.Lines()) {
+    EXPECT_EQ(line.message.find("analytics"), std::string::npos) << line.message;
+  }
+}
+
+TEST_F(DesktopAnalyticsTest, WhenAKeyIsSetButAnalyticsStayOffTheTrueReasonIsGiven) {
+  struct Case {
+    const char* measurementId;
+    const char* apiSecret;
+    bool development;
+    std::optional<std::string> notice;
+  };
+  const Case cases[] = {
+      {"", "", false, std::nullopt},
+      {"G-LOCAL", kApiSecret, false, std::nullopt},
+      {"G-LOCAL", "", false, "app analytics: not available (the measurement API secret is not set)"},
+      {"", kApiSecret, false, "app analytics: not available (the measurement id is not set)"},
+      {"G-LOCAL", kApiSecret, true, "analytics: off in this development run (--dev); nothing is sent"},
+      {"", "", true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Platform::Settings settings = Platform::SettingsTable::Defaults();
+    settings.measurementId = c.measurementId;
+    settings.measurementApiSecret = c.apiSecret;
+    EXPECT_EQ(DesktopServices::AnalyticsNotice(settings, c.development), c.notice)
+        << c.measurementId << " " << c.development;
+  }
+  Platform::Settings eventKeyOnly = Platform::SettingsTable::Defaults();
+  eventKeyOnly.analyticsApiKey = kApiKey;
+  EXPECT_TRUE(DesktopServices::AnalyticsNotice(eventKeyOnly, true));
+  EXPECT_FALSE(DesktopServices::AnalyticsNotice(eventKeyOnly, false));
+
+  LoopbackHttpServer server;
+  Run(SettingsFor(server), true);
+  EXPECT_TRUE(log_.Contains("development run")) << "the reason reaches the log";
+  EXPECT_FALSE(log_.Contains("no measurement id"));
+}
+
+TEST_F(DesktopAnalyticsTest, ADevelopmentRunFetchesNoRemoteConfiguration) {
+  LoopbackHttpServer server;
+  Platform::Settings settings = SettingsFor(server);
+  settings.remoteConfigUrl = server.Url("/config");
+  auto worker = std::make_shared<Platform::HttpWorker>(std::make_shared<Platform::CurlHttpClient>(),
+                                                       [](std::function<void()> work) { work(); });
+  auto development = DesktopServices::RemoteConfig(settings, worker, true);
+  EXPECT_FALSE(development->Available());
+  development->Fetch([](const Platform::RemoteConfigResult&) {});
+  EXPECT_EQ(server.RequestCount(), 0);
+  EXPECT_TRUE(DesktopServices::RemoteConfig(settings, worker, false)->Available());
 }
 
 }  // namespace

@@ -27,13 +27,31 @@ TEST(CommandLine, DefaultsToTheDesktopWindow) {
   EXPECT_EQ(o.size, (PixelSize{450, 800}));
 }
 
+TEST(CommandLine, AcceptsEveryRealDateFrom1970To9998) {
+  for (const char* now : {"2028-02-29T23:59:59", "1970-01-01T00:00:00", "9998-12-31T23:59:59"}) {
+    EXPECT_EQ(CommandLine::Parse({"--headless", "--data-dir", "d", "--now", now}).error, "") << now;
+  }
+}
+
 TEST(CommandLine, RejectsBadValuesWithAReason) {
+  const std::string kNowUsage =
+      "--now expects a real date-time YYYY-MM-DDTHH:MM:SS from 1970 to 9998, like 2026-03-15T10:30:00";
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--size", "450"}, "--size expects WxH, like 450x800"},
       {{"--size", "0x800"}, "--size expects WxH, like 450x800"},
       {{"--size", "450x800px"}, "--size expects WxH, like 450x800"},
-      {{"--headless", "--now", "2026-13-01T00:00:00"}, "--now expects YYYY-MM-DDTHH:MM:SS, like 2026-03-15T10:30:00"},
-      {{"--headless", "--now", "2026-03-15"}, "--now expects YYYY-MM-DDTHH:MM:SS, like 2026-03-15T10:30:00"},
+      {{"--headless", "--data-dir", "d", "--now", "2026-13-01T00:00:00"}, kNowUsage},
+      {{"--headless", "--data-dir", "d", "--now", "2026-03-15"}, kNowUsage},
+      // Dates the calendar does not have, and the calendar's very ends.
+      {{"--headless", "--data-dir", "d", "--now", "2026-02-30T10:00:00"}, kNowUsage},
+      {{"--headless", "--data-dir", "d", "--now", "2026-04-31T10:00:00"}, kNowUsage},
+      {{"--headless", "--data-dir", "d", "--now", "2027-02-29T10:00:00"}, kNowUsage},
+      {{"--headless", "--data-dir", "d", "--now", "0001-01-01T00:00:00"}, kNowUsage},
+      {{"--headless", "--data-dir", "d", "--now", "9999-12-31T23:59:59"}, kNowUsage},
+      {{"--headless"}, "--headless needs --data-dir DIR, so that a run never touches the user's own data"},
+      {{"--headless", "--scene", "Gallery", "--script", "s"}, "--headless needs --data-dir DIR, so that a run never touches the user's own data"},
+      {{"--headless", "--data-dir", ""}, "--data-dir needs a folder"},
+      {{"--data-dir="}, "--data-dir needs a folder"},
       {{"--now", "2026-03-15T10:30:00"}, "--now sets the virtual clock and needs --headless"},
       {{"--tz", "Mars/Olympus"}, "--tz: unknown time zone \"Mars/Olympus\""},
       {{"--script"}, "--script needs a value"},

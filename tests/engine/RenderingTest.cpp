@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "platform/engine/Image.h"
@@ -134,6 +136,28 @@ TEST(Rendering, APngPictureIsDrawnStretchedToItsNode) {
   EXPECT_EQ(png->width, 200);
   EXPECT_EQ(png->Rgb(100, 50), 0x2E9900u);
   EXPECT_EQ(png->Rgb(190, 90), 0x2E9900u);
+}
+
+// Notes hold emoji; without a colour emoji font they come out as Ink boxes. Ink text on the
+// background, anti-aliased, never gets far from grey, so strongly coloured pixels are the emoji.
+TEST(Rendering, EmojiInALabelDrawInColour) {
+  TestSupport::TemporaryFolder folder;
+  HeadlessEngine engine({540, 960});
+  Node& note = engine.GetStage().SceneRoot().AddChild("note");
+  note.SetRect({0, 0, 1080, 200});
+  note.AddComponent<Label>("Calm \xF0\x9F\x8C\x8A \xF0\x9F\x99\x82 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", Theme::Body);
+  ASSERT_TRUE(engine.CaptureElement("note", folder.Path() / "note.png"));
+  auto png = PngFile::Read(folder.Path() / "note.png");
+  ASSERT_TRUE(png);
+  int coloured = 0;
+  for (int y = 0; y < png->height; ++y) {
+    for (int x = 0; x < png->width; ++x) {
+      const uint32_t rgb = png->Rgb(x, y);
+      const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+      if (std::max({r, g, b}) - std::min({r, g, b}) > 100) ++coloured;
+    }
+  }
+  EXPECT_GT(coloured, 200) << "the emoji are not drawn in colour; is fonts-noto-color-emoji installed?";
 }
 
 TEST(Label, EllipsisCutsTextThatDoesNotFitAndWrappingGrowsTheHeight) {

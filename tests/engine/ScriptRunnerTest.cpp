@@ -88,10 +88,37 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingLine{"expect-hidden addButton", "\"addButton\" is visible"},
                     FailingLine{"type hello", "nothing has the focus to type \"hello\" into"},
                     FailingLine{"key home", "unknown key \"home\" (back, enter or tab)"},
-                    FailingLine{"wait soon", "expected SECONDS, found \"soon\""},
+                    FailingLine{"wait soon", "expected SECONDS from 0 to 86400 (a day), found \"soon\""},
+                    FailingLine{"wait 1e308", "expected SECONDS from 0 to 86400 (a day), found \"1e308\""},
+                    FailingLine{"wait 86400.5", "expected SECONDS from 0 to 86400 (a day), found \"86400.5\""},
+                    FailingLine{"wait inf", "expected SECONDS from 0 to 86400 (a day), found \"inf\""},
+                    FailingLine{"wait nan", "expected SECONDS from 0 to 86400 (a day), found \"nan\""},
+                    FailingLine{"wait -1", "expected SECONDS from 0 to 86400 (a day), found \"-1\""},
+                    FailingLine{"drag addButton 10 0 1e308", "expected SECONDS from 0 to 86400"},
                     FailingLine{"drag addButton 10", "expected DX DY numbers"},
                     FailingLine{"shot ../escape", "expected a plain NAME for the shot"},
                     FailingLine{"jump addButton", "unknown command \"jump\""}));
+
+TEST_F(Scripts, AWaitOfADayIsTheLongestAllowed) {
+  EXPECT_FALSE(Run("wait 86400\n"));
+}
+
+// A runaway line (megabytes without a newline) must not be copied whole into the failure line.
+TEST_F(Scripts, AFailureQuotesAtMost200CharactersOfItsLine) {
+  const std::string word(5'000'000, 'x');
+  for (const std::string& line : {word, "jump " + word, "wait " + word, "jump " + std::string(194, 'a') + "\xc3\xb1z"}) {
+    auto failure = Run(line + "\n");
+    ASSERT_TRUE(failure);
+    EXPECT_LT(failure->size(), 320u) << failure->substr(0, 400);
+    const std::string start = "test.script:1: " + line.substr(0, 195);
+    EXPECT_EQ(failure->rfind(start, 0), 0u) << failure->substr(0, 400);
+    EXPECT_NE(failure->find("...: "), std::string::npos) << *failure;
+  }
+  // Cut before the two-byte letter rather than through it.
+  auto failure = Run("jump " + std::string(194, 'a') + "\xc3\xb1z\n");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->substr(0, failure->find("...")), "test.script:1: jump " + std::string(194, 'a'));
+}
 
 }  // namespace
 }  // namespace Engine

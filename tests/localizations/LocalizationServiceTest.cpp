@@ -8,6 +8,7 @@
 #include "libs/localizations/LanguageRepository.h"
 #include "libs/localizations/LoadTsv.h"
 #include "libs/localizations/LocalizationService.h"
+#include "libs/localizations/PluralForm.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
@@ -24,6 +25,8 @@ constexpr const char* kTable =
     "YES\tYes again\tSí otra vez\n"
     "only_english\tOnly English\n"
     "x_seconds\t{0} seconds\t{0} segundos\n"
+    "x_seconds_one\t{0} second\t{0} segundo\n"
+    "x_days\t{0} days\t{0} días\n"
     "braces\t{{calm}}\t{{calma}}\n"
     "broken\tHello {name\tHola {name\n";
 
@@ -75,6 +78,36 @@ TEST_F(LocalizationServiceTest, FormatsArgumentsAndDoubledBraces) {
   EXPECT_EQ(LocalizationService::GetText("x_seconds", 2.5), "2.5 seconds");
   EXPECT_EQ(LocalizationService::GetText("x_seconds", std::string("a few")), "a few seconds");
   EXPECT_EQ(LocalizationService::GetText("braces"), "{calm}");
+}
+
+TEST_F(LocalizationServiceTest, ACountedPhraseTakesTheSingularForOneWhenTheTableHasIt) {
+  struct Case {
+    Language language;
+    const char* key;
+    std::int64_t count;
+    const char* text;
+  };
+  const Case cases[] = {
+      {Language::English, "x_seconds", 1, "1 second"},   {Language::English, "x_seconds", 0, "0 seconds"},
+      {Language::English, "x_seconds", 2, "2 seconds"},  {Language::English, "x_seconds", -1, "-1 seconds"},
+      {Language::English, "x_seconds", 11, "11 seconds"}, {Language::Spanish, "x_seconds", 1, "1 segundo"},
+      {Language::Spanish, "x_seconds", 21, "21 segundos"}, {Language::Spanish, "x_seconds", 0, "0 segundos"},
+      // Without a singular phrase the one phrase serves every count.
+      {Language::English, "x_days", 1, "1 days"},        {Language::Spanish, "X_SECONDS", 1, "1 segundo"},
+  };
+  for (const Case& c : cases) {
+    LocalizationService::SetApplicationLanguage(c.language);
+    EXPECT_EQ(LocalizationService::GetPluralText(c.key, c.count), c.text) << c.key << " " << c.count;
+  }
+}
+
+TEST(PluralForm, SingularCountsFollowTheLanguage) {
+  EXPECT_EQ(PluralFormOf(Language::English, 1), PluralForm::One);
+  EXPECT_EQ(PluralFormOf(Language::Spanish, 1), PluralForm::One);
+  EXPECT_EQ(PluralFormOf(Language::Spanish, 0), PluralForm::Other);
+  EXPECT_EQ(PluralFormOf(Language::French, 0), PluralForm::One);
+  EXPECT_EQ(PluralFormOf(Language::French, 2), PluralForm::Other);
+  EXPECT_EQ(PluralFormOf(Language::Japanese, 1), PluralForm::Other);
 }
 
 TEST_F(LocalizationServiceTest, AFaultyPatternIsShownAsWrittenAndReportedOnce) {

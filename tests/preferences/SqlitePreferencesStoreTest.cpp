@@ -239,4 +239,50 @@ TEST(SqlitePreferencesStore, AGoodFileThatCannotBeWrittenStopsTheStartInsteadOfB
   EXPECT_EQ(SqlitePreferencesStore::Open(folder)->GetString("card", ""), "keep me");
 }
 
+// A returning user's file that Tidewell may not open (mode 000, or another user's) must stop the
+// start with a clear message; setting it aside would greet them with an empty, new app.
+TEST(SqlitePreferencesStore, AFileWithoutPermissionStopsTheStartAndIsLeftInPlace) {
+  TestSupport::TemporaryFolder root;
+  const auto folder = root.Path() / "data";
+  SqlitePreferencesStore::Open(folder)->SetString("card", "keep me");
+  const auto file = folder / "prefs.sqlite3";
+  const std::string original = ReadFile(file);
+  chmod(file.c_str(), 0000);
+  std::string message;
+  if (geteuid() == 0) {
+    // Mode 000 does not bind the superuser, so the attempt runs as an ordinary user, for whom
+    // the file is both unreadable by mode and another user's.
+    chmod(root.Path().c_str(), 0755);
+    chmod(folder.c_str(), 0777);
+    chmod((folder / "tidewell.lock").c_str(), 0666);
+    message = OpenErrorInAnotherProcess(folder, true);
+  } else {
+    message = OpenError(folder);
+  }
+  chmod(file.c_str(), 0644);
+  EXPECT_NE(message.find("Cannot open the preferences database " + file.string() + ": permission denied"),
+            std::string::npos)
+      << message;
+  EXPECT_TRUE(FilesAside(folder).empty());
+  EXPECT_EQ(ReadFile(file), original);
+  EXPECT_EQ(SqlitePreferencesStore::Open(folder)->GetString("card", ""), "keep me");
+}
+
+// The cause travels with the error, so the start-up can say it in the user's language.
+TEST(SqlitePreferencesStore, EveryStopCarriesItsCause) {
+  using Cause = PreferencesError::Cause;
+  TestSupport::TemporaryFolder folder;
+  auto store = SqlitePreferencesStore::Open(folder.Path());
+  try {
+    SqlitePreferencesStore::Open(folder.Path());
+    ADD_FAILURE() << "a second open of the same folder succeeded";
+  } catch (const PreferencesError& error) {
+    EXPECT_EQ(error.GetCause(), Cause::AlreadyRunning);
+  }
+  EXPECT_EQ(PreferencesError::CauseOf(EACCES), Cause::NoPermission);
+  EXPECT_EQ(PreferencesError::CauseOf(EROFS), Cause::ReadOnly);
+  EXPECT_EQ(PreferencesError::CauseOf(ENOSPC), Cause::DiskFull);
+  EXPECT_EQ(PreferencesError::CauseOf(EIO), Cause::Other);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/analytics/HttpV2EventTransport.h"
 #include "platform/analytics/MeasurementProtocolTransport.h"
 #include "platform/http/CurlHttpClient.h"
+#include "platform/log/Log.h"
 #include "platform/remoteconfig/HttpRemoteConfigSource.h"
 
 namespace Application::Core::Infra::Initializers {
@@ -33,13 +34,29 @@ std::shared_ptr<Platform::AppAnalyticsTransport> DesktopServices::AppTransport(
   config.apiSecret = development ? "" : settings.measurementApiSecret;
   config.endpoint = settings.measurementEndpoint;
   config.clientId = Morvane::Utils::UniqueDeviceIdentifierUtils::GetAsString();
+  if (auto notice = AnalyticsNotice(settings, development)) Platform::Log::Info(*notice);
   return std::make_shared<Platform::MeasurementProtocolTransport>(
       config, std::make_shared<Platform::CurlHttpClient>());
 }
 
 std::shared_ptr<Platform::RemoteConfigSource> DesktopServices::RemoteConfig(
-    const Platform::Settings& settings, std::shared_ptr<Platform::HttpWorker> worker) {
-  return std::make_shared<Platform::HttpRemoteConfigSource>(settings.remoteConfigUrl, std::move(worker));
+    const Platform::Settings& settings, std::shared_ptr<Platform::HttpWorker> worker, bool development) {
+  // Without an address the source never makes a request.
+  return std::make_shared<Platform::HttpRemoteConfigSource>(development ? "" : settings.remoteConfigUrl,
+                                                            std::move(worker));
+}
+
+std::optional<std::string> DesktopServices::AnalyticsNotice(const Platform::Settings& settings,
+                                                            bool development) {
+  const bool hasId = !settings.measurementId.empty();
+  const bool hasSecret = !settings.measurementApiSecret.empty();
+  if (development) {
+    if (!hasId && !hasSecret && settings.analyticsApiKey.empty()) return std::nullopt;
+    return "analytics: off in this development run (--dev); nothing is sent";
+  }
+  if (hasId == hasSecret) return std::nullopt;
+  return std::string("app analytics: not available (") +
+         (hasId ? "the measurement API secret is not set" : "the measurement id is not set") + ")";
 }
 
 std::shared_ptr<Platform::HttpWorker> DesktopServices::MainThreadWorker() {

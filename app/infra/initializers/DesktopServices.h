@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "libs/analytics/AnalyticsService.h"
 #include "platform/analytics/AppAnalyticsTransport.h"
@@ -22,12 +23,17 @@ class DesktopServices {
   static std::shared_ptr<Platform::EventAnalyticsTransport> EventTransport(
       const Platform::Settings& settings, const std::optional<std::filesystem::path>& dataFolder,
       bool development);
-  // App analytics over the Measurement Protocol, as this device.
+  // App analytics over the Measurement Protocol, as this device. Logs AnalyticsNotice, if any.
   static std::shared_ptr<Platform::AppAnalyticsTransport> AppTransport(const Platform::Settings& settings,
                                                                        bool development);
-  // The remote-configuration address, fetched by `worker`.
+  // The remote-configuration address, fetched by `worker`; a development run fetches nothing.
   static std::shared_ptr<Platform::RemoteConfigSource> RemoteConfig(
-      const Platform::Settings& settings, std::shared_ptr<Platform::HttpWorker> worker);
+      const Platform::Settings& settings, std::shared_ptr<Platform::HttpWorker> worker,
+      bool development = false);
+
+  // Why analytics stay off although a key is set (a development run, half a key pair), or
+  // nothing: no key at all is the normal private set-up and is not worth a line.
+  static std::optional<std::string> AnalyticsNotice(const Platform::Settings& settings, bool development);
   // A worker whose answers arrive through the frame scheduler.
   static std::shared_ptr<Platform::HttpWorker> MainThreadWorker();
 

@@ -128,7 +128,7 @@ std::shared_ptr<Platform::AppAnalyticsTransport> ServiceProvider::AppTransport()
 std::shared_ptr<Platform::RemoteConfigSource> ServiceProvider::RemoteConfigSource() {
   return Lazy<Platform::RemoteConfigSource>([] {
     return DesktopServices::RemoteConfig(Platform::Settings::Current(),
-                                         DesktopServices::MainThreadWorker());
+                                         DesktopServices::MainThreadWorker(), Development());
   });
 }
 

@@ -95,7 +95,7 @@ void StatisticsView::ConfigurePieChart(const std::vector<Domain::Tracks::DailyTr
   for (const auto& track : tracks) {
     for (const auto& tag : track.GetTags(pieChartType_)) texts.push_back(tag->Localize());
   }
-  pieChartEntries->SetText(LocalizationService::GetText("entries_x", static_cast<int>(texts.size())));
+  pieChartEntries->SetText(LocalizationService::GetPluralText("entries_x", static_cast<std::int64_t>(texts.size())));
 
   std::vector<Engine::PieEntry> set;
   if (texts.empty()) {

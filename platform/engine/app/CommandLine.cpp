@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 
+#include "libs/utils/DateTime.h"
 #include "platform/clock/TimeZones.h"
 
 namespace Engine {
@@ -22,9 +23,19 @@ bool ParseSize(const std::string& text, PixelSize& size) {
   return number(all.substr(0, x), size.width) && number(all.substr(x + 1), size.height);
 }
 
+// The app looks a year and more either side of now (journal months, statistics, counters), so
+// the virtual clock keeps well away from the calendar's ends; a real device clock is never there.
+constexpr int kEarliestYear = 1970;
+constexpr int kLatestYear = 9998;
+
 bool IsLocalDateTime(const std::string& text) {
   static const std::regex pattern(R"(\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01])T([01]\d|2[0-3]):[0-5]\d:[0-5]\d)");
-  return std::regex_match(text, pattern);
+  if (!std::regex_match(text, pattern)) return false;
+  const int year = std::stoi(text.substr(0, 4));
+  const int month = std::stoi(text.substr(5, 2));
+  const int day = std::stoi(text.substr(8, 2));
+  return year >= kEarliestYear && year <= kLatestYear &&
+         day <= Morvane::Utils::DateTime::DaysInMonth(year, month);
 }
 
 }  // namespace
@@ -40,14 +51,19 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
   LaunchOptions& o = result.options;
   using Setter = std::function<std::string(const std::string&)>;
   const std::map<std::string, Setter> withValue = {
-      {"--data-dir", [&](const std::string& v) { return o.dataDir = v, std::string(); }},
+      {"--data-dir", [&](const std::string& v) {
+         o.dataDir = v;
+         return v.empty() ? "--data-dir needs a folder" : "";
+       }},
       {"--script", [&](const std::string& v) { return o.script = v, std::string(); }},
       {"--shots", [&](const std::string& v) { return o.shots = v, std::string(); }},
       {"--scene", [&](const std::string& v) { return o.scene = v, std::string(); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, o.size) ? "" : "--size expects WxH, like 450x800"; }},
       {"--now", [&](const std::string& v) {
          o.now = v;
-         return IsLocalDateTime(v) ? "" : "--now expects YYYY-MM-DDTHH:MM:SS, like 2026-03-15T10:30:00";
+         return IsLocalDateTime(v) ? ""
+                                   : "--now expects a real date-time YYYY-MM-DDTHH:MM:SS from 1970 to 9998, "
+                                     "like 2026-03-15T10:30:00";
        }},
       {"--tz", [&](const std::string& v) {
          o.timeZone = v;
@@ -76,6 +92,10 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
     }
   }
   if (result.error.empty() && o.now && !o.headless) result.error = "--now sets the virtual clock and needs --headless";
+  // A test or script run must never fall back to the person's own data folder.
+  if (result.error.empty() && o.headless && !o.dataDir && !o.help && !o.version) {
+    result.error = "--headless needs --data-dir DIR, so that a run never touches the user's own data";
+  }
   return result;
 }
 
@@ -83,6 +103,7 @@ std::string CommandLine::Usage() {
   return "Usage: tidewell [options]\n"
          "  --data-dir DIR     keep the user's data in DIR\n"
          "  --headless         run without a window or audio device, in virtual time\n"
+         "                     (needs --data-dir)\n"
          "  --script FILE      run an automation script, then exit (1 when a command fails)\n"
          "  --shots DIR        where `shot NAME` writes NAME.png (default ./shots)\n"
          "  --size WxH         window size in pixels (default 450x800)\n"

@@ -37,6 +37,26 @@ bool ParseNumber(std::string_view word, double& value) {
   return end == copy.c_str() + copy.size() && std::isfinite(value);
 }
 
+// Virtual time runs frame by frame, so a huge wait would spin for ever; a day covers every
+// timer the app has.
+constexpr double kLongestWaitSeconds = 24 * 60 * 60;
+// A failure line quotes at most this much of the script line, and of a word in it, so a runaway
+// line stays readable.
+constexpr size_t kLongestEcho = 200;
+constexpr size_t kLongestWordEcho = 40;
+
+// The first `limit` bytes of `text`, cut before a UTF-8 continuation byte, with "..." when cut.
+std::string Excerpt(std::string_view text, size_t limit = kLongestEcho) {
+  if (text.size() <= limit) return std::string(text);
+  size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  return std::string(text.substr(0, end)) + "...";
+}
+
+bool ParseSeconds(std::string_view word, double& seconds) {
+  return ParseNumber(word, seconds) && seconds >= 0 && seconds <= kLongestWaitSeconds;
+}
+
 // A comment starts at a `#` at the line start or after a space, so "#3" inside a text survives
 // only when it is glued to a word.
 std::string_view StripComment(std::string_view line) {
@@ -67,7 +87,7 @@ Automation::Failure ScriptRunner::Run(std::string_view text, std::string_view so
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     ++number;
     if (auto failure = RunLine(line)) {
-      return std::string(sourceName) + ":" + std::to_string(number) + ": " + std::string(Trim(StripComment(line))) +
+      return std::string(sourceName) + ":" + std::to_string(number) + ": " + Excerpt(Trim(StripComment(line))) +
              ": " + *failure;
     }
   }
@@ -93,7 +113,9 @@ Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::stri
   if (command == "key") return automation_.Key(args);
   if (command == "wait") {
     double seconds = 0;
-    if (!ParseNumber(args, seconds) || seconds < 0) return "expected SECONDS, found \"" + std::string(args) + "\"";
+    if (!ParseSeconds(args, seconds)) {
+      return "expected SECONDS from 0 to 86400 (a day), found \"" + Excerpt(args, kLongestWordEcho) + "\"";
+    }
     return automation_.Wait(seconds);
   }
   if (command == "shot") {
@@ -104,7 +126,7 @@ Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::stri
     return automation_.Shot(shots_ / (std::string(args) + ".png"));
   }
   if (command == "expect-scene") return automation_.ExpectScene(args);
-  return "unknown command \"" + std::string(command) + "\"";
+  return "unknown command \"" + Excerpt(command, kLongestWordEcho) + "\"";
 }
 
 Automation::Failure ScriptRunner::RunNodeCommand(std::string_view command, std::string_view node,
@@ -114,7 +136,7 @@ Automation::Failure ScriptRunner::RunNodeCommand(std::string_view command, std::
   if (command == "drag") {
     double dx = 0, dy = 0, seconds = 0.3;
     if (!ParseNumber(NextWord(args), dx) || !ParseNumber(NextWord(args), dy)) return "expected DX DY numbers";
-    if (!args.empty() && (!ParseNumber(NextWord(args), seconds) || seconds < 0)) return "expected SECONDS";
+    if (!args.empty() && !ParseSeconds(NextWord(args), seconds)) return "expected SECONDS from 0 to 86400";
     return automation_.Drag(node, static_cast<float>(dx), static_cast<float>(dy), seconds);
   }
   if (!args.empty()) return "unexpected \"" + std::string(args) + "\" after the node";

@@ -17,7 +17,9 @@ namespace Engine {
 //
 // TEXT is the rest of the line; surrounding double quotes are dropped, so "  padded " keeps its
 // spaces. DX and DY are canvas units. `shot NAME` writes NAME.png into the shots folder.
-// The first failing command stops the run with one line: "FILE:LINE: COMMAND: what was found".
+// SECONDS of virtual time run from 0 to 86400 (a day).
+// The first failing command stops the run with one line: "FILE:LINE: COMMAND: what was found",
+// quoting at most 200 characters of the line.
 class ScriptRunner {
  public:
   ScriptRunner(Automation& automation, std::filesystem::path shotsFolder);

@@ -24,9 +24,9 @@ std::string Source(const std::string& relative) {
   return FromEnvironment("TIDEWELL_SOURCE_DIR", ENGINE_E2E_SOURCE_DIR) + "/" + relative;
 }
 
-// Every run keeps its data in `dataDir`, never in the user's own data folder.
-Outcome Tidewell(const std::filesystem::path& dataDir, const std::string& arguments, const std::string& environment = "") {
-  std::string command = environment + " '" + Binary() + "' --data-dir '" + dataDir.string() + "' " + arguments + " 2>&1";
+// `arguments` go to the binary as they stand, after `environment` (a command prefix like env).
+Outcome TidewellWithout(const std::string& arguments, const std::string& environment = "") {
+  std::string command = environment + " '" + Binary() + "' " + arguments + " 2>&1";
   Outcome run{-1, ""};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -35,6 +35,11 @@ Outcome Tidewell(const std::filesystem::path& dataDir, const std::string& argume
   int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Every run keeps its data in `dataDir`, never in the user's own data folder.
+Outcome Tidewell(const std::filesystem::path& dataDir, const std::string& arguments, const std::string& environment = "") {
+  return TidewellWithout("--data-dir '" + dataDir.string() + "' " + arguments, environment);
 }
 
 class EndToEnd : public testing::Test {
@@ -91,6 +96,29 @@ TEST_F(EndToEnd, AnUnknownSceneOrOptionStopsTheStart) {
   Outcome version = Tidewell(data, "--version");
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output.rfind("Tidewell ", 0), 0u);
+}
+
+// Before the virtual clock existed, such a date ended the process with an uncaught exception.
+TEST_F(EndToEnd, ImpossibleOrExtremeDatesGiveTheUsageError) {
+  for (const char* now : {"2026-02-30T10:00:00", "2026-04-31T10:00:00", "0001-01-01T00:00:00", "9999-12-31T23:59:59"}) {
+    Outcome run = Tidewell(data, std::string("--headless --scene Gallery --now ") + now);
+    EXPECT_EQ(run.exitCode, 2) << now << ": " << run.output;
+    EXPECT_NE(run.output.find("--now expects a real date-time"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Usage: tidewell"), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(EndToEnd, AHeadlessRunWithoutADataFolderRefusesAndLeavesTheHomeFolderAlone) {
+  auto script = folder.Path() / "gallery.script";
+  std::ofstream(script) << "expect-scene Gallery\n";
+  const auto home = folder.Path() / "home";
+  const std::string environment = "env -u TIDEWELL_DATA_DIR -u XDG_DATA_HOME HOME='" + home.string() + "'";
+  for (const char* dataDir : {"", "--data-dir '' ", "--data-dir= "}) {
+    Outcome run = TidewellWithout(std::string(dataDir) + "--headless --scene Gallery --script '" + script.string() + "'", environment);
+    EXPECT_EQ(run.exitCode, 2) << dataDir << ": " << run.output;
+    EXPECT_NE(run.output.find("--data-dir"), std::string::npos) << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(home)) << "nothing was written under the home folder";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/widgets/analytics/AnalyticsPanels.h"
 #include "app/widgets/analytics/WidgetPanelAnalyticsView.h"
 #include "libs/analytics/AnalyticsService.h"
+#include "libs/localizations/LocalizationService.h"
 #include "libs/share/ShareService.h"
 #include "libs/utils/RandomUtils.h"
 #include "platform/share/RecordingShareSheet.h"
@@ -120,6 +121,22 @@ TEST_F(StatisticsSceneTest, ThePieCountsSelectionsByTextInTheOrderFirstMet) {
   Tap("last30DaysButton");
   Tap("feelingsButton");
   EXPECT_EQ(Slices(), (std::vector<std::string>{"Happy 1", "Sad 2", "Calm 3", "Tired 1"}));
+}
+
+TEST_F(StatisticsSceneTest, TheEntryCountTakesTheSingularForOneInBothLanguages) {
+  using Morvane::Localizations::Language;
+  using Morvane::Localizations::LocalizationService;
+  Store(Local(2026, 3, 15, 8, 0), {"feeling_calm", "concern_work", "concern_love"});
+  Open(&NavigationProvider::Statistics);
+  EXPECT_EQ(engine_.TextOf("pieChartEntries"), "1 entry");
+  Tap("concernsButton");
+  EXPECT_EQ(engine_.TextOf("pieChartEntries"), "2 entries");
+
+  LocalizationService::SetApplicationLanguage(Language::Spanish);
+  Open(&NavigationProvider::Statistics);
+  EXPECT_EQ(engine_.TextOf("pieChartEntries"), "1 registro");
+  Tap("concernsButton");
+  EXPECT_EQ(engine_.TextOf("pieChartEntries"), "2 registros");
 }
 
 TEST_F(StatisticsSceneTest, ACustomFeelingNamedLikeABuiltInOneSharesItsSlice) {
