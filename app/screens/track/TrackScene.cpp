@@ -8,6 +8,8 @@
 #include "libs/localizations/LocalizationService.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Panel.h"
+#include "platform/engine/widgets/LinearLayoutGroup.h"
 #include "platform/engine/SceneRegistry.h"
 
 namespace Application::Core::View::Screens::Track {
@@ -32,6 +34,24 @@ Engine::TextInput& AddNotes(Engine::Node& column) {
       Morvane::Localizations::LocalizationService::GetText("track_notes_placeholder"), true);
 }
 
+// A card fixed under the back arrow, over the page, so the message is seen wherever the page is
+// scrolled and never covers the notes being written.
+Engine::Label& AddSaveError(Engine::Node& view) {
+  Engine::Node& card = view.AddChild("saveError");
+  card.SetAnchors({0, 0}, {1, 0});
+  card.SetPivot({0.5f, 0});
+  card.SetPosition({0, TrackingLayout::kColumnTop});
+  card.SetSize({-2 * Theme::Space::ScreenMargin, 0});
+  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card).SetShadow(Theme::CardShadow);
+  auto& layout = card.AddComponent<Engine::VerticalLayoutGroup>();
+  layout.SetPadding({Theme::Space::CardPadding, Theme::Space::CardPadding, Theme::Space::CardPadding,
+                     Theme::Space::CardPadding});
+  layout.SetFitHeight(true);
+  Engine::Label& text = TrackingLayout::Text(card, "saveErrorText", Theme::Body, Theme::Ink);
+  card.SetActive(false);
+  return text;
+}
+
 }  // namespace
 
 void TrackScene::Build(Engine::Node& root) {
@@ -40,7 +60,6 @@ void TrackScene::Build(Engine::Node& root) {
   TrackingLayout::BackButton(view).GetNode().AddComponent<Infra::BackButton>();
   auto& track = view.AddComponent<TrackView>();
   track.dateText = &TrackingLayout::Text(column, "dateText", Theme::Title, Theme::Ink);
-  track.saveErrorText = &TrackingLayout::Text(column, "saveErrorText", Theme::Body, Theme::Ink);
   track.harmTagsContainer = &AddSection(column, "track_harm_question", "harmTagsContainer");
   track.difficultyTagsContainer = &AddSection(column, "track_difficulty_question", "difficultyTagsContainer");
   track.feelingsTagsContainer = &AddSection(column, "track_feelings_question", "feelingsTagsContainer");
@@ -50,6 +69,8 @@ void TrackScene::Build(Engine::Node& root) {
   track.addCustomConcernButton =
       &TrackingLayout::TextButton(column, "addCustomConcernButton", "tags_add_concern");
   track.notesInput = &AddNotes(column);
+  track.saveErrorText = &AddSaveError(view);
+  track.saveError = view.Find("saveError");
 
   track.getDailyTrack = [](const Morvane::Utils::DateTime& date) {
     return Infra::Providers::ActionProvider::GetDailyTrack()->Execute(date);

@@ -52,7 +52,7 @@ void TrackView::OnShow() {
   }
   dateText->SetText(GetDateLocalized());
   notesInput->SetTextWithoutNotify(dailyTrack_->GetNotes());
-  if (saveErrorText) saveErrorText->GetNode().SetActive(false);
+  if (saveErrorText) SetSaveErrorShown(false);
   // A track read from the store is stored as it is; a new one is stored at the first save.
   saved_.reset();
   if (dailyTrack_->GetStoredSeconds()) saved_ = *dailyTrack_;
@@ -115,8 +115,12 @@ bool TrackView::SaveNow() {
     return false;
   }
   saved_ = *dailyTrack_;
-  if (saveErrorText) saveErrorText->GetNode().SetActive(false);
+  if (saveErrorText) SetSaveErrorShown(false);
   return true;
+}
+
+void TrackView::SetSaveErrorShown(bool shown) {
+  (saveError ? *saveError : saveErrorText->GetNode()).SetActive(shown);
 }
 
 void TrackView::ShowSaveFailure(Platform::WriteFailure failure) {
@@ -125,7 +129,7 @@ void TrackView::ShowSaveFailure(Platform::WriteFailure failure) {
                     : failure == Platform::WriteFailure::ReadOnly ? "track_save_failed_read_only"
                                                                   : "track_save_failed";
   saveErrorText->SetText(Morvane::Localizations::LocalizationService::GetText(key));
-  saveErrorText->GetNode().SetActive(true);
+  SetSaveErrorShown(true);
 }
 
 void TrackView::Refresh() {

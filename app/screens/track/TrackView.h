@@ -52,8 +52,10 @@ class TrackView : public Engine::Component {
   ChipTemplate tagViewTemplate = &Widgets::Tags::TagView::Create;
   Engine::Button* addCustomFeelingButton = nullptr;
   Engine::Button* addCustomConcernButton = nullptr;
-  // Says why the check-in could not be stored; hidden while everything is saved.
+  // Says why the check-in could not be stored; hidden while everything is saved. `saveError` is
+  // the card around it, shown and hidden with it (the label itself when there is none).
   Engine::Label* saveErrorText = nullptr;
+  Engine::Node* saveError = nullptr;
 
   // Collaborators, set by the scene from the app's actions (tests set stand-ins).
   std::function<DailyTrack(const Morvane::Utils::DateTime&)> getDailyTrack;
@@ -80,6 +82,7 @@ class TrackView : public Engine::Component {
   void OnChipClicked(const Domain::Tags::TagPtr& tag, const Widgets::Tags::TagView& chip, int limit);
   void ScheduleAutosave();
   void ShowSaveFailure(Platform::WriteFailure failure);
+  void SetSaveErrorShown(bool shown);
 
   std::shared_ptr<DailyTrack> dailyTrack_;
   // The track as the store last took it (or as it was read), to skip writes that change nothing.

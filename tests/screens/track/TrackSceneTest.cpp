@@ -196,6 +196,12 @@ TEST_F(TrackSceneTest, ASaveTheStoreRefusesKeepsTheWordsOnScreenAndSaysWhy) {
     EXPECT_TRUE(engine_.Get("saveErrorText").ActiveInHierarchy());
     EXPECT_EQ(engine_.TextOf("saveErrorText"), LocalizationService::GetText("track_save_failed_no_space"));
     EXPECT_EQ(engine_.Get("notesInput").GetComponent<Engine::TextInput>()->Text(), "Words I must not lose");
+    EXPECT_FALSE(engine_.Get("saveErrorText").GetComponent<Engine::Label>()->IsEllipsized());
+    if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
+      const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "track";
+      std::filesystem::create_directories(folder);
+      engine_.CaptureScreen(folder / (std::string(Morvane::Localizations::ToName(language)) + "_save_failed.png"));
+    }
     engine_.Step(1.1);
     Back();
     EXPECT_EQ(Engine::SceneLoader::CurrentScene(), TrackScene::kName) << "still no room";
