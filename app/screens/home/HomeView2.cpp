@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/actions/ShowPeriodic.h"
+#include "libs/reactivex/MainThread.h"
 #include "libs/reactivex/Observables.h"
 #include "libs/sounds/SoundService.h"
 #include "libs/storage/StorageService.h"
@@ -20,8 +21,11 @@ bool playing = false;
 }  // namespace
 
 void HomeView2::OnShow() {
-  // One dialog at a time: the note about the check-ins waits for nothing, a prompt can.
-  if (!showTracksNotice || !showTracksNotice()) ShowPeriodic();
+  ShowPeriodic();
+  // A frame later, once the panels have read the check-ins and found any damage.
+  OwnWhileShown(Morvane::Reactivex::MainThread::Schedule(0, [this] {
+    if (showTracksNotice) showTracksNotice();
+  }));
   SetVolume();
   OwnWhileShown(OnVolumeChanged().Subscribe([](float volume) {
     ChangeVolume(volume);

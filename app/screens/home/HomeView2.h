@@ -37,7 +37,7 @@ class HomeView2 : public Engine::Component {
   bool playMusicOnShow = false;
   // The occasional prompts; the ShowPeriodic action unless a test sets another.
   std::function<bool()> showPeriodic;
-  // The note about check-ins that could not be read, which goes before any prompt.
+  // The note about check-ins that could not be read.
   std::function<bool()> showTracksNotice;
 
   bool ShowPeriodic();
