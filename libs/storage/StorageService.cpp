@@ -17,12 +17,20 @@ std::shared_ptr<Platform::PreferencesStore>& Installed() {
   return store;
 }
 
+std::uint64_t& InstalledNumber() {
+  static std::uint64_t number = 0;
+  return number;
+}
+
 }  // namespace
 
 std::shared_ptr<Platform::PreferencesStore> StorageService::Use(
     std::shared_ptr<Platform::PreferencesStore> store) {
+  ++InstalledNumber();
   return std::exchange(Installed(), std::move(store));
 }
+
+std::uint64_t StorageService::StoreNumber() { return InstalledNumber(); }
 
 Platform::PreferencesStore& StorageService::Store() {
   Platform::PreferencesStore* store = Installed().get();

@@ -64,6 +64,10 @@ class StorageService {
   static Platform::WriteFailure LastWriteFailure();
   static bool Delete(std::string_view key);
 
+  // Changes whenever another store is installed, so that what was read from one store is never
+  // taken for the next one's.
+  static std::uint64_t StoreNumber();
+
   // The installed store, for the few places that write a preference directly with the same
   // encodings (and flush at once). Throws std::logic_error while none is installed.
   static Platform::PreferencesStore& Store();

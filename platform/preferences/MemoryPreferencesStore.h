@@ -26,6 +26,7 @@ class MemoryPreferencesStore final : public PreferencesStore {
   bool Delete(std::string_view key) override;
   bool Flush() override;
   WriteFailure LastWriteFailure() const override { return lastFailure_; }
+  std::uint64_t WriteCount() const override { return writeCount_; }
 
   // Makes every later write and delete fail for this reason (None lets them through again), so
   // tests can play a full disk or a read-only folder.
@@ -45,6 +46,7 @@ class MemoryPreferencesStore final : public PreferencesStore {
   int flushCount_ = 0;
   WriteFailure failing_ = WriteFailure::None;
   WriteFailure lastFailure_ = WriteFailure::None;
+  std::uint64_t writeCount_ = 0;
 };
 
 }  // namespace Platform

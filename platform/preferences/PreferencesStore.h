@@ -41,6 +41,9 @@ class PreferencesStore {
 
   // The reason of the latest failed write; None once a later write succeeded.
   virtual WriteFailure LastWriteFailure() const = 0;
+  // Counts the writes and deletes that went through, so a reader may keep what it parsed for
+  // as long as the count stays the same.
+  virtual std::uint64_t WriteCount() const = 0;
 };
 
 }  // namespace Platform

@@ -88,6 +88,8 @@ bool SqlitePreferencesStore::FinishWrite(SqliteStatement& statement, std::string
   const int result = statement.LastResult();
   statement.Reset();
   lastFailure_ = result == SQLITE_DONE ? WriteFailure::None : FailureOf(result);
+  // Counted even when it failed: a failed statement may still have changed what is stored.
+  ++writeCount_;
   if (result == SQLITE_DONE) return true;
   Log::Error("Cannot store the preference " + std::string(key) + ": " +
              sqlite3_errmsg(connection_.get()));

@@ -37,6 +37,7 @@ class SqlitePreferencesStore final : public PreferencesStore {
   bool Delete(std::string_view key) override;
   bool Flush() override;
   WriteFailure LastWriteFailure() const override { return lastFailure_; }
+  std::uint64_t WriteCount() const override { return writeCount_; }
 
   // SQLite's full integrity check: "ok", or the problems it found.
   std::string CheckIntegrity() const;
@@ -56,6 +57,7 @@ class SqlitePreferencesStore final : public PreferencesStore {
   SqliteStatement replace_;
   SqliteStatement delete_;
   WriteFailure lastFailure_ = WriteFailure::None;
+  std::uint64_t writeCount_ = 0;
 };
 
 }  // namespace Platform

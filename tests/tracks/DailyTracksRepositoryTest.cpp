@@ -6,6 +6,7 @@
 #include "app/domain/tags/CustomTagsRepository.h"
 #include "app/domain/tags/Tags.h"
 #include "app/domain/tracks/DailyTracksRepository.h"
+#include "app/domain/tracks/StoredTracks.h"
 #include "app/domain/tracks/UnreadableTracksNotice.h"
 #include "libs/storage/StorageService.h"
 #include "tests/support/DailyTracksFixture.h"
@@ -317,6 +318,25 @@ TEST_F(DailyTracksRepositoryTest, SavingAnotherDayKeepsEveryStoredSecondAsItWas)
   EXPECT_NE(Stored().find("{\"date\":" + std::to_string(secondHalfPast2) + ",\"tags\":[\"harm_no\"],\"notes\":\"the second 02:30\""),
             std::string::npos)
       << Stored();
+}
+
+TEST_F(DailyTracksRepositoryTest, OneParsedReadingServesUntilTheStoreTakesAWriteOrTheZoneChanges) {
+  Store("[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "first") + "]");
+  const auto reading = StoredTracks::Read();
+  EXPECT_EQ(StoredTracks::Read().get(), reading.get()) << "nothing changed: the same reading";
+
+  // A write by anyone, even straight into the store, is seen by the next read.
+  storage_->SetString("daily_tracks", "[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "second") + "]");
+  EXPECT_EQ(repository.Get(Local(2026, 3, 14)).GetNotes(), "second");
+
+  // Each track handed out is still a new object.
+  DailyTrack edited = repository.Get(Local(2026, 3, 14));
+  edited.SetNotes("not saved");
+  EXPECT_EQ(repository.Get(Local(2026, 3, 14)).GetNotes(), "second");
+
+  const auto before = StoredTracks::Read();
+  SetNow(Local(2026, 3, 15, 10, 30), "Asia/Tokyo");
+  EXPECT_NE(StoredTracks::Read().get(), before.get()) << "days depend on the zone";
 }
 
 }  // namespace

@@ -109,7 +109,8 @@ class PendingTracks {
 }  // namespace
 
 std::vector<DailyTrack> DailyTracksRepository::GetAll() const {
-  const StoredTracks stored = StoredTracks::Read();
+  const std::shared_ptr<const StoredTracks> reading = StoredTracks::Read();
+  const StoredTracks& stored = *reading;
   const TagIndex tags = TagIndex::Read();
   std::vector<DailyTrack> tracks;
   tracks.reserve(stored.Size());
@@ -120,7 +121,8 @@ std::vector<DailyTrack> DailyTracksRepository::GetAll() const {
 DailyTrack DailyTracksRepository::Get(const DateTime& date) const { return Get(std::vector{date}).front(); }
 
 std::vector<DailyTrack> DailyTracksRepository::Get(const std::vector<DateTime>& dates) const {
-  const StoredTracks stored = StoredTracks::Read();
+  const std::shared_ptr<const StoredTracks> reading = StoredTracks::Read();
+  const StoredTracks& stored = *reading;
   const TagIndex tags = TagIndex::Read();
   std::vector<DailyTrack> tracks;
   tracks.reserve(dates.size());
@@ -135,7 +137,8 @@ bool DailyTracksRepository::Save(const DailyTrack& track) { return Save(std::vec
 
 bool DailyTracksRepository::Save(const std::vector<DailyTrack>& tracks) {
   if (tracks.empty()) return true;
-  const StoredTracks stored = StoredTracks::Read();
+  const std::shared_ptr<const StoredTracks> reading = StoredTracks::Read();
+  const StoredTracks& stored = *reading;
   // A damaged original that could not be copied aside must not be written over.
   if (!stored.MayOverwrite()) return false;
   const TagIndex tags = TagIndex::Read();
@@ -154,7 +157,8 @@ bool DailyTracksRepository::SaveAll(const std::vector<DailyTrack>& tracks) {
 bool DailyTracksRepository::Initialize() { return StoredTracks::WriteInitial(); }
 
 DailyTrack DailyTracksRepository::GetLastFreeHarmTrack() const {
-  const StoredTracks stored = StoredTracks::Read();
+  const std::shared_ptr<const StoredTracks> reading = StoredTracks::Read();
+  const StoredTracks& stored = *reading;
   if (stored.Size() == 0) return DailyTrack(DateTime::Now());
   std::size_t start = stored.Size() - 1;
   for (std::size_t i = 0; i < stored.Size(); ++i) {

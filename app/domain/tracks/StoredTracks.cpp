@@ -6,6 +6,7 @@
 #include "app/domain/tracks/CalendarDay.h"
 #include "app/domain/tracks/DailyTracksJson.h"
 #include "app/domain/tracks/UnreadableTracksNotice.h"
+#include "platform/clock/Clock.h"
 #include "libs/storage/StorageService.h"
 #include "libs/storage/StoredDocument.h"
 #include "libs/storage/json/JsonParseError.h"
@@ -68,7 +69,9 @@ StoredTracks StoredTracks::InMemoryOnly() {
   Parsed parsed = Parse(text);
   // Only a fault of ours could make our own text unreadable.
   if (!parsed.document || parsed.entries.empty()) throw std::logic_error("a new daily_tracks document is unreadable");
-  return FromParsed(std::move(text), std::move(parsed));
+  StoredTracks stored = FromParsed(std::move(text), std::move(parsed));
+  stored.inMemory_ = true;
+  return stored;
 }
 
 StoredTracks StoredTracks::StartAfresh() {
@@ -90,7 +93,43 @@ StoredTracks StoredTracks::SetAside(std::string text, std::string_view reason) {
   return stored;
 }
 
-StoredTracks StoredTracks::Read() {
+namespace {
+
+// The reading kept between operations and what it was read under.
+struct KeptReading {
+  std::uint64_t storeNumber = 0;
+  std::uint64_t writeCount = 0;
+  std::string zone;
+  std::shared_ptr<const StoredTracks> tracks;
+};
+
+KeptReading& Kept() {
+  static auto* kept = new KeptReading();
+  return *kept;
+}
+
+}  // namespace
+
+std::shared_ptr<const StoredTracks> StoredTracks::Read() {
+  KeptReading& kept = Kept();
+  const Platform::PreferencesStore& store = StorageService::Store();
+  // Days are worked out in the zone of the reading, so a new zone needs a new reading.
+  const std::string zone = Platform::Clock::Current().TimeZone();
+  const std::uint64_t storeNumber = StorageService::StoreNumber();
+  if (kept.tracks && kept.storeNumber == storeNumber && kept.writeCount == store.WriteCount() && kept.zone == zone) {
+    return kept.tracks;
+  }
+  auto tracks = std::make_shared<const StoredTracks>(ReadFromStore());
+  // A reading held only in memory (the store refused it) is never kept: it is dated now.
+  if (tracks->unkeptText_.empty() && !tracks->inMemory_) {
+    kept = {storeNumber, store.WriteCount(), zone, tracks};
+  } else {
+    kept = {};
+  }
+  return tracks;
+}
+
+StoredTracks StoredTracks::ReadFromStore() {
   const std::optional<Platform::ValueKind> kind = StorageService::KindOf(kKey);
   if (kind && *kind != Platform::ValueKind::String) {
     return SetAside(StorageService::GetAnyAsText(kKey), "it is stored as a number, not as text");

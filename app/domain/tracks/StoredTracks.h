@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,15 +25,18 @@ namespace Application::Core::Domain::Tracks {
 // once, on home). When even that copy cannot be written (a full disk), the reading goes on in
 // memory and MayOverwrite stays false, so nothing is written over the original.
 //
-// A snapshot, never kept across operations: every operation reads the store anew, so it always
-// sees the latest saved state.
+// One parsed reading is kept and handed to every operation for as long as the store has taken
+// no write and the time zone is the same: a ten-year history is then parsed once per change
+// rather than six times for one home screen. Any write through the store, by any writer, makes
+// the next Read parse the stored text again, so every operation still sees the latest state,
+// and every track handed out is still a new object built from it.
 class StoredTracks {
  public:
   static constexpr std::string_view kKey = "daily_tracks";
 
   // A document that is missing, empty (no text, or an empty array) or unreadable as a whole is
   // replaced by a list of one empty track dated now, so the counter always has a start.
-  static StoredTracks Read();
+  static std::shared_ptr<const StoredTracks> Read();
   // Writes the records in the given order as the compact stored array, flushed at once. False
   // when the store could not keep it.
   static bool Write(const std::vector<DailyTrackDto>& records);
@@ -76,6 +80,7 @@ class StoredTracks {
 
   StoredTracks(std::string text, Morvane::Storage::Json::JsonDocument document, std::vector<Entry> entries);
 
+  static StoredTracks ReadFromStore();
   static Parsed Parse(std::string_view text);
   static StoredTracks FromParsed(std::string text, Parsed parsed);
   // One new empty track dated now, stored when the store takes it, else held in memory only.
@@ -91,6 +96,8 @@ class StoredTracks {
   // The damaged text still waiting for its copy; empty when there is none.
   std::string unkeptText_;
   std::string unkeptReason_;
+  // Built in memory because the store would not take a fresh list.
+  bool inMemory_ = false;
 };
 
 }  // namespace Application::Core::Domain::Tracks
