@@ -7,6 +7,7 @@
 #include "app/infra/StartupFailure.h"
 #include "app/screens/gallery/GalleryScene.h"
 #include "libs/localizations/SavePhrases.h"
+#include "platform/clock/SystemClock.h"
 #include "platform/engine/app/CommandLine.h"
 #include "platform/engine/app/Launcher.h"
 #include "platform/engine/sdl/SdlMessageBox.h"
@@ -41,6 +42,8 @@ void ShowInWindow(const StartupFailure::Notice& notice) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The device's own time and zone from the first moment; --tz or a headless clock replace it.
+  Platform::Clock::Use(std::make_shared<Platform::SystemClock>());
   // --dev and --open-link URL are taken out first; the engine's parser reads the rest.
   const std::vector<std::string> arguments = Platform::DevelopmentMode::Take(
       Platform::CommandLineLinks::Take(std::vector<std::string>(argv + 1, argv + argc)));

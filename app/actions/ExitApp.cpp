@@ -5,7 +5,7 @@
 
 #include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Application::Core::Actions {
 

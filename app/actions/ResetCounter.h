@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/domain/tracks/DailyTracksRepository.h"
-#include "libs/reactivex/Observable.h"
+#include "core/reactivex/Observable.h"
 
 namespace Application::Core::Actions {
 

@@ -4,9 +4,9 @@
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/startup/AppStartupSteps.h"
 #include "libs/navigation/NavigationService.h"
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 #include "platform/engine/Node.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Application::Core::Infra {
 

@@ -4,7 +4,7 @@
 
 #include "app/infra/startup/StartupSteps.h"
 #include "libs/app/AppRoot.h"
-#include "libs/reactivex/Observable.h"
+#include "core/reactivex/Observable.h"
 #include "platform/engine/Component.h"
 
 namespace Application::Core::Infra {

@@ -24,7 +24,7 @@
 #include "bench/tracks/LiteralTracks.h"
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/localizations/LocalizationService.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/engine/headless/HeadlessEngine.h"

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "libs/reactivex/MainThread.h"
-#include "libs/reactivex/Observables.h"
-#include "libs/reactivex/Subject.h"
-#include "libs/reactivex/tweener/RxTween.h"
+#include "core/reactivex/MainThread.h"
+#include "core/reactivex/Observables.h"
+#include "core/reactivex/Subject.h"
+#include "core/reactivex/tweener/RxTween.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "libs/analytics/PropertiesJson.h"
 #include "libs/app/IdGeneratorUtils.h"
 #include "libs/app/UniqueDeviceIdentifierUtils.h"
-#include "platform/clock/Clock.h"
+#include "core/time/Clock.h"
 
 namespace Morvane::Analytics {
 namespace {

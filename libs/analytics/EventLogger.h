@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "libs/utils/Properties.h"
 
 namespace Morvane::Analytics {

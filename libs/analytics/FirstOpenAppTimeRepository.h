@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 
 namespace Morvane::Analytics {
 

@@ -1,7 +1,7 @@
 #include "libs/app/AppService.h"
 
 #include "libs/app/AppInfoRepository.h"
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 
 namespace Morvane::App {
 

@@ -2,8 +2,8 @@
 
 #include "libs/app/AppInfo.h"
 #include "libs/app/AppRoot.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/ReplaySubject.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/ReplaySubject.h"
 
 namespace Morvane::App {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 
 namespace Morvane::Configurations {
 

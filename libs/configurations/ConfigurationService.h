@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "libs/reactivex/Observable.h"
+#include "core/reactivex/Observable.h"
 #include "platform/remoteconfig/RemoteConfigSource.h"
 
 namespace Morvane::Configurations {

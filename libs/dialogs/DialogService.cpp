@@ -4,7 +4,7 @@
 
 #include "libs/dialogs/DialogContent.h"
 #include "libs/dialogs/DialogOverlay.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 
 namespace Morvane::Dialogs {
 

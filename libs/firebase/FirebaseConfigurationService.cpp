@@ -1,6 +1,6 @@
 #include "libs/firebase/FirebaseConfigurationService.h"
 
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 
 namespace Morvane::FirebaseW {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "libs/firebase/FirebaseAnalyticsService.h"
-#include "libs/reactivex/Subject.h"
+#include "core/reactivex/Subject.h"
 #include "platform/remoteconfig/RemoteConfigSource.h"
 
 namespace Morvane::FirebaseW {

@@ -1,6 +1,6 @@
 #include "libs/firebase/FirebaseDynamicLinkService.h"
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/links/LinkQueue.h"
 
 namespace Morvane::FirebaseW {

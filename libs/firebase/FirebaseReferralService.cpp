@@ -1,7 +1,7 @@
 #include "libs/firebase/FirebaseReferralService.h"
 
 #include "libs/firebase/ReferralLinkRepository.h"
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 
 namespace Morvane::FirebaseW {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/ReplaySubject.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/ReplaySubject.h"
 
 namespace Morvane::FirebaseW {
 

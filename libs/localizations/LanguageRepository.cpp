@@ -4,7 +4,7 @@
 
 #include "libs/localizations/LanguageNames.h"
 #include "libs/storage/StorageService.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Morvane::Localizations {
 

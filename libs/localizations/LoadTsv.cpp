@@ -5,7 +5,7 @@
 
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationFileError.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace Morvane::Localizations {

@@ -13,7 +13,7 @@
 #include "libs/localizations/LocalizationSettings.h"
 #include "libs/localizations/PluralForm.h"
 #include "libs/localizations/TextCase.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Morvane::Localizations {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "libs/reactivex/MainThread.h"
-#include "libs/reactivex/Subject.h"
+#include "core/reactivex/MainThread.h"
+#include "core/reactivex/Subject.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/Stage.h"
 

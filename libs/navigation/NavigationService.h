@@ -6,8 +6,8 @@
 
 #include "libs/navigation/NavigationInfo.h"
 #include "libs/navigation/SceneNavigation.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 
 namespace Morvane::Navigation {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "Version.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/Capture.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Morvane::Share {
 

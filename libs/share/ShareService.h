@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 #include "platform/share/ShareSheet.h"
 
 namespace Engine {

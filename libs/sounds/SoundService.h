@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/audio/AudioPlayer.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "libs/reactivex/Observables.h"
-#include "libs/reactivex/tweener/RxTween.h"
+#include "core/reactivex/Observables.h"
+#include "core/reactivex/tweener/RxTween.h"
 
 namespace Morvane::Sounds {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/preferences/PreferencesStore.h"
 
 namespace Morvane::Storage {

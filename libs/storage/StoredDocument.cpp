@@ -1,7 +1,7 @@
 #include "libs/storage/StoredDocument.h"
 
 #include "libs/storage/StorageService.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Morvane::Storage {
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 
 namespace Morvane::Utils {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "libs/utils/Color.h"
+#include "core/color/Color.h"
 
 namespace Morvane::Utils {
 

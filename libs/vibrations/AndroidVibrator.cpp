@@ -1,6 +1,6 @@
 #include "libs/vibrations/AndroidVibrator.h"
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 
 namespace Morvane::Vibrations {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/ads/AdvertisingService.h"
 
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 
 namespace Platform {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 
 namespace Platform {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Platform {
 

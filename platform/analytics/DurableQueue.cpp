@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Platform {
 namespace {

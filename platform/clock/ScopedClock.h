@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/clock/Clock.h"
+#include "core/time/Clock.h"
 
 namespace Platform {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/clock/Clock.h"
+#include "platform/clock/ZonedClock.h"
 
 namespace Platform {
 
@@ -12,7 +12,7 @@ namespace Platform {
 // /etc/localtime link, else "UTC". The starting TZ is used, not the current one, because the
 // time-zone conversions set TZ while they work.
 // FIXME: a zone change of the device while the app runs is not noticed until the next start.
-class SystemClock : public Clock {
+class SystemClock : public ZonedClock {
  public:
   SystemClock();
   // Takes the zone from the given TZ text instead of the process's own.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/clock/Clock.h"
+#include "platform/clock/ZonedClock.h"
 
 namespace Platform {
 
@@ -15,7 +15,7 @@ namespace Platform {
 //   Platform::Clock::Use(clock);
 //   clock->SetTimeZone("Europe/Madrid");
 //   clock->SetNow(Morvane::Utils::ToUnixTicks(Morvane::Utils::DateTime::ParseIso(now)));
-class VirtualClock : public Clock {
+class VirtualClock : public ZonedClock {
  public:
   explicit VirtualClock(int64_t unixTicks = 0, std::string zone = "UTC");
 

@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "libs/reactivex/Subject.h"
+#include "core/reactivex/Subject.h"
 
 namespace Engine {
 

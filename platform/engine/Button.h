@@ -1,8 +1,8 @@
 #pragma once
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Subject.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Subject.h"
+#include "core/reactivex/Unit.h"
 #include "platform/engine/Element.h"
 
 namespace Engine {

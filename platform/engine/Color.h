@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "libs/utils/Color.h"
+#include "core/color/Color.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "platform/engine/FramePhases.h"
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Stage.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Redraw.h"
 #include "platform/engine/SceneRegistry.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Engine {
 

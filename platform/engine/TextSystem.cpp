@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/engine/Theme.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Engine {
 

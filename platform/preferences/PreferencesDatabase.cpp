@@ -8,7 +8,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 #include "platform/preferences/PreferencesError.h"
 
 namespace Platform {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 #include "platform/preferences/DataFolder.h"
 
 namespace Platform {

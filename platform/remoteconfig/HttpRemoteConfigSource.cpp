@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Platform {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 #include "platform/settings/SettingsTable.h"
 
 namespace Platform {

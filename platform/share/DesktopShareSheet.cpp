@@ -6,7 +6,7 @@
 #include "platform/engine/Panel.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Theme.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 #include "platform/share/ShareFolders.h"
 #include "platform/share/ShareSheetView.h"
 

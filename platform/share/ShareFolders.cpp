@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "platform/clock/Clock.h"
+#include "core/time/Clock.h"
 #include "platform/clock/TimeZones.h"
 
 namespace Platform {

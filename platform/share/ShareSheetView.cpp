@@ -5,7 +5,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/widgets/Clipboard.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 #include "platform/share/MailtoLink.h"
 #include "platform/share/ShareFolders.h"
 #include "platform/urls/UrlOpener.h"

@@ -1,6 +1,6 @@
 #include "platform/urls/UrlOpener.h"
 
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Platform {
 namespace {

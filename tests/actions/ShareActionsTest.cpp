@@ -11,7 +11,7 @@
 #include "app/actions/ShareJournal.h"
 #include "libs/analytics/EventLogger.h"
 #include "libs/localizations/LocalizationService.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PngFile.h"
 #include "platform/engine/SceneRegistry.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/clock/Clock.h"
+#include "core/time/Clock.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/clock/TimeZones.h"
@@ -45,8 +45,10 @@ TEST(ScopedClock, ReplacesTheCurrentClockAndPutsThePreviousOneBack) {
     EXPECT_EQ(Clock::Current().NowUnixTicks(), 43);
     EXPECT_EQ(Clock::Current().TimeZone(), "Asia/Tokyo");
   }
-  // The default system clock is made again on demand; it is not the virtual one.
-  EXPECT_NE(dynamic_cast<SystemClock*>(&Clock::Current()), nullptr);
+  // The default clock is made again on demand: real time in UTC, not the virtual one.
+  EXPECT_EQ(dynamic_cast<VirtualClock*>(&Clock::Current()), nullptr);
+  EXPECT_EQ(Clock::Current().TimeZone(), "UTC");
+  EXPECT_GT(Clock::Current().NowUnixTicks(), int64_t{1'577'836'800} * Clock::kTicksPerSecond);
 }
 
 TEST(SystemClock, TakesItsZoneFromTzWhenTheSystemKnowsIt) {
@@ -56,7 +58,8 @@ TEST(SystemClock, TakesItsZoneFromTzWhenTheSystemKnowsIt) {
 }
 
 TEST(SystemClock, KeepsTheDeviceZoneAfterAVirtualZoneWasUsed) {
-  const std::string deviceZone = SystemClock().TimeZone();
+  ScopedClock<SystemClock> device;
+  const std::string deviceZone = device->TimeZone();
   const std::string otherZone = deviceZone == "Europe/Madrid" ? "Asia/Tokyo" : "Europe/Madrid";
   {
     ScopedClock<VirtualClock> clock(0, otherZone);

@@ -5,7 +5,7 @@
 
 #include "libs/dialogs/DialogContent.h"
 #include "libs/dialogs/DialogOverlay.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Theme.h"
 #include "platform/engine/Viewport.h"

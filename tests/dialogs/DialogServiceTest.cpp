@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "libs/dialogs/DialogService.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"

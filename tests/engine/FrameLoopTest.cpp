@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/clock/ScopedClock.h"

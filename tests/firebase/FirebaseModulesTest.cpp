@@ -5,7 +5,7 @@
 #include "libs/firebase/FirebaseConfigurationService.h"
 #include "libs/firebase/FirebaseDynamicLinkService.h"
 #include "libs/firebase/FirebaseReferralService.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/storage/StorageService.h"
 #include "platform/analytics/testing/RecordingAppAnalyticsTransport.h"
 #include "platform/clock/ScopedClock.h"

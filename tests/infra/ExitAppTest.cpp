@@ -2,7 +2,7 @@
 
 #include "app/actions/ExitApp.h"
 #include "libs/localizations/LocalizationService.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "tests/support/ScopedMemoryStorage.h"

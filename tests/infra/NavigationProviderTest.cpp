@@ -15,7 +15,7 @@
 #include "app/meta/shared/SimpleButton.h"
 #include "libs/analytics/FirebaseEventLogger.h"
 #include "libs/navigation/NavigationService.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/analytics/testing/RecordingAppAnalyticsTransport.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Panel.h"

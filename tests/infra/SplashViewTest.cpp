@@ -2,7 +2,7 @@
 
 #include "app/screens/splash/SplashScene.h"
 #include "app/screens/splash/SplashView.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 
 namespace Application::Core::View::Screens::Splash {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "libs/localizations/LocalizationFileError.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Morvane::Localizations {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/meta/shared/SimpleToggle.h"
 #include "app/meta/shared/SpriteSwapper.h"
 #include "app/meta/shared/TextButton.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/meta/shared/ButtonFeedback.h"
-#include "libs/reactivex/MainThread.h"
-#include "libs/reactivex/tweener/Easings.h"
+#include "core/reactivex/MainThread.h"
+#include "core/reactivex/tweener/Easings.h"
 #include "libs/sounds/SoundClips.h"
 #include "libs/sounds/SoundService.h"
 #include "platform/engine/Panel.h"

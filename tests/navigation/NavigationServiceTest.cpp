@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "libs/navigation/NavigationService.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Stage.h"
 

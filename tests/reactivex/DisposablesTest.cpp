@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "libs/reactivex/Disposables.h"
-#include "libs/reactivex/Disposer.h"
+#include "core/reactivex/Disposables.h"
+#include "core/reactivex/Disposer.h"
 
 namespace Morvane::Reactivex {
 namespace {

@@ -4,9 +4,9 @@
 #include <thread>
 #include <vector>
 
-#include "libs/reactivex/MainThread.h"
-#include "libs/reactivex/Observables.h"
-#include "libs/reactivex/Subject.h"
+#include "core/reactivex/MainThread.h"
+#include "core/reactivex/Observables.h"
+#include "core/reactivex/Subject.h"
 #include "tests/reactivex/Recorder.h"
 
 namespace Morvane::Reactivex {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "libs/reactivex/Maybe.h"
-#include "libs/reactivex/MaybeEx.h"
+#include "core/reactivex/Maybe.h"
+#include "core/reactivex/MaybeEx.h"
 
 namespace Morvane::Reactivex {
 namespace {

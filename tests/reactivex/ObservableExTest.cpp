@@ -4,10 +4,10 @@
 #include <tuple>
 #include <vector>
 
-#include "libs/reactivex/MainThread.h"
-#include "libs/reactivex/ObservableEx.h"
-#include "libs/reactivex/Observables.h"
-#include "libs/reactivex/TupleEx.h"
+#include "core/reactivex/MainThread.h"
+#include "core/reactivex/ObservableEx.h"
+#include "core/reactivex/Observables.h"
+#include "core/reactivex/TupleEx.h"
 #include "tests/reactivex/Recorder.h"
 
 namespace Morvane::Reactivex {

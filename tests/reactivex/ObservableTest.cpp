@@ -5,10 +5,10 @@
 #include <tuple>
 #include <vector>
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Observables.h"
-#include "libs/reactivex/Subject.h"
-#include "platform/log/Log.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Observables.h"
+#include "core/reactivex/Subject.h"
+#include "core/log/Log.h"
 #include "tests/reactivex/Recorder.h"
 
 namespace Morvane::Reactivex {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "libs/reactivex/Observable.h"
+#include "core/reactivex/Observable.h"
 
 namespace Morvane::Reactivex::Testing {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "libs/reactivex/BehaviorSubject.h"
-#include "libs/reactivex/ReplaySubject.h"
-#include "libs/reactivex/Subject.h"
+#include "core/reactivex/BehaviorSubject.h"
+#include "core/reactivex/ReplaySubject.h"
+#include "core/reactivex/Subject.h"
 #include "tests/reactivex/Recorder.h"
 
 namespace Morvane::Reactivex {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "libs/localizations/LoadTsv.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace Tidewell::Testing {

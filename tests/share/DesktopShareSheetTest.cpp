@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/engine/Capture.h"

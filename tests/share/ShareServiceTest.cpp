@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/share/ShareService.h"
 #include "platform/engine/Capture.h"
 #include "platform/engine/Panel.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/sounds/SoundRepository.h"
 #include "libs/sounds/SoundService.h"
 #include "libs/sounds/VolumeFade.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 
 namespace TestSupport {
 

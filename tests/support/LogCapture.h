@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace TestSupport {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "libs/storage/StorageService.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "tests/support/ScopedMemoryStorage.h"

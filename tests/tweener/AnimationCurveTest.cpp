@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "libs/reactivex/tweener/components/AnimationCurve.h"
-#include "libs/reactivex/tweener/components/FloatTweener.h"
+#include "libs/tweener/AnimationCurve.h"
+#include "libs/tweener/FloatTweener.h"
 
 namespace Morvane::Reactivex::Tweener {
 namespace {

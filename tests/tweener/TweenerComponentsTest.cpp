@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "libs/reactivex/MainThread.h"
-#include "libs/reactivex/tweener/components/AlphaTweener.h"
-#include "libs/reactivex/tweener/components/CanvasGroupTweener.h"
-#include "libs/reactivex/tweener/components/FloatTweener.h"
-#include "libs/reactivex/tweener/components/ScaleTweener.h"
-#include "libs/reactivex/tweener/components/UIColorTweener.h"
+#include "core/reactivex/MainThread.h"
+#include "libs/tweener/AlphaTweener.h"
+#include "libs/tweener/CanvasGroupTweener.h"
+#include "libs/tweener/FloatTweener.h"
+#include "libs/tweener/ScaleTweener.h"
+#include "libs/tweener/UIColorTweener.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"

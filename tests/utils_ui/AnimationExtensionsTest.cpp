@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/utils/RandomUtils.h"
 #include "libs/utils/ui/AnimationExtensions.h"
 #include "libs/utils/ui/AnimationLifetime.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "libs/reactivex/MainThread.h"
-#include "libs/reactivex/Subject.h"
+#include "core/reactivex/MainThread.h"
+#include "core/reactivex/Subject.h"
 #include "libs/utils/ui/Loader.h"
 #include "libs/utils/ui/ReactiveExtensions.h"
 #include "platform/engine/Button.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/utils/ui/SafeAreaFixer.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/utils/ui/PhoneTabletScale.h"
 #include "libs/utils/ui/Blink.h"
 #include "libs/utils/ui/DestroyChild.h"

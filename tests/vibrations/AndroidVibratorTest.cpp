@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/vibrations/AndroidVibrator.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 
 namespace Application::Core::Domain::Tracks {
 

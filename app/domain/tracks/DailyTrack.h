@@ -8,7 +8,7 @@
 
 #include "app/domain/tags/Tag.h"
 #include "app/domain/tracks/DailyTrackStatus.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 
 namespace Application::Core::Domain::Tracks {
 

@@ -6,7 +6,7 @@
 #include "app/domain/tracks/CalendarDay.h"
 #include "app/domain/tracks/DailyTracksJson.h"
 #include "app/domain/tracks/UnreadableTracksNotice.h"
-#include "platform/clock/Clock.h"
+#include "core/time/Clock.h"
 #include "libs/storage/StorageService.h"
 #include "libs/storage/StoredDocument.h"
 #include "libs/storage/json/JsonParseError.h"

@@ -2,7 +2,7 @@
 
 #include "app/infra/providers/NavigationProvider.h"
 #include "platform/engine/Node.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Application::Core::Infra {
 

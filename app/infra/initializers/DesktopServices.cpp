@@ -3,11 +3,11 @@
 #include "libs/analytics/AmplitudeEventLogger.h"
 #include "libs/analytics/FirebaseEventLogger.h"
 #include "libs/app/UniqueDeviceIdentifierUtils.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/analytics/HttpV2EventTransport.h"
 #include "platform/analytics/MeasurementProtocolTransport.h"
 #include "platform/http/CurlHttpClient.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 #include "platform/remoteconfig/HttpRemoteConfigSource.h"
 
 namespace Application::Core::Infra::Initializers {

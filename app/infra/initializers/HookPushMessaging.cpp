@@ -1,6 +1,6 @@
 #include "app/infra/initializers/HookPushMessaging.h"
 
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Application::Core::Infra::Initializers {
 

@@ -4,7 +4,7 @@
 
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/app/AppRoot.h"
-#include "libs/reactivex/Disposable.h"
+#include "core/reactivex/Disposable.h"
 
 namespace Application::Core::Infra::Initializers {
 

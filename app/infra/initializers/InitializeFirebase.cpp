@@ -1,6 +1,6 @@
 #include "app/infra/initializers/InitializeFirebase.h"
 
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 
 namespace Application::Core::Infra::Initializers {
 

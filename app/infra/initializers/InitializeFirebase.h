@@ -9,8 +9,8 @@
 #include "libs/firebase/FirebaseCoreService.h"
 #include "libs/firebase/FirebaseDynamicLinkService.h"
 #include "libs/firebase/FirebaseReferralService.h"
-#include "libs/reactivex/Disposable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Disposable.h"
+#include "core/reactivex/Unit.h"
 
 namespace Application::Core::Infra::Initializers {
 

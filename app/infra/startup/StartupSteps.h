@@ -1,8 +1,8 @@
 #pragma once
 
-#include "libs/reactivex/Disposable.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Disposable.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 
 namespace Morvane::App {
 class AppRoot;

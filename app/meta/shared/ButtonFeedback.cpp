@@ -1,7 +1,7 @@
 #include "app/meta/shared/ButtonFeedback.h"
 
-#include "libs/reactivex/tweener/Easings.h"
-#include "libs/reactivex/tweener/RxTween.h"
+#include "core/reactivex/tweener/Easings.h"
+#include "core/reactivex/tweener/RxTween.h"
 #include "libs/sounds/SoundClips.h"
 #include "libs/sounds/SoundService.h"
 #include "platform/engine/Node.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "libs/reactivex/Disposable.h"
-#include "libs/reactivex/tweener/Vector3.h"
+#include "core/reactivex/Disposable.h"
+#include "core/reactivex/tweener/Vector3.h"
 #include "libs/sounds/SoundOptions.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"

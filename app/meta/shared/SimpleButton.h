@@ -1,7 +1,7 @@
 #pragma once
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 

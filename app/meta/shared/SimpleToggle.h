@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/meta/shared/Swapper.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Subject.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Subject.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 

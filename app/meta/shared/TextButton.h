@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Image.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/widgets/counter/WidgetCounterView.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
-#include "libs/utils/DateTime.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
+#include "core/time/DateTime.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Label.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "libs/dialogs/DialogService.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/utils/ui/Loader.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/actions/ShowPeriodic.h"
-#include "libs/reactivex/MainThread.h"
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/MainThread.h"
+#include "core/reactivex/Observables.h"
 #include "libs/sounds/SoundService.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/Node.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "libs/reactivex/Observable.h"
+#include "core/reactivex/Observable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/audio/AudioClip.h"
 

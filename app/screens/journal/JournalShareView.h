@@ -6,7 +6,7 @@
 #include "app/domain/tags/Tag.h"
 #include "app/domain/tracks/DailyTrack.h"
 #include "app/meta/shared/SimpleToggle.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Label.h"

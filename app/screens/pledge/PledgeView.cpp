@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "libs/navigation/NavigationService.h"
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 #include "libs/storage/StorageService.h"
 #include "libs/utils/ui/AnimationExtensions.h"
 

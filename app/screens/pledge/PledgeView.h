@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "libs/reactivex/Disposables.h"
+#include "core/reactivex/Disposables.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Node.h"

@@ -1,7 +1,7 @@
 #include "app/screens/splash/SplashView.h"
 
-#include "libs/reactivex/Observables.h"
-#include "libs/reactivex/Subject.h"
+#include "core/reactivex/Observables.h"
+#include "core/reactivex/Subject.h"
 #include "libs/utils/ui/AnimationExtensions.h"
 
 namespace Application::Core::View::Screens::Splash {

@@ -5,7 +5,7 @@
 
 #include "app/domain/tracks/DailyTrack.h"
 #include "app/widgets/tags/TagView.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Label.h"

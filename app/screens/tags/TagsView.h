@@ -7,8 +7,8 @@
 #include "app/domain/tags/Tag.h"
 #include "app/screens/tags/InputDialogView.h"
 #include "app/widgets/tags/TagView.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 
 namespace Application::Core::View::Screens::Track {
 

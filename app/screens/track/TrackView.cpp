@@ -5,7 +5,7 @@
 #include "app/screens/track/DateWords.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/AppLifecycle.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/widgets/LayoutGroup.h"

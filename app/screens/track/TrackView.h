@@ -9,7 +9,7 @@
 #include "app/domain/tags/Tag.h"
 #include "app/domain/tracks/DailyTrack.h"
 #include "app/widgets/tags/TagView.h"
-#include "libs/reactivex/Disposable.h"
+#include "core/reactivex/Disposable.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Label.h"

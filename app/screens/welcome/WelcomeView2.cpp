@@ -7,9 +7,9 @@
 #include "app/domain/tags/Tags.h"
 #include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 #include "libs/utils/ui/ReactiveExtensions.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Application::Core::View::Screens::Welcome {
 

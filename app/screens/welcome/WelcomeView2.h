@@ -5,8 +5,8 @@
 
 #include "app/domain/user/UserService.h"
 #include "app/widgets/tags/TagListView.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 

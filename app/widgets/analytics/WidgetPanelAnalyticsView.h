@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/domain/tracks/DailyTrack.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/widgets/LineChart.h"

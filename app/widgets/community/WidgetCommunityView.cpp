@@ -4,7 +4,7 @@
 
 #include "app/actions/IsInstagramInstalled.h"
 #include "libs/analytics/AnalyticsService.h"
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 #include "libs/utils/Properties.h"
 #include "platform/engine/Button.h"
 #include "platform/settings/Settings.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 #include "platform/engine/Component.h"
 
 namespace Engine {

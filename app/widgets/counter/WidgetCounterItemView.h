@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "app/widgets/counter/CounterItemType.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Subject.h"
-#include "libs/utils/DateTime.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Subject.h"
+#include "core/time/DateTime.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Label.h"

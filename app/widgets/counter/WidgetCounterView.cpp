@@ -1,7 +1,7 @@
 #include "app/widgets/counter/WidgetCounterView.h"
 
-#include "libs/reactivex/Observables.h"
-#include "libs/utils/TimeSpan.h"
+#include "core/reactivex/Observables.h"
+#include "core/time/TimeSpan.h"
 
 namespace Application::Core::View::Widgets::Counter {
 

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "app/widgets/counter/WidgetCounterItemView.h"
-#include "libs/reactivex/Disposables.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/utils/DateTime.h"
+#include "core/reactivex/Disposables.h"
+#include "core/reactivex/Observable.h"
+#include "core/time/DateTime.h"
 #include "platform/engine/Component.h"
 
 namespace Application::Core::View::Widgets::Counter {

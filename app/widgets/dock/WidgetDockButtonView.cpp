@@ -1,6 +1,6 @@
 #include "app/widgets/dock/WidgetDockButtonView.h"
 
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"

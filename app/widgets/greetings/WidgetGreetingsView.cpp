@@ -1,7 +1,7 @@
 #include "app/widgets/greetings/WidgetGreetingsView.h"
 
 #include "libs/localizations/LocalizationService.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/engine/Label.h"
 
 namespace Application::Core::View::Widgets::Greetings {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/domain/tracks/DailyTrackStatus.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
-#include "libs/utils/DateTime.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
+#include "core/time/DateTime.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"

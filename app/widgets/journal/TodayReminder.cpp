@@ -4,8 +4,8 @@
 
 #include "app/widgets/journal/TrackReads.h"
 #include "app/infra/providers/NavigationProvider.h"
-#include "libs/reactivex/Observables.h"
-#include "libs/utils/DateTime.h"
+#include "core/reactivex/Observables.h"
+#include "core/time/DateTime.h"
 #include "libs/utils/ui/AnimationExtensions.h"
 #include "platform/engine/Node.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/domain/tracks/DailyTrack.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 
 namespace Application::Core::View::Widgets::Journal {
 

@@ -6,7 +6,7 @@
 #include "app/domain/tags/Tag.h"
 #include "app/domain/tags/TagList.h"
 #include "app/widgets/tags/TagView.h"
-#include "libs/reactivex/Disposables.h"
+#include "core/reactivex/Disposables.h"
 #include "platform/engine/Component.h"
 
 namespace Engine {

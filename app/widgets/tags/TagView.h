@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/domain/tags/Tag.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "libs/reactivex/Observables.h"
-#include "libs/reactivex/tweener/RxTween.h"
+#include "core/reactivex/Observables.h"
+#include "core/reactivex/tweener/RxTween.h"
 #include "libs/utils/RandomUtils.h"
 #include "libs/utils/ui/AnimationLifetime.h"
 #include "platform/engine/Node.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "libs/reactivex/Disposable.h"
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Unit.h"
-#include "libs/reactivex/tweener/Vector3.h"
+#include "core/reactivex/Disposable.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
+#include "core/reactivex/tweener/Vector3.h"
 
 namespace Engine {
 class Node;

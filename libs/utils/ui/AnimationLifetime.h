@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "libs/reactivex/Disposable.h"
-#include "libs/reactivex/Observable.h"
+#include "core/reactivex/Disposable.h"
+#include "core/reactivex/Observable.h"
 #include "platform/engine/Component.h"
 
 namespace Engine {

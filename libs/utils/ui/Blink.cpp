@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/Node.h"
 
 namespace Morvane::Utils::UI {

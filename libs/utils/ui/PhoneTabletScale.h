@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/reactivex/tweener/Vector3.h"
+#include "core/reactivex/tweener/Vector3.h"
 #include "platform/engine/Component.h"
 
 namespace Morvane::Utils::UI {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Observables.h"
 #include "libs/utils/ui/Loader.h"
 
 namespace Morvane::Utils::UI::ReactiveExtensions {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/utils/PlatformUtils.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Stage.h"

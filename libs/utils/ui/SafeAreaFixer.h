@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Subject.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Subject.h"
 #include "libs/utils/ui/DisplaySafeArea.h"
 #include "libs/utils/ui/SafeAreaModifier.h"
 #include "libs/utils/ui/Simulator.h"

@@ -1,6 +1,6 @@
 #include "libs/utils/ui/SpriteAnimator.h"
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 
 namespace Morvane::Utils::UI {
 

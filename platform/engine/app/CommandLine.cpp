@@ -5,7 +5,7 @@
 #include <map>
 #include <regex>
 
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/clock/TimeZones.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Version.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/engine/AppLifecycle.h"

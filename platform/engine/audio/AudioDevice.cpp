@@ -6,7 +6,7 @@
 
 #include "platform/engine/audio/AudioPlayer.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace Engine {

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "platform/engine/audio/SilentAudioDevice.h"
-#include "platform/log/Log.h"
+#include "core/log/Log.h"
 
 namespace Engine {
 namespace {

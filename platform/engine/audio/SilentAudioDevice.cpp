@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "platform/engine/widgets/LayoutGroup.h"
 
-#include "libs/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/widgets/LayoutElement.h"
 

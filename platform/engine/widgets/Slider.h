@@ -1,7 +1,7 @@
 #pragma once
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Subject.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Subject.h"
 #include "platform/engine/Element.h"
 
 namespace Engine {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "libs/reactivex/Observable.h"
-#include "libs/reactivex/Subject.h"
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Subject.h"
 #include "platform/engine/Element.h"
 #include "platform/engine/Theme.h"
 #include "platform/engine/widgets/TextEditBuffer.h"

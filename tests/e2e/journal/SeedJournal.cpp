@@ -10,7 +10,7 @@
 #include <string>
 
 #include "libs/storage/json/JsonWriter.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/preferences/SqlitePreferencesStore.h"
 #include "tests/support/DailyTracksFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "libs/reactivex/tweener/Easings.h"
+#include "core/reactivex/tweener/Easings.h"
 
 namespace Morvane::Reactivex::Tweener {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "libs/reactivex/MainThread.h"
-#include "libs/reactivex/Observables.h"
-#include "libs/reactivex/tweener/RxTween.h"
+#include "core/reactivex/MainThread.h"
+#include "core/reactivex/Observables.h"
+#include "core/reactivex/tweener/RxTween.h"
 #include "tests/reactivex/Recorder.h"
 
 namespace Morvane::Reactivex::Tweener {

@@ -17,7 +17,7 @@
 #include "libs/navigation/NavigationService.h"
 #include "libs/sounds/SoundClips.h"
 #include "libs/sounds/SoundService.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/engine/audio/AudioDevice.h"

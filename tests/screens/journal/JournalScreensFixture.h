@@ -17,7 +17,7 @@
 #include "app/screens/statistics/StatisticsScene.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
-#include "libs/utils/DateTime.h"
+#include "core/time/DateTime.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/engine/Node.h"

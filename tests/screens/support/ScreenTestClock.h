@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "libs/utils/DateTime.h"
-#include "platform/clock/Clock.h"
+#include "core/time/DateTime.h"
+#include "core/time/Clock.h"
 #include "platform/clock/VirtualClock.h"
 
 namespace TestSupport {

@@ -12,7 +12,7 @@
 #include "app/screens/welcome/WelcomeScene.h"
 #include "app/screens/welcome/WelcomeView2.h"
 #include "libs/navigation/NavigationService.h"
-#include "libs/reactivex/Observables.h"
+#include "core/reactivex/Observables.h"
 #include "libs/utils/ui/Loader.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
