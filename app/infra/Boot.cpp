@@ -2,6 +2,8 @@
 
 #include "app/infra/Context.h"
 #include "app/infra/providers/ServiceProvider.h"
+#include "app/screens/activities/ActivitiesScene.h"
+#include "app/screens/activities/common/ActivityPlaceholders.h"
 #include "app/screens/home/HomeScene.h"
 #include "app/screens/journal/JournalScene.h"
 #include "app/screens/journal/JournalShareScene.h"
@@ -48,6 +50,9 @@ void Boot::RegisterScenes() {
   View::Screens::Journal::JournalScene::Register();
   View::Screens::Journal::JournalShareScene::Register();
   View::Screens::Statistics::StatisticsScene::Register();
+  View::Screens::Activities::ActivitiesScene::Register();
+  // Activity screens that are not built yet stand in the shared activity frame.
+  View::Screens::Activities::ActivityPlaceholders::RegisterMissing();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);
