@@ -78,6 +78,19 @@ TEST_F(ActivitiesSceneTest, TheButtonsFadeInOneAfterAnotherFromTheFirstAt06ToThe
   EXPECT_EQ(alpha("Focus"), 1);
 }
 
+TEST_F(ActivitiesSceneTest, LeavingWhileTheButtonsFadeInAndComingBackShowsThemAllAgain) {
+  OpenActivities();
+  engine_.Step(1.0);
+  engine_.Tap("Breath");
+  engine_.Step(0.1);
+  EXPECT_EQ(Scene(), "BreathScene");
+  engine_.Step(3);
+  engine_.Tap("backButton");
+  engine_.Step(3.5);
+  EXPECT_EQ(ButtonNames(), Activity::Ids());
+  for (const std::string& id : Activity::Ids()) EXPECT_EQ(engine_.Get(id).Alpha(), 1) << id;
+}
+
 TEST_F(ActivitiesSceneTest, BackFromARandomActivityOpenedInsideAnotherReturnsToTheList) {
   OpenActivities();
   engine_.Step(3.5);
