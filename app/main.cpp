@@ -7,6 +7,7 @@
 #include "app/infra/StartupFailure.h"
 #include "app/screens/gallery/GalleryScene.h"
 #include "libs/localizations/SavePhrases.h"
+#include "libs/utils/RandomGenerator.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/engine/app/CommandLine.h"
 #include "platform/engine/app/Launcher.h"
@@ -30,7 +31,9 @@ std::string Usage() {
          "  --save-phrases FILE  rewrite a phrase table in its canonical form, then exit\n"
          "\nScript commands (one a line, # starts a comment): tap NODE, drag NODE DX DY [SECONDS],\n"
          "type TEXT, key back|enter|tab, wait SECONDS, shot NAME, expect-scene NAME,\n"
-         "expect-text NODE TEXT, expect-contains NODE TEXT, expect-visible NODE, expect-hidden NODE.\n"
+         "expect-text NODE TEXT, expect-contains NODE TEXT, expect-visible NODE, expect-hidden NODE,\n"
+         "dump [NODE] (prints the node tree below NODE, or the scene name, the scene and the overlay:\n"
+         "one node a line, indented by depth, with \"hidden\" and a label's text in double quotes).\n"
          "Time is virtual; one wait is at most 86400 seconds. `key back` is ignored for one second\n"
          "after every navigation, as on the phone: wait 1 after a tap that opens a screen.\n";
 }
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
     std::printf("%s %s\n", Tidewell::kProductName, Tidewell::kVersion);
     return 0;
   }
+  // Every random choice of the run comes from one generator; --seed makes two runs alike.
+  if (options.seed) Morvane::Utils::RandomGenerator::Run().Seed(*options.seed);
   Boot::LoadSettings();
   try {
     Boot::OpenStorage(options.dataDir);

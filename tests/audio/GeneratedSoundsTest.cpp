@@ -23,7 +23,11 @@ const Expected kSounds[] = {
     {"kalimba_c4", false, 1, 4},        {"kalimba_d4", false, 1, 4},
     {"kalimba_e4", false, 1, 4},        {"kalimba_g4", false, 1, 4},
     {"kalimba_a4", false, 1, 4},        {"kalimba_c5", false, 1, 4},
-    {"singing_bowl", false, 5, 20},     {"rain_loop", true, 10, 40},
+    {"singing_bowl", false, 5, 20},     {"mimic_0", false, 0.3, 1.5},
+    {"mimic_1", false, 0.3, 1.5},       {"mimic_2", false, 0.3, 1.5},
+    {"mimic_3", false, 0.3, 1.5},       {"card_tap", false, 0.05, 0.3},
+    {"pair_found", false, 0.3, 1.5},    {"board_won", false, 1, 3},
+    {"rain_loop", true, 10, 40},
     {"ambient_home", true, 20, 40},
 };
 

@@ -26,6 +26,9 @@ Signal MakeSuccessChime();
 Signal MakeBubblePop();
 Signal MakeKalimba(double pitch);
 Signal MakeSingingBowl();
+Signal MakeMimicTone(double pitch);
+Signal MakePairFound();
+Signal MakeBoardWon();
 Signal MakeRainLoop();
 Signal MakeAmbientHome();
 
