@@ -4,6 +4,7 @@
 
 #include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationReactions.h"
+#include "app/infra/screens/ScreenTable.h"
 #include "app/screens/splash/SplashView.h"
 #include "libs/navigation/NavigationService.h"
 
@@ -13,43 +14,39 @@ using Morvane::Navigation::NavigationService;
 using Morvane::Navigation::NavigationType;
 using Morvane::Navigation::SceneNavigation;
 
-void NavigationProvider::Splash() { NavSet("splash", "SplashScene"); }
-void NavigationProvider::Welcome() { NavSet("welcome", "WelcomeScene"); }
-void NavigationProvider::Home() { NavSet("home", "HomeScene"); }
-void NavigationProvider::Journal() { NavSet("journal", "JournalScene"); }
-void NavigationProvider::Settings() { NavSet("settings", "SettingsScene"); }
-void NavigationProvider::Activities() { NavSet("activities", "ActivitiesScene"); }
-void NavigationProvider::Statistics() { NavSet("statistics", "StatisticsScene"); }
+void NavigationProvider::Splash() { Open(ScreenTable::Get("splash")); }
+void NavigationProvider::Welcome() { Open(ScreenTable::Get("welcome")); }
+void NavigationProvider::Home() { Open(ScreenTable::Get("home")); }
+void NavigationProvider::Journal() { Open(ScreenTable::Get("journal")); }
+void NavigationProvider::Settings() { Open(ScreenTable::Get("settings")); }
+void NavigationProvider::Activities() { Open(ScreenTable::Get("activities")); }
+void NavigationProvider::Statistics() { Open(ScreenTable::Get("statistics")); }
 
-void NavigationProvider::Card() { NavAdd("card", "CardScene"); }
-void NavigationProvider::Call() { NavAdd("call", "CallScene"); }
-void NavigationProvider::Help() { NavAdd("help", "HelpScene"); }
-void NavigationProvider::Contacts() { NavAdd("contacts", "ContactsScene"); }
-void NavigationProvider::Tags() { NavAdd("tags", "TagsScene"); }
-void NavigationProvider::Backup() { NavAdd("backup", "BackupScene"); }
-void NavigationProvider::Pledge() { NavAdd("pledge", "PledgeScene"); }
-void NavigationProvider::Counter() { NavAdd("counter", "CounterScene"); }
-void NavigationProvider::Languages() { NavAdd("languages", "LanguagesScene"); }
-void NavigationProvider::Learnings() { NavAdd("learnings", "LearningsScene"); }
-void NavigationProvider::LearningsAll() { NavAdd("learnings_all", "LearningsAllScene"); }
-void NavigationProvider::JournalShare() { NavAdd("journal_share", "JournalShareScene"); }
-void NavigationProvider::PasscodeSettings() {
-  NavAdd("passcode_settings", "PasscodeSettingsScene");
-}
-void NavigationProvider::Track(std::any track) { NavAdd("track", "TrackScene", std::move(track)); }
+void NavigationProvider::Card() { Open(ScreenTable::Get("card")); }
+void NavigationProvider::Call() { Open(ScreenTable::Get("call")); }
+void NavigationProvider::Help() { Open(ScreenTable::Get("help")); }
+void NavigationProvider::Contacts() { Open(ScreenTable::Get("contacts")); }
+void NavigationProvider::Tags() { Open(ScreenTable::Get("tags")); }
+void NavigationProvider::Backup() { Open(ScreenTable::Get("backup")); }
+void NavigationProvider::Pledge() { Open(ScreenTable::Get("pledge")); }
+void NavigationProvider::Counter() { Open(ScreenTable::Get("counter")); }
+void NavigationProvider::Languages() { Open(ScreenTable::Get("languages")); }
+void NavigationProvider::Learnings() { Open(ScreenTable::Get("learnings")); }
+void NavigationProvider::LearningsAll() { Open(ScreenTable::Get("learnings_all")); }
+void NavigationProvider::JournalShare() { Open(ScreenTable::Get("journal_share")); }
+void NavigationProvider::PasscodeSettings() { Open(ScreenTable::Get("passcode_settings")); }
+void NavigationProvider::Track(std::any track) { Open(ScreenTable::Get("track"), std::move(track)); }
 
 void NavigationProvider::Learning(std::string_view learningTypeName, std::any learning) {
-  NavAdd("learning", std::string(learningTypeName) + "Scene", std::move(learning));
+  Open(ScreenTable::Learning(learningTypeName), std::move(learning));
 }
 
-void NavigationProvider::Share() { NavSkip("share", "ShareScene"); }
-void NavigationProvider::News() { NavSkip("news", "NewsScene"); }
-void NavigationProvider::Passcode() { NavSkip("passcode", "PasscodeScene"); }
-void NavigationProvider::PasscodeOffer() { NavSkip("passcode_offer", "PasscodeOfferScene"); }
+void NavigationProvider::Share() { Open(ScreenTable::Get("share")); }
+void NavigationProvider::News() { Open(ScreenTable::Get("news")); }
+void NavigationProvider::Passcode() { Open(ScreenTable::Get("passcode")); }
+void NavigationProvider::PasscodeOffer() { Open(ScreenTable::Get("passcode_offer")); }
 
-void NavigationProvider::Activity(std::string_view activityId) {
-  NavSkip("activity_" + std::string(activityId), std::string(activityId) + "Scene");
-}
+void NavigationProvider::Activity(std::string_view activityId) { Open(ScreenTable::Activity(activityId)); }
 
 void NavigationProvider::Back() {
   EnsureReactions();
@@ -60,23 +57,9 @@ Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> NavigationProvider::Spl
   return View::Screens::Splash::SplashView::Hide();
 }
 
-void NavigationProvider::Nav(std::string id, std::string scene, NavigationType type,
-                             std::any object) {
+void NavigationProvider::Open(const ScreenTable::Screen& screen, std::any object) {
   EnsureReactions();
-  NavigationService::GoTo(
-      SceneNavigation(std::move(id), std::move(scene), type, std::move(object)));
-}
-
-void NavigationProvider::NavSet(std::string id, std::string scene) {
-  Nav(std::move(id), std::move(scene), NavigationType::Set);
-}
-
-void NavigationProvider::NavAdd(std::string id, std::string scene, std::any object) {
-  Nav(std::move(id), std::move(scene), NavigationType::Add, std::move(object));
-}
-
-void NavigationProvider::NavSkip(std::string id, std::string scene) {
-  Nav(std::move(id), std::move(scene), NavigationType::Skip);
+  NavigationService::GoTo(SceneNavigation(screen.id, screen.scene, screen.type, std::move(object)));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/infra/screens/ScreenTable.h"
 #include "libs/navigation/NavigationInfo.h"
 #include "libs/navigation/NavigationType.h"
 #include "core/reactivex/Observable.h"
@@ -67,11 +68,7 @@ class NavigationProvider {
   static void Reset();
 
  private:
-  static void Nav(std::string id, std::string scene, Morvane::Navigation::NavigationType type,
-                  std::any object = {});
-  static void NavSet(std::string id, std::string scene);
-  static void NavAdd(std::string id, std::string scene, std::any object = {});
-  static void NavSkip(std::string id, std::string scene);
+  static void Open(const ScreenTable::Screen& screen, std::any object = {});
   static void EnsureReactions();
 };
 

@@ -1,6 +1,7 @@
 #include "app/screens/placeholders/PlaceholderScene.h"
 
 #include "app/infra/buttons/BackButton.h"
+#include "app/infra/screens/ScreenTable.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -20,39 +21,9 @@ constexpr float kTitleHeight = 160;
 constexpr float kButtonWidth = 480;
 
 std::vector<PlaceholderScene::Screen> MakeScreens() {
-  std::vector<PlaceholderScene::Screen> screens = {
-      {"splash", "SplashScene"},
-      {"welcome", "WelcomeScene"},
-      {"home", "HomeScene"},
-      {"journal", "JournalScene"},
-      {"settings", "SettingsScene"},
-      {"activities", "ActivitiesScene"},
-      {"statistics", "StatisticsScene"},
-      {"card", "CardScene"},
-      {"call", "CallScene"},
-      {"help", "HelpScene"},
-      {"contacts", "ContactsScene"},
-      {"tags", "TagsScene"},
-      {"backup", "BackupScene"},
-      {"pledge", "PledgeScene"},
-      {"counter", "CounterScene"},
-      {"languages", "LanguagesScene"},
-      {"learnings", "LearningsScene"},
-      {"learnings_all", "LearningsAllScene"},
-      {"journal_share", "JournalShareScene"},
-      {"passcode_settings", "PasscodeSettingsScene"},
-      {"track", "TrackScene"},
-      {"share", "ShareScene"},
-      {"news", "NewsScene"},
-      {"passcode", "PasscodeScene"},
-      {"passcode_offer", "PasscodeOfferScene"},
-  };
-  for (const char* learningType : {"Quote", "Story", "Game"}) {
-    screens.push_back({"learning", std::string(learningType) + "Scene"});
-  }
-  for (const char* activity : {"Breath", "Fidget", "Rain", "Bubbles", "Kalimba", "Puzzle", "Mimic",
-                               "Draw", "Write", "Padme", "Memory", "Tibetan", "Focus"}) {
-    screens.push_back({"activity_" + std::string(activity), std::string(activity) + "Scene"});
+  std::vector<PlaceholderScene::Screen> screens;
+  for (const Infra::ScreenTable::Screen& screen : Infra::ScreenTable::All()) {
+    screens.push_back({screen.id, screen.scene});
   }
   return screens;
 }
