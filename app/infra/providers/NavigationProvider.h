@@ -32,6 +32,8 @@ class NavigationProvider {
   static void Card();
   static void Call();
   static void Contacts();
+  // The crisis lines of the person's country.
+  static void Help();
   static void Tags();
   static void Backup();
   static void Pledge();
