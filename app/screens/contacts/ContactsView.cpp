@@ -6,7 +6,6 @@
 #include "app/infra/providers/NavigationProvider.h"
 #include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
-#include "libs/localizations/TextCase.h"
 #include "libs/utils/StringEx.h"
 #include "platform/addressbook/AddressBookService.h"
 #include "platform/addressbook/ProxyFactory.h"
@@ -18,7 +17,6 @@ namespace {
 using Infra::Providers::ActionProvider;
 using Infra::Providers::NavigationProvider;
 using Morvane::Localizations::LocalizationService;
-using Morvane::Localizations::TextCase;
 using Morvane::Utils::StringEx;
 
 std::string Localized(const char* key) { return StringEx::ToTitleCase(LocalizationService::GetText(key)); }
@@ -87,13 +85,8 @@ void ContactsView::Update(float) {
 
 void ContactsView::OnLoaded(const std::vector<AddressBook::Domain::AddressBookContact>& contacts) {
   contacts_ = contacts;
-  entries_.clear();
-  lowerNames_.clear();
-  for (size_t c = 0; c < contacts_.size(); ++c) {
-    lowerNames_.push_back(TextCase::Lower(contacts_[c].GetName()));
-    for (size_t p = 0; p < contacts_[c].GetPhones().size(); ++p) entries_.push_back({c, p});
-  }
-  if (entries_.empty()) {
+  filter_.SetContacts(contacts_);
+  if (filter_.Size() == 0) {
     const std::string where = AddressBook::Proxy::ProxyFactory::SourceHint();
     descriptionText->SetText(where.empty() ? LocalizationService::GetText("contacts_empty")
                                            : LocalizationService::GetText("contacts_empty_x", where));
@@ -104,11 +97,7 @@ void ContactsView::OnLoaded(const std::vector<AddressBook::Domain::AddressBookCo
 }
 
 void ContactsView::Filter() {
-  const std::string search = TextCase::Lower(searchInput->Text());
-  shown_.clear();
-  for (const Entry& entry : entries_) {
-    if (search.empty() || lowerNames_[entry.contact].find(search) != std::string::npos) shown_.push_back(entry);
-  }
+  shown_ = filter_.Filter(searchInput->Text());
   list->Reload();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/contacts/ContactFilter.h"
 #include "platform/addressbook/AddressBookContact.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
@@ -36,10 +37,7 @@ class ContactView : public Engine::Component {
 // address book says where a ".vcf" file goes.
 class ContactsView : public Engine::Component {
  public:
-  struct Entry {
-    size_t contact;
-    size_t phone;
-  };
+  using Entry = ContactFilter::Entry;
 
   // Template fields.
   Engine::Label* descriptionText = nullptr;
@@ -68,9 +66,8 @@ class ContactsView : public Engine::Component {
   void ShowManual(bool shown);
 
   std::vector<AddressBook::Domain::AddressBookContact> contacts_;
-  std::vector<Entry> entries_;
+  ContactFilter filter_;
   std::vector<Entry> shown_;
-  std::vector<std::string> lowerNames_;
   std::string search_;
   bool searched_ = false;
 };
