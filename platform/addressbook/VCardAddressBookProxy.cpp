@@ -71,10 +71,13 @@ VCardAddressBookProxy::Loaded VCardAddressBookProxy::ReadAll(const std::vector<s
 }
 
 void VCardAddressBookProxy::Load() {
+  if (loading_) return;
+  loading_ = true;
   std::thread([this, alive = alive_, files = Files()] {
     auto loaded = std::make_shared<Loaded>(ReadAll(files));
     Morvane::Reactivex::MainThread::Post([this, alive, loaded] {
       if (!*alive) return;
+      loading_ = false;
       contacts_ = std::move(loaded->contacts);
       skipped_ = loaded->skipped;
       for (size_t i = 0; i < contacts_.size(); ++i) AddressBookService::AddContact(static_cast<int>(i));

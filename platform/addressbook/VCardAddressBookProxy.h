@@ -41,6 +41,8 @@ class VCardAddressBookProxy : public IAddressBookProxy {
   std::vector<std::filesystem::path> files_;
   std::vector<Domain::AddressBookContact> contacts_;
   int skipped_ = 0;
+  // A load asked for while one runs is answered by the running one.
+  bool loading_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "libs/reactivex/MainThread.h"
 #include "platform/addressbook/AddressBookService.h"
@@ -119,6 +120,26 @@ TEST(VCardAddressBookProxy, LoadsEveryFileOfTheFolderAndTheNamedOnesOffTheFrameL
   EXPECT_EQ((*list)[2].GetName(), "Chidi Okafor");
   EXPECT_EQ((*list)[4].GetName(), "Aisha Rahman");
   EXPECT_EQ(proxy->Skipped(), 3);
+  ProxyFactory::Use(nullptr);
+  AddressBookService::Reset();
+}
+
+TEST(VCardAddressBookProxy, ALoadAskedForWhileOneRunsGetsItsContactsOnce) {
+  Engine::HeadlessEngine engine;
+  AddressBookService::Reset();
+  ProxyFactory::Use(std::make_shared<VCardAddressBookProxy>(std::filesystem::path(),
+                                                            std::vector<std::filesystem::path>{Data("apple-3.0.vcf")}));
+  AddressBookService::Load().Subscribe([](const AddressBookService::ContactList&) {});
+  std::optional<AddressBookService::ContactList> list;
+  AddressBookService::Load().Subscribe([&list](const AddressBookService::ContactList& loaded) { list = loaded; });
+  for (int frame = 0; frame < 300 && !list; ++frame) {
+    engine.Frame();
+    if (!list) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->size(), 2u);
+  for (int frame = 0; frame < 10; ++frame) engine.Frame();
+  EXPECT_EQ(AddressBookService::ContactsList().size(), 2u);
   ProxyFactory::Use(nullptr);
   AddressBookService::Reset();
 }
