@@ -61,5 +61,17 @@ TEST_F(CardSceneTest, WhatIsWrittenShowsOnTheCardAndIsThereOnTheNextVisit) {
   EXPECT_EQ(engine_.TextOf("cardText"), "Please sit with me.");
 }
 
+TEST_F(CardSceneTest, TheShareScreenClosesBackToWhereItWasOpened) {
+  Infra::Providers::NavigationProvider::Home();
+  engine_.Frame();
+  Infra::Providers::NavigationProvider::Share();
+  engine_.Step(0.3);
+  ASSERT_EQ(Engine::SceneLoader::CurrentScene(), "ShareScene");
+  EXPECT_EQ(engine_.TextOf("shareButton/label"), "Share");
+  engine_.Tap("closeButton");
+  engine_.Step(0.3);
+  EXPECT_EQ(Engine::SceneLoader::CurrentScene(), "HomeScene");
+}
+
 }  // namespace
 }  // namespace Application::Core::View::Screens::Card
