@@ -24,6 +24,7 @@ struct State {
   std::shared_ptr<Proxy::IAddressBookProxy> proxy;
   std::optional<Subject<Unit>> loadSubject;
   bool loaded = false;
+  int unreadable = 0;
 };
 
 State& Current() {
@@ -67,6 +68,7 @@ Observable<AddressBookService::ContactList> AddressBookService::Load() {
   Current().loadSubject = signal;
   return Observable<ContactList>([signal](const Observer<ContactList>& observer) -> Disposable {
     Current().contacts.clear();
+    Current().unreadable = 0;
     Disposable subscription = signal.Subscribe(
         [observer](Unit) {
           Current().loaded = true;
@@ -83,6 +85,7 @@ void AddressBookService::AddContact(int index) {
   if (auto contact = GetProxy()->GetContact(index)) {
     Current().contacts.push_back(std::move(*contact));
   } else {
+    ++Current().unreadable;
     Platform::Log::Warning("address book: contact " + std::to_string(index) + " could not be read and is left out");
   }
 }
@@ -102,6 +105,8 @@ void AddressBookService::OnInitializeFail(const std::string& message) {
 
 const AddressBookService::ContactList& AddressBookService::ContactsList() { return Current().contacts; }
 
+int AddressBookService::Skipped() { return Current().unreadable + GetProxy()->Skipped(); }
+
 std::shared_ptr<Proxy::IAddressBookProxy> AddressBookService::GetProxy() {
   if (!Current().proxy) Current().proxy = Proxy::ProxyFactory::Get();
   return Current().proxy;
@@ -112,6 +117,7 @@ void AddressBookService::Reset() {
   Current().proxy.reset();
   Current().loadSubject.reset();
   Current().loaded = false;
+  Current().unreadable = 0;
 }
 
 }  // namespace AddressBook

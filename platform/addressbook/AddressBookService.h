@@ -35,6 +35,9 @@ class AddressBookService {
   static void OnInitializeFail(const std::string& message);
 
   static const ContactList& ContactsList();
+  // Entries of the last load that could not be read: records the proxy could not decode and what
+  // the proxy itself left out.
+  static int Skipped();
   static std::shared_ptr<Proxy::IAddressBookProxy> GetProxy();
   // Puts the receiver node in place if the current stage has none (a new engine, or first use).
   static void EnsureReceiver();

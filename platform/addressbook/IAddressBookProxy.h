@@ -14,6 +14,9 @@ class IAddressBookProxy {
   virtual ~IAddressBookProxy() = default;
   virtual void Load() = 0;
   virtual std::optional<Domain::AddressBookContact> GetContact(int index) = 0;
+  // Entries the last load had to leave out (broken cards, unreadable files), so the picker can
+  // say so; the phone plugin reports none.
+  virtual int Skipped() const { return 0; }
 };
 
 }  // namespace AddressBook::Proxy

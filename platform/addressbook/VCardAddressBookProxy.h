@@ -28,7 +28,7 @@ class VCardAddressBookProxy : public IAddressBookProxy {
   // The files that would be read now.
   std::vector<std::filesystem::path> Files() const;
   // Cards left out in the last load (broken, or files that could not be read).
-  int Skipped() const { return skipped_; }
+  int Skipped() const override { return skipped_; }
 
  private:
   struct Loaded {

@@ -20,7 +20,7 @@ using Widgets::Journal::PanelCard;
 using Widgets::Journal::ScreenPage;
 
 constexpr float kTop = ScreenPage::kTopBar + ScreenPage::kTitleHeight + Theme::Space::S;
-constexpr float kDescriptionHeight = 150;
+constexpr float kDescriptionHeight = 176;
 constexpr float kInputHeight = 128;
 constexpr float kSearchTop = kTop + kDescriptionHeight;
 constexpr float kByHandTop = kSearchTop + kInputHeight + Theme::Space::S;

@@ -90,6 +90,9 @@ void ContactsView::OnLoaded(const std::vector<AddressBook::Domain::AddressBookCo
     const std::string where = AddressBook::Proxy::ProxyFactory::SourceHint();
     descriptionText->SetText(where.empty() ? LocalizationService::GetText("contacts_empty")
                                            : LocalizationService::GetText("contacts_empty_x", where));
+  } else if (AddressBook::AddressBookService::Skipped() > 0) {
+    descriptionText->SetText(LocalizationService::GetText("select_contact") + "\n" +
+                             LocalizationService::GetText("contacts_some_skipped"));
   } else {
     descriptionText->SetText(LocalizationService::GetText("select_contact"));
   }

@@ -37,6 +37,8 @@ class FixedProxy : public AddressBook::Proxy::IAddressBookProxy {
     AddressBookService::OnInitializeDone();
   }
   std::optional<AddressBookContact> GetContact(int index) override { return contacts.at(static_cast<size_t>(index)); }
+  int Skipped() const override { return skipped; }
+  int skipped = 0;
   std::vector<AddressBookContact> contacts = {
       {"1", "Alex Moreno", {{"+34 600-111-222", "Cell"}, {"91 555 0000", "Home"}, {"0034 93 1", "Work"}}},
       {"2", "Sam", {{"07700 900123", "Cell"}}},
@@ -218,6 +220,21 @@ TEST_F(CallScreensTest, AddingByHandRefusesANumberWithLettersAndStoresAPlausible
   ASSERT_EQ(ContactsRepository().GetAll().size(), 1u);
   EXPECT_EQ(ContactsRepository().GetAll()[0].GetPhone(), "+34 612 345 678");
   EXPECT_EQ(Scene(), "CallScene");
+}
+
+TEST_F(CallScreensTest, ThePickerSaysWhenSomeEntriesCouldNotBeRead) {
+  proxy_->skipped = 2;
+  OpenPicker();
+  EXPECT_NE(engine_.TextOf("descriptionText").find("could not be read"), std::string::npos);
+  EXPECT_EQ(engine_.TextOf("contact_0/nameText"), "Alex Moreno");
+}
+
+TEST_F(CallScreensTest, AnEmptyAddressBookSaysWhereAContactsFileGoes) {
+  proxy_->contacts.clear();
+  AddressBook::Proxy::ProxyFactory::SetSourceHint("/data/contacts");
+  OpenPicker();
+  AddressBook::Proxy::ProxyFactory::SetSourceHint("");
+  EXPECT_NE(engine_.TextOf("descriptionText").find(".vcf file and put it in /data/contacts"), std::string::npos);
 }
 
 TEST_F(CallScreensTest, AFailedLoadSaysTheContactsCouldNotBeOpened) {
