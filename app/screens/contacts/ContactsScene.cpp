@@ -55,7 +55,7 @@ Engine::Label& CellText(Engine::Node& cell, const char* name, float top, Theme::
 }
 
 void BuildManualCard(Engine::Node& view, ContactsView& contacts) {
-  Engine::Node& card = Band(view, "manualCard", kListTop, 3 * kInputHeight + Theme::PrimaryButtonHeight + 5 * Theme::Space::L);
+  Engine::Node& card = Band(view, "manualCard", kListTop, 2 * kInputHeight + Theme::PrimaryButtonHeight + 2 * Theme::Space::L + 2 * Theme::Space::CardPadding);
   contacts.manualCard = &card;
   auto& panel = card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card);
   panel.SetShadow(Theme::CardShadow);

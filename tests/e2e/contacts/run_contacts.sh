@@ -15,7 +15,8 @@ mkdir -p "$shots"
 run() {
   local locale=$1 scene=$2 script=$3
   shift 3
-  LC_ALL=$locale LANG=$locale LANGUAGE= "$tidewell" --headless --data-dir "$work/data" --now 2026-03-15T10:30:00 \
+  # Only LANG names the device language, as on most desktops.
+  env -u LC_ALL -u LC_MESSAGES LANG="$locale" LANGUAGE= "$tidewell" --headless --data-dir "$work/data" --now 2026-03-15T10:30:00 \
     --tz Europe/Madrid --scene "$scene" --shots "$shots" --script "$here/$script" "$@" 2>> "$work/log"
 }
 
