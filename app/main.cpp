@@ -15,6 +15,7 @@
 #include "platform/links/CommandLineLinks.h"
 #include "platform/preferences/PreferencesError.h"
 #include "platform/settings/DevelopmentMode.h"
+#include "platform/phone/PhoneOpener.h"
 #include "platform/urls/SdlUrlOpener.h"
 
 using Application::Core::Infra::Boot;
@@ -28,6 +29,7 @@ std::string Usage() {
   return Engine::CommandLine::Usage() +
          "  --dev              development build: nothing is sent to analytics\n"
          "  --open-link URL    hand a referral or campaign link to the app at start\n"
+         "  --contacts FILE    also offer the people of this vCard file when picking trusted contacts\n"
          "  --save-phrases FILE  rewrite a phrase table in its canonical form, then exit\n"
          "\nScript commands (one a line, # starts a comment): tap NODE, drag NODE DX DY [SECONDS],\n"
          "type TEXT, key back|enter|tab, wait SECONDS, shot NAME, expect-scene NAME,\n"
@@ -48,8 +50,11 @@ int main(int argc, char** argv) {
   // The device's own time and zone from the first moment; --tz or a headless clock replace it.
   Platform::Clock::Use(std::make_shared<Platform::SystemClock>());
   // --dev and --open-link URL are taken out first; the engine's parser reads the rest.
-  const std::vector<std::string> arguments = Platform::DevelopmentMode::Take(
-      Platform::CommandLineLinks::Take(std::vector<std::string>(argv + 1, argv + argc)));
+  std::vector<std::string> contactFiles;
+  const std::vector<std::string> arguments = Boot::TakeContactFiles(
+      Platform::DevelopmentMode::Take(
+          Platform::CommandLineLinks::Take(std::vector<std::string>(argv + 1, argv + argc))),
+      contactFiles);
   // A developer command: it rewrites a phrase table and needs neither a window nor user data.
   if (auto code = Morvane::Localizations::SavePhrases::RunCommand(arguments, std::cerr)) return *code;
   auto [options, error] = Engine::CommandLine::Parse(arguments);
@@ -77,9 +82,11 @@ int main(int argc, char** argv) {
     return StartupFailure::Report(failure, stderr,
                                   forAPerson ? StartupFailure::Window(&ShowInWindow) : nullptr);
   }
+  Boot::UseAddressBook(options.dataDir, contactFiles);
   GalleryScene::Register();
   Boot::RegisterScenes();
   // Headless runs only log the links they would open, so a script never starts a browser.
   if (!options.headless) Platform::UrlOpener::Use(std::make_shared<Platform::SdlUrlOpener>());
+  if (!options.headless) Platform::PhoneOpener::Use(std::make_shared<Platform::GioPhoneOpener>());
   return Engine::Launcher::Run(options, Boot::FirstScene());
 }

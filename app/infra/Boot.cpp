@@ -9,6 +9,10 @@
 #include "app/screens/activities/mimic/MimicScene.h"
 #include "app/screens/activities/puzzle/PuzzleScene.h"
 #include "app/screens/activities/common/ActivityPlaceholders.h"
+#include "app/screens/call/CallScene.h"
+#include "app/screens/card/CardScene.h"
+#include "app/screens/contacts/ContactsScene.h"
+#include "app/screens/help/HelpScene.h"
 #include "app/screens/home/HomeScene.h"
 #include "app/screens/journal/JournalScene.h"
 #include "app/screens/journal/JournalShareScene.h"
@@ -23,9 +27,13 @@
 #include "app/screens/welcome/WelcomeScene.h"
 #include "app/widgets/dock/WidgetDockLayout.h"
 #include "libs/storage/StorageService.h"
+#include "platform/addressbook/EditorAddressBookProxy.h"
+#include "platform/addressbook/ProxyFactory.h"
+#include "platform/addressbook/VCardAddressBookProxy.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/preferences/DataFolder.h"
 #include "platform/preferences/SqlitePreferencesStore.h"
+#include "platform/settings/DevelopmentMode.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsLoader.h"
 
@@ -63,10 +71,38 @@ void Boot::RegisterScenes() {
   View::Screens::Activities::Draw::DrawScene::Register();
   // Activity screens that are not built yet stand in the shared activity frame.
   View::Screens::Activities::ActivityPlaceholders::RegisterMissing();
+  View::Screens::Help::HelpScene::Register();
+  View::Screens::Call::CallScene::Register();
+  View::Screens::Card::CardScene::Register();
+  View::Screens::Contacts::ContactsScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);
   View::Screens::Placeholders::PlaceholderScene::RegisterMissing();
+}
+
+void Boot::UseAddressBook(const std::optional<std::string>& dataDirArgument, const std::vector<std::string>& files) {
+  if (Platform::DevelopmentMode::IsOn()) {
+    AddressBook::Proxy::ProxyFactory::Use(std::make_shared<AddressBook::Proxy::EditorAddressBookProxy>());
+    return;
+  }
+  const std::filesystem::path folder = Platform::DataFolder::Resolve(dataDirArgument) / "contacts";
+  AddressBook::Proxy::ProxyFactory::Use(std::make_shared<AddressBook::Proxy::VCardAddressBookProxy>(
+      folder, std::vector<std::filesystem::path>(files.begin(), files.end())));
+  AddressBook::Proxy::ProxyFactory::SetSourceHint(folder.string());
+}
+
+std::vector<std::string> Boot::TakeContactFiles(const std::vector<std::string>& arguments,
+                                                std::vector<std::string>& files) {
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--contacts" && i + 1 < arguments.size()) {
+      files.push_back(arguments[++i]);
+    } else {
+      rest.push_back(arguments[i]);
+    }
+  }
+  return rest;
 }
 
 std::string Boot::FirstScene() { return Context::kSceneName; }

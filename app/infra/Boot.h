@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Application::Core::Infra {
 
@@ -17,6 +18,14 @@ class Boot {
   // for StorageService. Throws Platform::PreferencesError, whose message is meant for the person,
   // when the data cannot be used.
   static void OpenStorage(const std::optional<std::string>& dataDirArgument);
+
+  // Chooses where trusted contacts are picked from: the sample address book in development
+  // runs, else the ".vcf" files in the data folder's "contacts/" and `files`.
+  static void UseAddressBook(const std::optional<std::string>& dataDirArgument,
+                             const std::vector<std::string>& files);
+  // Takes every "--contacts FILE" out of `arguments` into `files`; returns the others.
+  static std::vector<std::string> TakeContactFiles(const std::vector<std::string>& arguments,
+                                                   std::vector<std::string>& files);
 
   // Registers the scenes of every screen; screens not built yet get a placeholder.
   static void RegisterScenes();

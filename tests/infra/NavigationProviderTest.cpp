@@ -68,6 +68,7 @@ TEST_F(NavigationProviderTest, EveryScreenOpensItsSceneWithItsIdAndType) {
       {NavigationProvider::Card, "card", "CardScene", NavigationType::Add},
       {NavigationProvider::Call, "call", "CallScene", NavigationType::Add},
       {NavigationProvider::Contacts, "contacts", "ContactsScene", NavigationType::Add},
+      {NavigationProvider::Help, "help", "HelpScene", NavigationType::Add},
       {NavigationProvider::Tags, "tags", "TagsScene", NavigationType::Add},
       {NavigationProvider::Backup, "backup", "BackupScene", NavigationType::Add},
       {NavigationProvider::Pledge, "pledge", "PledgeScene", NavigationType::Add},

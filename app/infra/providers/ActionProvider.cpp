@@ -80,4 +80,26 @@ std::shared_ptr<Actions::RandomActivity> ActionProvider::RandomActivity() {
   });
 }
 
+namespace {
+
+// The trusted-contact actions all work on the one contacts store.
+template <typename Action>
+std::shared_ptr<Action> ContactAction() {
+  return Lazy<Action>([] { return std::make_shared<Action>(RepositoryProvider::ContactsRepository()); });
+}
+
+}  // namespace
+
+std::shared_ptr<Actions::GetContacts> ActionProvider::GetContacts() { return ContactAction<Actions::GetContacts>(); }
+
+std::shared_ptr<Actions::AddContact> ActionProvider::AddContact() { return ContactAction<Actions::AddContact>(); }
+
+std::shared_ptr<Actions::DeleteContact> ActionProvider::DeleteContact() {
+  return ContactAction<Actions::DeleteContact>();
+}
+
+std::shared_ptr<Actions::MakeCall> ActionProvider::MakeCall() {
+  return Lazy<Actions::MakeCall>([] { return std::make_shared<Actions::MakeCall>(); });
+}
+
 }  // namespace Application::Core::Infra::Providers

@@ -7,6 +7,7 @@
 #include "app/actions/GetHarmTime.h"
 #include "app/actions/GetLastTracks.h"
 #include "app/actions/GetMonthTracks.h"
+#include "app/actions/ContactActions.h"
 #include "app/actions/HasPledged.h"
 #include "app/actions/Pledge.h"
 #include "app/actions/RandomActivity.h"
@@ -41,6 +42,11 @@ class ActionProvider {
   static std::shared_ptr<Actions::Feedback::ShareJournal> ShareJournal();
   static std::shared_ptr<Actions::Feedback::ShareCard> ShareCard();
   static std::shared_ptr<Actions::RandomActivity> RandomActivity();
+
+  static std::shared_ptr<Actions::GetContacts> GetContacts();
+  static std::shared_ptr<Actions::AddContact> AddContact();
+  static std::shared_ptr<Actions::DeleteContact> DeleteContact();
+  static std::shared_ptr<Actions::MakeCall> MakeCall();
 };
 
 }  // namespace Application::Core::Infra::Providers

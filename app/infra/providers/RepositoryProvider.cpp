@@ -16,4 +16,8 @@ std::shared_ptr<Domain::Tracks::DailyTracksRepository> RepositoryProvider::Daily
   return Lazy<Domain::Tracks::DailyTracksRepository>();
 }
 
+std::shared_ptr<Domain::Contacts::ContactsRepository> RepositoryProvider::ContactsRepository() {
+  return Lazy<Domain::Contacts::ContactsRepository>();
+}
+
 }  // namespace Application::Core::Infra::Providers

@@ -2,6 +2,7 @@
 
 #include "app/meta/shared/ButtonFeedback.h"
 #include "app/widgets/analytics/AnalyticsPanels.h"
+#include "app/widgets/appshare/WidgetPanelAppShareView.h"
 #include "app/widgets/community/WidgetCommunityView.h"
 #include "app/widgets/counter/CounterPanelLayout.h"
 #include "app/widgets/daily/DailyTodosLayout.h"
@@ -86,11 +87,12 @@ void HomeCards::AddUrgeButton(Engine::Node& column) {
 }
 
 void HomeCards::AddPanels(Engine::Node& column) {
-  // FIXME: the learning, quote and share panels go below the difficulty card as they land.
+  // FIXME: the learning and quote panels go below the difficulty card as they land.
   Widgets::Counter::CounterPanelLayout::BuildCounterPanel(column);
   Widgets::Daily::DailyTodosLayout::BuildDailyTodosPanel(column);
   Widgets::Journal::JournalPanels::BuildWidgetPanelJournal(column);
   Widgets::Analytics::AnalyticsPanels::BuildWidgetPanelAnalytics(column);
+  Widgets::AppShare::WidgetPanelAppShareView::Build(column);
 }
 
 void HomeCards::AddCommunity(Engine::Node& column,
