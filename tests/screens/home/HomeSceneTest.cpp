@@ -12,6 +12,7 @@
 #include "platform/settings/SettingsTable.h"
 #include "platform/urls/InstalledApps.h"
 #include "platform/urls/UrlOpener.h"
+#include "platform/urls/testing/RecordingUrlOpener.h"
 #include "tests/screens/home/HomeTestSupport.h"
 
 namespace Application::Core::View::Screens::Home {
@@ -112,7 +113,8 @@ class HomeCommunityTest : public HomeSceneTest {
     Platform::Settings::Use(Platform::SettingsTable::Defaults());
   }
 
-  std::shared_ptr<Platform::RecordingUrlOpener> opener_ = std::make_shared<Platform::RecordingUrlOpener>();
+  std::shared_ptr<Platform::Testing::RecordingUrlOpener> opener_ =
+      std::make_shared<Platform::Testing::RecordingUrlOpener>();
   std::shared_ptr<Platform::UrlOpener> previousOpener_;
 };
 
