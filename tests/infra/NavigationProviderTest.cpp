@@ -22,6 +22,7 @@
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::Infra::Providers {
@@ -34,10 +35,7 @@ using Morvane::Reactivex::MainThread;
 class NavigationProviderTest : public testing::Test {
  protected:
   void SetUp() override {
-    MainThread::Reset();
-    NavigationService::Reset();
-    NavigationProvider::Reset();
-    DependencyProvider::Clear();
+    TestSupport::ResetProcess();
     Boot::RegisterScenes();
   }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "tests/screens/support/LayoutCheck.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::View::Screens::Welcome {
@@ -41,12 +42,11 @@ bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
 class WelcomeLayoutTest : public ::testing::TestWithParam<Setup> {
  protected:
   void SetUp() override {
-    Infra::Providers::DependencyProvider::Clear();
-    LocalizationService::Load();
+    TestSupport::ResetProcess();
     LocalizationService::SetApplicationLanguage(GetParam().language);
     WelcomeScene::Register();
   }
-  void TearDown() override { Infra::Providers::DependencyProvider::Clear(); }
+  void TearDown() override { TestSupport::ResetProcess(); }
 
   TestSupport::ScopedMemoryStorage storage_;
 };
