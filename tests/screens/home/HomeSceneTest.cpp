@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/screens/home/HomeView2.h"
 #include "app/widgets/community/WidgetCommunityView.h"
 #include "libs/navigation/NavigationService.h"
 #include "libs/sounds/SoundService.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Panel.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/widgets/ScrollView.h"
 #include "platform/engine/widgets/Slider.h"
@@ -40,6 +45,27 @@ TEST_F(HomeSceneTest, TheGreetingFollowsTheLocalHourWhenShownAndKeepsItsText) {
   SetLocalNow(2026, 3, 15, 12, 1);
   engine_.Step(1);
   EXPECT_EQ(engine_.TextOf("WidgetGreetingsView"), "Good morning");
+}
+
+// WCAG relative luminance of a colour, for the contrast of a text on its fill.
+double Luminance(Engine::Color color) {
+  auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b);
+}
+
+// The urge button is what a person in distress reaches for first: its title must read clearly
+// on its fill (4.5:1, the contrast for body text, though the title is large).
+TEST_F(HomeSceneTest, TheUrgeButtonTitleReadsClearlyOnItsFill) {
+  OpenHome();
+  const Engine::Color fill =
+      engine_.Get("TidewellButtonView").GetComponent<Engine::Panel>()->Fill();
+  const Engine::Color text =
+      engine_.Get("TidewellButtonView/label").GetComponent<Engine::Label>()->GetColor();
+  const double lighter = std::max(Luminance(fill), Luminance(text));
+  const double darker = std::min(Luminance(fill), Luminance(text));
+  EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5);
 }
 
 TEST_F(HomeSceneTest, AFirstVisitShowsTheDefaultVolumeAndStoresIt) {
