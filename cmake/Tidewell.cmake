@@ -6,7 +6,13 @@
 #
 # Sources are included from the project root: #include "libs/storage/StorageService.h".
 
-set(TIDEWELL_WARNINGS -Wall -Wextra -Werror)
+# Warnings are errors in scripts/test and CI, which turn TIDEWELL_WERROR on; a user's build with
+# another compiler version still finishes when that compiler warns about something new.
+option(TIDEWELL_WERROR "Treat compiler warnings as errors" OFF)
+set(TIDEWELL_WARNINGS -Wall -Wextra)
+if(TIDEWELL_WERROR)
+  list(APPEND TIDEWELL_WARNINGS -Werror)
+endif()
 
 # The layers, bottom first. A target in one of them sees only its own layer and those below:
 # its include root holds links to just those folders, and linking a target of a higher layer
@@ -111,9 +117,10 @@ function(tidewell_bench name)
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt, in name order, so a new library or
-# test folder needs no edit elsewhere.
+# test folder needs no edit elsewhere. CONFIGURE_DEPENDS makes the build notice a new folder and
+# configure again by itself.
 macro(tidewell_add_subdirectories)
-  file(GLOB _children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  file(GLOB _children LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT _children)
   foreach(_child IN LISTS _children)
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_child}/CMakeLists.txt)

@@ -22,14 +22,14 @@ class Subject : public Observable<T> {
 
   void OnNext(const T& value) const { core_->OnNext(value); }
   void OnError(const Error& error) const { core_->End(error); }
-  void OnCompleted() const { core_->End(std::nullopt); }
+  void OnCompleted() const { core_->Complete(); }
   bool HasObservers() const { return core_->HasObservers(); }
   Observable<T> AsObservable() const { return *this; }
   // An observer that pushes into this subject, for subscribing it to a source stream.
   Observer<T> AsObserver() const {
     return Observer<T>([core = core_](const T& v) { core->OnNext(v); },
                        [core = core_](const Error& e) { core->End(e); },
-                       [core = core_] { core->End(std::nullopt); });
+                       [core = core_] { core->Complete(); });
   }
 
  protected:

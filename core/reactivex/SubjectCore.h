@@ -42,8 +42,15 @@ class SubjectCore {
 
   void End(std::optional<Error> error) {
     if (ended_) return;
-    ended_ = true;
     error_ = std::move(error);
+    Complete();
+  }
+
+  // Ends without an error. Kept apart from End so that completing builds no empty optional<Error>,
+  // which GCC 12's optimiser reports as a string that may be used uninitialised.
+  void Complete() {
+    if (ended_) return;
+    ended_ = true;
     auto observers = std::exchange(observers_, {});
     for (auto& [id, observer] : observers) Deliver(observer);
   }

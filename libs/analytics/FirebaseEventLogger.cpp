@@ -59,7 +59,10 @@ void FirebaseEventLogger::Reset() {
 std::string FirebaseEventLogger::Parameters(const std::optional<Utils::Properties>& properties) {
   nlohmann::ordered_json json = nlohmann::ordered_json::object();
   if (!properties) return "{}";
-  for (const auto& [key, value] : *properties) {
+  // Named references, not structured bindings: clang 14 cannot capture those in a lambda.
+  for (const auto& entry : *properties) {
+    const auto& key = entry.first;
+    const auto& value = entry.second;
     std::visit(
         [&json, &key, &value](const auto& v) {
           using V = std::decay_t<decltype(v)>;
@@ -117,9 +120,10 @@ void FirebaseEventLogger::LogEvent(const std::string& name,
 }
 
 void FirebaseEventLogger::SetProperties(const Utils::Properties& properties) {
-  for (const auto& [key, value] : properties) {
-    Defer(
-        [transport = transport_, key, text = PropertyText(value)] { transport->SetUserProperty(key, text); });
+  for (const auto& entry : properties) {
+    Defer([transport = transport_, key = entry.first, text = PropertyText(entry.second)] {
+      transport->SetUserProperty(key, text);
+    });
   }
 }
 

@@ -45,7 +45,6 @@ class ConfigurationService {
   bool loaded_ = false;
   std::string environmentId_;
   UserAttributes userAttributes_;
-  AppAttributes appAttributes_;
 };
 
 }  // namespace Morvane::Configurations

@@ -138,4 +138,14 @@ void ImageCache::Clear() {
   bytes_ = 0;
 }
 
+void ImageCache::Reset() {
+  Clear();
+  for (auto& [source, picture] : pictures_) {
+    if (picture.svg) g_object_unref(picture.svg);
+    if (picture.png) cairo_surface_destroy(picture.png);
+  }
+  pictures_.clear();
+  failed_.clear();
+}
+
 }  // namespace Engine

@@ -31,6 +31,9 @@ class ImageCache {
   // The picture's own size in its units; zero for a missing source.
   Vec2 NaturalSize(const std::string& source);
   void Clear();
+  // Forgets the pictures and the sources that failed too, as at start; for tests, so a missing
+  // picture is logged again in the next one.
+  void Reset();
   size_t RasterBytes() const { return bytes_; }
 
  private:

@@ -95,7 +95,8 @@ void ApplyFile(Settings& settings, const std::filesystem::path& file) {
     if (node == nullptr) continue;
     auto text = TomlText(*node, entry);
     if (!text || !Assign(settings, entry, *text)) {
-      Warn("\"" + std::string(entry.key) + "\" in " + file.string() + " has the wrong type; ignored");
+      Warn(std::string(1, '"').append(entry.key) + "\" in " + file.string() +
+           " has the wrong type; ignored");
     }
   }
 }

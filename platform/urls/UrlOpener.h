@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace Platform {
 
@@ -26,13 +25,6 @@ class UrlOpener {
 class LoggingUrlOpener : public UrlOpener {
  public:
   void Open(const std::string& url) override;
-};
-
-// Keeps every link in order, for tests.
-class RecordingUrlOpener : public UrlOpener {
- public:
-  void Open(const std::string& url) override { opened.push_back(url); }
-  std::vector<std::string> opened;
 };
 
 }  // namespace Platform

@@ -10,13 +10,14 @@
 #include "app/actions/ShareContent.h"
 #include "app/actions/ShareJournal.h"
 #include "libs/analytics/EventLogger.h"
+#include "libs/analytics/testing/RecordingEventLogger.h"
 #include "libs/localizations/LocalizationService.h"
 #include "core/reactivex/MainThread.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PngFile.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
-#include "platform/share/RecordingShareSheet.h"
+#include "platform/share/testing/RecordingShareSheet.h"
 #include "tests/support/ScopedMemoryStorage.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -24,27 +25,6 @@ namespace Application::Core::Actions::Feedback {
 namespace {
 
 using Morvane::Reactivex::MainThread;
-using Morvane::Utils::Properties;
-
-// Keeps the "content" of every "ua_share" event.
-class ShareEvents : public Morvane::Analytics::EventLogger {
- public:
-  bool IsSampled() const override { return true; }
-  void SetScreen(const std::string&) override {}
-  void SampleEvent(const std::string&, const std::optional<Properties>&) override {}
-  void LogEvent(const std::string& name, const std::optional<Properties>& properties) override {
-    if (name != "ua_share") return;
-    const std::string* content = properties ? properties->Get<std::string>("content") : nullptr;
-    contents.push_back(content ? *content : "<none>");
-  }
-  void SetProperties(const Properties&) override {}
-  void SetProperty(const std::string&, bool) override {}
-  void SetProperty(const std::string&, const std::string&) override {}
-  void SetProperty(const std::string&, const Morvane::Utils::DateTime&) override {}
-  void SetProperty(const std::string&, const std::vector<std::string>&) override {}
-
-  std::vector<std::string> contents;
-};
 
 class ShareActionsTest : public testing::Test {
  protected:
@@ -59,6 +39,11 @@ class ShareActionsTest : public testing::Test {
   }
   void TearDown() override { MainThread::Reset(); }
 
+  // The "content" of every "ua_share" event.
+  std::vector<std::string> Contents() const {
+    return events->TextsOf("ua_share", "content", "<none>");
+  }
+
   const Platform::ShareRequest& OnlyRequest() const {
     EXPECT_EQ(sheet->requests.size(), 1u);
     return sheet->requests.at(0);
@@ -67,10 +52,12 @@ class ShareActionsTest : public testing::Test {
   TestSupport::ScopedMemoryStorage storage;
   TestSupport::TemporaryFolder cache;
   Engine::HeadlessEngine engine;
-  std::shared_ptr<Platform::RecordingShareSheet> sheet = std::make_shared<Platform::RecordingShareSheet>();
+  std::shared_ptr<Platform::Testing::RecordingShareSheet> sheet =
+      std::make_shared<Platform::Testing::RecordingShareSheet>();
   std::shared_ptr<Morvane::Share::ShareService> share =
       std::make_shared<Morvane::Share::ShareService>(sheet, cache.Path());
-  std::shared_ptr<ShareEvents> events = std::make_shared<ShareEvents>();
+  std::shared_ptr<Morvane::Analytics::Testing::RecordingEventLogger> events =
+      std::make_shared<Morvane::Analytics::Testing::RecordingEventLogger>();
   std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics =
       std::make_shared<Morvane::Analytics::AnalyticsService>(
           std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{events}, false);
@@ -79,7 +66,7 @@ class ShareActionsTest : public testing::Test {
 TEST_F(ShareActionsTest, TheAppIsSharedAsTextWithItsLinkOnALineOfItsOwn) {
   ShareApp(share, analytics, "https://tidewell.app/").Execute();
   engine.Frame();
-  EXPECT_EQ(events->contents, std::vector<std::string>{"app"});
+  EXPECT_EQ(Contents(), std::vector<std::string>{"app"});
   const Platform::ShareRequest& request = OnlyRequest();
   EXPECT_EQ(request.text, Morvane::Localizations::LocalizationService::GetText("share_app_message") +
                               "\nhttps://tidewell.app/app\n");
@@ -89,7 +76,7 @@ TEST_F(ShareActionsTest, TheAppIsSharedAsTextWithItsLinkOnALineOfItsOwn) {
 TEST_F(ShareActionsTest, TheJournalIsSignedWithTheHashtagAfterAnEmptyLine) {
   ShareJournal(share, analytics).Execute("Mon, 09 March: Calm");
   engine.Frame();
-  EXPECT_EQ(events->contents, std::vector<std::string>{"journal"});
+  EXPECT_EQ(Contents(), std::vector<std::string>{"journal"});
   EXPECT_EQ(OnlyRequest().text, std::optional<std::string>("Mon, 09 March: Calm\n\n#Tidewell\n"));
   EXPECT_FALSE(OnlyRequest().image);
 }
@@ -98,7 +85,7 @@ TEST_F(ShareActionsTest, ContentIsLoggedAtOnceAndSharedWithTheScreenOnlyWhenSubs
   ShareContent action(share, analytics);
   const auto unwatched = action.Execute(std::nullopt, "counter");
   engine.Frame();
-  EXPECT_EQ(events->contents, std::vector<std::string>{"counter"});
+  EXPECT_EQ(Contents(), std::vector<std::string>{"counter"});
   EXPECT_TRUE(sheet->requests.empty());
 
   action.Execute(std::nullopt, "statistics").Subscribe();
@@ -109,13 +96,13 @@ TEST_F(ShareActionsTest, ContentIsLoggedAtOnceAndSharedWithTheScreenOnlyWhenSubs
   EXPECT_TRUE(sheet->requests[0].image);
   EXPECT_EQ(sheet->requests[1].text, std::optional<std::string>("a quote"));
   EXPECT_TRUE(sheet->requests[1].image);
-  EXPECT_EQ(events->contents, (std::vector<std::string>{"counter", "statistics", "quote"}));
+  EXPECT_EQ(Contents(), (std::vector<std::string>{"counter", "statistics", "quote"}));
 }
 
 TEST_F(ShareActionsTest, TheCardIsSharedAsAPictureOfItsRegionWithoutText) {
   ShareCard(share, analytics).Execute(engine.Get("cardTransform"));
   engine.Frame();
-  EXPECT_EQ(events->contents, std::vector<std::string>{"card"});
+  EXPECT_EQ(Contents(), std::vector<std::string>{"card"});
   const Platform::ShareRequest& request = OnlyRequest();
   EXPECT_FALSE(request.text);
   ASSERT_TRUE(request.image);

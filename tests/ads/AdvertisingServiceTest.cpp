@@ -1,12 +1,30 @@
 #include <gtest/gtest.h>
 
-#include "platform/ads/AdvertisingService.h"
+#include "platform/ads/DesktopAdvertisingService.h"
+#include "platform/ads/testing/RecordingAdvertisingService.h"
 
 namespace Platform {
 namespace {
 
-TEST(AdvertisingService, StartUpReportsOnceAtOnceAndRequestsAreRecordedAndDone) {
-  AdvertisingService ads;
+TEST(DesktopAdvertisingService, StartUpAndFullScreenRequestsReportDoneAtOnce) {
+  DesktopAdvertisingService ads;
+  int started = 0;
+  bool completed = false;
+  ads.Initialize().Subscribe([&] { ++started; }, [&] { completed = true; });
+  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(completed);
+
+  ads.ShowBanner();
+  int shown = 0;
+  bool done = false;
+  ads.ShowInterstitial().Subscribe([&] { ++shown; }, [&] { done = true; });
+  ads.HideBanner();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(done);
+}
+
+TEST(RecordingAdvertisingService, StartUpReportsOnceAtOnceAndRequestsAreRecordedAndDone) {
+  Testing::RecordingAdvertisingService ads;
   int started = 0;
   bool completed = false;
   ads.Initialize().Subscribe([&] { ++started; }, [&] { completed = true; });

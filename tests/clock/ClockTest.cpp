@@ -63,7 +63,7 @@ TEST(SystemClock, KeepsTheDeviceZoneAfterAVirtualZoneWasUsed) {
   const std::string otherZone = deviceZone == "Europe/Madrid" ? "Asia/Tokyo" : "Europe/Madrid";
   {
     ScopedClock<VirtualClock> clock(0, otherZone);
-    TimeZones::OffsetAt(otherZone, 0);  // a conversion switches TZ to the zone
+    TimeZones::OffsetAt(otherZone, 0);  // a conversion in another zone leaves the device's alone
   }
   EXPECT_EQ(Clock::Current().TimeZone(), deviceZone);
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "platform/clock/TimeZones.h"
 
 namespace Platform {
@@ -57,6 +62,52 @@ TEST(TimeZones, LocalTimeOfAnInstantRoundTripsOutsideGaps) {
     EXPECT_EQ(TimeZones::ToLocal("Europe/Madrid", back), wall);
   }
   EXPECT_EQ(TimeZones::OffsetAt("Asia/Kolkata", Utc(2024, 1, 1, 0, 0)), 19'800);
+}
+
+// Puts TZ back as it was, however the test ends.
+class ScopedTzVariable {
+ public:
+  ScopedTzVariable() {
+    if (const char* tz = std::getenv("TZ")) saved_ = tz;
+  }
+  ~ScopedTzVariable() {
+    if (saved_) {
+      setenv("TZ", saved_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  void Set(const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// The C library reads the same tzdata; its answer is the reference over two centuries, including
+// years past the file's last transition that only its closing rule covers. Only this test sets TZ.
+TEST(TimeZones, OffsetsAgreeWithTheCLibraryFromTheSameTzdata) {
+  ScopedTzVariable tz;
+  for (const char* zone :
+       {"Europe/Madrid", "America/New_York", "Australia/Sydney", "Asia/Kolkata", "America/Santiago",
+        "Pacific/Chatham", "Africa/Casablanca", "Pacific/Kiritimati", "America/Sao_Paulo"}) {
+    tz.Set(zone);
+    for (int64_t instant = Utc(1900, 1, 1, 0, 0); instant < Utc(2100, 1, 1, 0, 0);
+         instant += 86'400 * 7 + 3'607) {
+      std::time_t t = static_cast<std::time_t>(instant);
+      std::tm local{};
+      ASSERT_NE(localtime_r(&t, &local), nullptr);
+      ASSERT_EQ(TimeZones::OffsetAt(zone, instant), local.tm_gmtoff) << zone << " at " << instant;
+    }
+  }
+}
+
+TEST(TimeZones, AZoneWithoutTzdataCountsAsUtc) {
+  EXPECT_EQ(TimeZones::OffsetAt("Mars/Olympus", Utc(2024, 7, 1, 0, 0)), 0);
+  EXPECT_EQ(TimeZones::ToUtc("../../etc/passwd", Utc(2024, 7, 1, 0, 0)), Utc(2024, 7, 1, 0, 0));
 }
 
 }  // namespace

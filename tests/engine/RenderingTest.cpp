@@ -10,12 +10,23 @@
 #include "platform/engine/PngFile.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ProcessReset.h"
+#include "tests/support/ScopedMemoryStorage.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Engine {
 namespace {
 
-TEST(Rendering, AFrameWithNoChangeDrawsNothing) {
+// The picture cache is process-wide: each case starts from a fresh process, so a picture that
+// failed in an earlier case (or an earlier repetition) is loaded and reported again.
+class Rendering : public ::testing::Test {
+ protected:
+  void SetUp() override { TestSupport::ResetProcess(); }
+
+  TestSupport::ScopedMemoryStorage storage_;
+};
+
+TEST_F(Rendering, AFrameWithNoChangeDrawsNothing) {
   HeadlessEngine engine;
   Node& card = engine.GetStage().SceneRoot().AddChild("card");
   auto& panel = card.AddComponent<Panel>(Theme::Tide);
@@ -33,7 +44,7 @@ TEST(Rendering, AFrameWithNoChangeDrawsNothing) {
 
 // Skipping what cannot be seen must not skip what can: a child that hangs outside an off-screen
 // parent (which does not clip) and the visible part of a child of a clipping node.
-TEST(Rendering, SkippingHiddenNodesKeepsEverythingVisible) {
+TEST_F(Rendering, SkippingHiddenNodesKeepsEverythingVisible) {
   TestSupport::TemporaryFolder folder;
   HeadlessEngine engine({540, 960});
   Node& offscreen = engine.GetStage().SceneRoot().AddChild("offscreen");
@@ -55,7 +66,7 @@ TEST(Rendering, SkippingHiddenNodesKeepsEverythingVisible) {
   EXPECT_EQ(png->Rgb(175, 25), 0xF4F7FBu) << "clipped away";
 }
 
-TEST(Rendering, ACardShadowShowsBelowTheCardAndNeverInsideIt) {
+TEST_F(Rendering, ACardShadowShowsBelowTheCardAndNeverInsideIt) {
   TestSupport::TemporaryFolder folder;
   HeadlessEngine engine({540, 960});
   for (auto [name, fill, x] : {std::tuple{"opaque", Theme::Surface, 100.0f}, {"glass", WithAlpha(Theme::Surface, 0.5f), 600.0f}}) {
@@ -71,7 +82,7 @@ TEST(Rendering, ACardShadowShowsBelowTheCardAndNeverInsideIt) {
   EXPECT_LT(png->Rgb(375, 203) & 0xFF, 0xFBu) << "and below the see-through one";
 }
 
-TEST(Rendering, AMissingPictureDrawsAPlaceholderAndLogsOnce) {
+TEST_F(Rendering, AMissingPictureDrawsAPlaceholderAndLogsOnce) {
   TestSupport::LogCapture log;
   TestSupport::TemporaryFolder folder;
   HeadlessEngine engine;
@@ -90,7 +101,7 @@ TEST(Rendering, AMissingPictureDrawsAPlaceholderAndLogsOnce) {
   EXPECT_GT(png->DistinctColors(), 1u) << "the placeholder is visible, not an empty background";
 }
 
-TEST(Rendering, AnUnreadablePictureIsAPlaceholderToo) {
+TEST_F(Rendering, AnUnreadablePictureIsAPlaceholderToo) {
   TestSupport::LogCapture log;
   TestSupport::TemporaryFolder folder;
   auto bad = folder.Path() / "bad.svg";
@@ -104,7 +115,7 @@ TEST(Rendering, AnUnreadablePictureIsAPlaceholderToo) {
   EXPECT_TRUE(log.Contains("cannot be read"));
 }
 
-TEST(Rendering, ATintedIconTakesTheTintColour) {
+TEST_F(Rendering, ATintedIconTakesTheTintColour) {
   TestSupport::TemporaryFolder folder;
   HeadlessEngine engine({540, 960});
   Node& icon = engine.GetStage().SceneRoot().AddChild("icon");
@@ -119,7 +130,7 @@ TEST(Rendering, ATintedIconTakesTheTintColour) {
   EXPECT_EQ(png->Rgb(32, 48), 0xF4F7FBu);
 }
 
-TEST(Rendering, APngPictureIsDrawnStretchedToItsNode) {
+TEST_F(Rendering, APngPictureIsDrawnStretchedToItsNode) {
   TestSupport::TemporaryFolder folder;
   HeadlessEngine engine({540, 960});
   Node& swatch = engine.GetStage().SceneRoot().AddChild("swatch");
@@ -140,7 +151,7 @@ TEST(Rendering, APngPictureIsDrawnStretchedToItsNode) {
 
 // Notes hold emoji; without a colour emoji font they come out as Ink boxes. Ink text on the
 // background, anti-aliased, never gets far from grey, so strongly coloured pixels are the emoji.
-TEST(Rendering, EmojiInALabelDrawInColour) {
+TEST_F(Rendering, EmojiInALabelDrawInColour) {
   TestSupport::TemporaryFolder folder;
   HeadlessEngine engine({540, 960});
   Node& note = engine.GetStage().SceneRoot().AddChild("note");

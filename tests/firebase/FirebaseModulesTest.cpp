@@ -12,6 +12,7 @@
 #include "platform/clock/VirtualClock.h"
 #include "platform/links/LinkQueue.h"
 #include "platform/remoteconfig/testing/ScriptedRemoteConfigSource.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Morvane::FirebaseW {
@@ -52,12 +53,7 @@ class FirebaseModulesTest : public ::testing::Test {
  protected:
   FirebaseModulesTest() : clock_(17'000'000'000'000'000, "UTC") { Clean(); }
   ~FirebaseModulesTest() override { Clean(); }
-  static void Clean() {
-    MainThread::Reset();
-    Platform::LinkQueue::Reset();
-    FirebaseDynamicLinkService::Reset();
-    Analytics::FirebaseEventLogger::Reset();
-  }
+  static void Clean() { TestSupport::ResetProcess(); }
 
   TestSupport::ScopedMemoryStorage storage_;
   Platform::ScopedClock<Platform::VirtualClock> clock_;

@@ -10,6 +10,7 @@
 #include "platform/analytics/testing/RecordingEventAnalyticsTransport.h"
 #include "platform/links/LinkQueue.h"
 #include "platform/remoteconfig/testing/ScriptedRemoteConfigSource.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::Infra::Initializers {
@@ -24,12 +25,7 @@ class InitializeFirebaseTest : public ::testing::Test {
  protected:
   InitializeFirebaseTest() { Clean(); }
   ~InitializeFirebaseTest() override { Clean(); }
-  static void Clean() {
-    MainThread::Reset();
-    Platform::LinkQueue::Reset();
-    FirebaseW::FirebaseDynamicLinkService::Reset();
-    Morvane::Analytics::FirebaseEventLogger::Reset();
-  }
+  static void Clean() { TestSupport::ResetProcess(); }
 
   void Build(bool available) {
     app_ = std::make_shared<Platform::Testing::RecordingAppAnalyticsTransport>(available);

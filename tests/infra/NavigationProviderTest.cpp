@@ -16,11 +16,14 @@
 #include "libs/analytics/FirebaseEventLogger.h"
 #include "libs/navigation/NavigationService.h"
 #include "core/reactivex/MainThread.h"
+#include "core/reactivex/MainThread.h"
+#include "platform/ads/testing/RecordingAdvertisingService.h"
 #include "platform/analytics/testing/RecordingAppAnalyticsTransport.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::Infra::Providers {
@@ -33,10 +36,7 @@ using Morvane::Reactivex::MainThread;
 class NavigationProviderTest : public testing::Test {
  protected:
   void SetUp() override {
-    MainThread::Reset();
-    NavigationService::Reset();
-    NavigationProvider::Reset();
-    DependencyProvider::Clear();
+    TestSupport::ResetProcess();
     Boot::RegisterScenes();
   }
 
@@ -172,6 +172,8 @@ TEST_F(NavigationProviderTest, EveryNavigationIsRecordedAndSetsTheBanner) {
       std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{
           std::make_shared<Morvane::Analytics::FirebaseEventLogger>(transport)},
       false));
+  auto advertising = std::make_shared<Platform::Testing::RecordingAdvertisingService>();
+  DependencyProvider::Set<Platform::AdvertisingService>(advertising);
   transport->calls.clear();
 
   NavigationProvider::Home();
@@ -182,9 +184,8 @@ TEST_F(NavigationProviderTest, EveryNavigationIsRecordedAndSetsTheBanner) {
                                   "event nav_view {\"name\":\"home\"}", "screen home",
                                   "event nav_view {\"name\":\"statistics\"}", "screen statistics",
                                   "event nav_view {\"name\":\"card\"}", "screen card"}));
-  EXPECT_EQ(
-      ServiceProvider::AdvertisingService()->Requests(),
-      (std::vector<std::string>{"banner show", "banner show", "interstitial", "banner hide"}));
+  EXPECT_EQ(advertising->Requests(), (std::vector<std::string>{"banner show", "banner show",
+                                                               "interstitial", "banner hide"}));
   Morvane::Analytics::FirebaseEventLogger::Reset();
 }
 

@@ -3,6 +3,7 @@
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/RepositoryProvider.h"
 #include "app/infra/providers/ServiceProvider.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::Infra::Providers {
@@ -10,8 +11,8 @@ namespace {
 
 class ServiceProviderTest : public testing::Test {
  protected:
-  void SetUp() override { DependencyProvider::Clear(); }
-  void TearDown() override { DependencyProvider::Clear(); }
+  void SetUp() override { TestSupport::ResetProcess(); }
+  void TearDown() override { TestSupport::ResetProcess(); }
 
   TestSupport::ScopedMemoryStorage storage;
 };

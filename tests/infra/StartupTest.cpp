@@ -15,6 +15,7 @@
 #include "core/reactivex/Subject.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::Infra {
@@ -66,10 +67,7 @@ class FakeSteps : public StartupSteps {
 class StartupTest : public testing::Test {
  protected:
   void SetUp() override {
-    MainThread::Reset();
-    NavigationService::Reset();
-    Providers::NavigationProvider::Reset();
-    Providers::DependencyProvider::Clear();
+    TestSupport::ResetProcess();
     Providers::DependencyProvider::Set<StartupSteps>(steps);
     Boot::RegisterScenes();
     navigations = NavigationService::OnNavigate().Subscribe([this](const NavigationInfo& info) {
@@ -79,7 +77,7 @@ class StartupTest : public testing::Test {
 
   void TearDown() override {
     navigations.Dispose();
-    Providers::DependencyProvider::Clear();
+    TestSupport::ResetProcess();
   }
 
   void Start() {

@@ -197,7 +197,8 @@ TEST_F(ShippedPhraseTable, NoTextUsesWordsThatCanHurt) {
   }
   for (const Phrase& phrase : phrases.GetList()) {
     for (Language language : kLanguages) {
-      const std::string text = " " + Lower(phrase.GetTranslation(language)) + " ";
+      const std::string text =
+          std::string(1, ' ').append(Lower(phrase.GetTranslation(language))).append(" ");
       for (const auto& [word, pattern] : patterns) {
         EXPECT_FALSE(std::regex_search(text, pattern)) << phrase.GetId() << " uses \"" << word << "\"";
       }

@@ -18,6 +18,7 @@
 #include "platform/engine/widgets/Clipboard.h"
 #include "platform/share/DesktopShareSheet.h"
 #include "platform/urls/UrlOpener.h"
+#include "platform/urls/testing/RecordingUrlOpener.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Platform {
@@ -50,7 +51,8 @@ class DesktopShareSheetTest : public testing::Test {
   Engine::HeadlessEngine engine;
   TestSupport::TemporaryFolder folder;
   std::filesystem::path picture = folder.Path() / "Tidewell.png";
-  std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
+  std::shared_ptr<Testing::RecordingUrlOpener> opener =
+      std::make_shared<Testing::RecordingUrlOpener>();
   std::shared_ptr<UrlOpener> previousOpener;
   std::shared_ptr<Engine::MemoryClipboard> clipboard = std::make_shared<Engine::MemoryClipboard>();
 };

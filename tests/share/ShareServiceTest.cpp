@@ -12,7 +12,7 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
 #include "platform/engine/headless/HeadlessEngine.h"
-#include "platform/share/RecordingShareSheet.h"
+#include "platform/share/testing/RecordingShareSheet.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Morvane::Share {
@@ -37,7 +37,8 @@ class ShareServiceTest : public testing::Test {
 
   Engine::HeadlessEngine engine;
   TestSupport::TemporaryFolder cache;
-  std::shared_ptr<Platform::RecordingShareSheet> sheet = std::make_shared<Platform::RecordingShareSheet>();
+  std::shared_ptr<Platform::Testing::RecordingShareSheet> sheet =
+      std::make_shared<Platform::Testing::RecordingShareSheet>();
   ShareService service{sheet, cache.Path() / "share"};
 };
 

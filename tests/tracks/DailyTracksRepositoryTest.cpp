@@ -71,7 +71,8 @@ TEST_F(DailyTracksRepositoryTest, AnUnreadableDocumentIsKeptAsideBeforeAnythingI
     Store(text);
     EXPECT_EQ(repository.GetAll().size(), 1u) << text;
     EXPECT_EQ(StorageService::GetString("daily_tracks.unreadable", ""), text);
-    EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 15, 10, 30), "") + "]") << text;
+    EXPECT_EQ(Stored(), std::string("[").append(Record(Local(2026, 3, 15, 10, 30), "")).append("]"))
+        << text;
     EXPECT_TRUE(log.Contains("daily_tracks.unreadable")) << text;
   }
 }

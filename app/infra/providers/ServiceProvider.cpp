@@ -8,6 +8,7 @@
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/RepositoryProvider.h"
 #include "libs/localizations/LocalizationService.h"
+#include "platform/ads/DesktopAdvertisingService.h"
 #include "platform/settings/DevelopmentMode.h"
 #include "platform/settings/Settings.h"
 #include "platform/share/DesktopShareSheet.h"
@@ -53,7 +54,8 @@ std::shared_ptr<Morvane::Experiments::ExperimentService> ServiceProvider::Experi
 }
 
 std::shared_ptr<Platform::AdvertisingService> ServiceProvider::AdvertisingService() {
-  return Lazy<Platform::AdvertisingService>();
+  return Lazy<Platform::AdvertisingService>(
+      [] { return std::make_shared<Platform::DesktopAdvertisingService>(); });
 }
 
 std::shared_ptr<Morvane::Share::ShareService> ServiceProvider::ShareService() {

@@ -36,6 +36,7 @@ class ServiceProvider {
   // Remote settings.
   static std::shared_ptr<Morvane::Configurations::ConfigurationService> ConfigurationService();
   static std::shared_ptr<Morvane::Experiments::ExperimentService> ExperimentService();
+  // The desktop shows no advertisements; every request is reported done at once.
   static std::shared_ptr<Platform::AdvertisingService> AdvertisingService();
   // Captures to the cache folder and opens the desktop's own share sheet.
   static std::shared_ptr<Morvane::Share::ShareService> ShareService();

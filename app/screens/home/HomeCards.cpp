@@ -62,7 +62,8 @@ void HomeCards::AddGreeting(Engine::Node& column) {
 void HomeCards::AddUrgeButton(Engine::Node& column) {
   Engine::Node& node = column.AddChild("TidewellButtonView");
   node.SetSize({0, Theme::UrgeButtonHeight});
-  node.AddComponent<Engine::Panel>(Theme::Sea, Theme::Radius::Card).SetShadow(Theme::CardShadow);
+  node.AddComponent<Engine::Panel>(Theme::SeaDeep, Theme::Radius::Card)
+      .SetShadow(Theme::CardShadow);
   auto& button = node.AddComponent<Engine::Button>();
   node.AddComponent<Meta::Shared::ButtonFeedback>();
 

@@ -16,7 +16,11 @@ using Morvane::Utils::StringEx;
 
 bool IsOn(const Meta::Shared::SimpleToggle* toggle) { return toggle && toggle->IsEnabled(); }
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+  std::string digits = std::to_string(value);
+  if (value < 10) digits.insert(0, 1, '0');
+  return digits;
+}
 
 }  // namespace
 

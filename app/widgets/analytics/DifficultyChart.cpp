@@ -29,7 +29,8 @@ void DifficultyChart::Show(Engine::LineChart& chart, Engine::LineDataSet dataSet
 std::string DifficultyChart::LocalizeDate(const Morvane::Utils::DateTime& date) {
   using Morvane::Localizations::LocalizationService;
   const int day = date.Day();
-  const std::string digits = (day < 10 ? "0" : "") + std::to_string(day);
+  std::string digits = std::to_string(day);
+  if (day < 10) digits.insert(0, 1, '0');
   return Morvane::Utils::StringEx::ToTitleCase(
              LocalizationService::GetText(Morvane::Utils::MonthName(date.Month()) + "_short")) +
          " " + LocalizationService::GetText(digits);

@@ -11,7 +11,11 @@ namespace Engine {
 
 namespace {
 
-std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quote(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
+}
 
 Element* NearestControl(Node* node) {
   for (; node; node = node->Parent()) {

@@ -11,32 +11,15 @@
 
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/analytics/EventLogger.h"
+#include "libs/analytics/testing/RecordingEventLogger.h"
 #include "libs/share/ShareService.h"
 #include "platform/engine/automation/ScriptRunner.h"
-#include "platform/share/RecordingShareSheet.h"
+#include "platform/share/testing/RecordingShareSheet.h"
 #include "tests/screens/journal/JournalScreensFixture.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Application::Core::View::Screens::Journal {
 namespace {
-
-class RecordingEventLogger : public Morvane::Analytics::EventLogger {
- public:
-  std::vector<std::pair<std::string, std::string>> shares;  // event name, "content"
-
-  bool IsSampled() const override { return true; }
-  void SetScreen(const std::string&) override {}
-  void SampleEvent(const std::string&, const std::optional<Morvane::Utils::Properties>&) override {}
-  void LogEvent(const std::string& name, const std::optional<Morvane::Utils::Properties>& properties) override {
-    const std::string* content = properties ? properties->Get<std::string>("content") : nullptr;
-    shares.emplace_back(name, content ? *content : "");
-  }
-  void SetProperties(const Morvane::Utils::Properties&) override {}
-  void SetProperty(const std::string&, bool) override {}
-  void SetProperty(const std::string&, const std::string&) override {}
-  void SetProperty(const std::string&, const Morvane::Utils::DateTime&) override {}
-  void SetProperty(const std::string&, const std::vector<std::string>&) override {}
-};
 
 std::string Source(const std::string& relative) {
   const char* root = std::getenv("TIDEWELL_SOURCE_DIR");
@@ -45,8 +28,8 @@ std::string Source(const std::string& relative) {
 
 TEST(JournalShareEndToEnd, TheSheetReceivesTheHarmAnswersAndNotesSignedWithTheHashtag) {
   JournalScreensFixture app;
-  auto sheet = std::make_shared<Platform::RecordingShareSheet>();
-  auto logger = std::make_shared<RecordingEventLogger>();
+  auto sheet = std::make_shared<Platform::Testing::RecordingShareSheet>();
+  auto logger = std::make_shared<Morvane::Analytics::Testing::RecordingEventLogger>();
   TestSupport::TemporaryFolder folder;
   Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Share::ShareService>(sheet, folder.Path()));
   Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Analytics::AnalyticsService>(
@@ -65,9 +48,8 @@ TEST(JournalShareEndToEnd, TheSheetReceivesTheHarmAnswersAndNotesSignedWithTheHa
             "Day: Sunday, 15 March\nCheck-in: I harmed myself\nNotes: \n\n"
             "\n\n#Tidewell\n");
   EXPECT_FALSE(sheet->requests[0].image.has_value());
-  EXPECT_NE(std::find(logger->shares.begin(), logger->shares.end(), std::make_pair(std::string("ua_share"),
-                                                                                     std::string("journal"))),
-            logger->shares.end());
+  const auto shares = logger->TextsOf("ua_share", "content");
+  EXPECT_NE(std::find(shares.begin(), shares.end(), "journal"), shares.end());
 }
 
 }  // namespace

@@ -14,10 +14,16 @@ data="$work/data"
 
 "$seed" "$data" user string '{"gender":"female","age":"25-34","role":"patient"}'
 "$tidewell" --headless --data-dir "$data" --now "2026-03-15T09:00:00" --tz Europe/Madrid \
-  --script "$here/killed_while_open.script" 2>"$work/stderr" &
+  --script "$here/killed_while_open.script" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
-# The script reaches its long wait within a fraction of a second of real time.
-sleep 1.5
+# The script prints the date line once it sits on the open check-in; a loaded machine may take
+# a while to get there, so wait for that line (up to a minute) rather than for a fixed time.
+for _ in $(seq 600); do
+  grep -q "dateText" "$work/stdout" 2>/dev/null && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+grep -q "dateText" "$work/stdout" || { echo "the script never reached the open check-in:"; cat "$work/stdout" "$work/stderr"; exit 1; }
 kill -s "$signal" "$pid"
 status=0
 wait "$pid" || status=$?

@@ -19,8 +19,9 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/headless/HeadlessEngine.h"
-#include "platform/share/RecordingShareSheet.h"
+#include "platform/share/testing/RecordingShareSheet.h"
 #include "tests/screens/support/ClockedScreenTest.h"
+#include "tests/screens/support/LayoutCheck.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace Application::Core::View::Screens::Counter {
@@ -47,7 +48,7 @@ class CounterSceneTest : public TestSupport::ClockedScreenTest {
         std::make_shared<Morvane::Share::ShareService>(sheet_, cache_.Path()));
     // Half a second past the minute, so a tick a frame early or late shows the same seconds.
     clock_.SetNow(ScreenTestClock::Local(2026, 3, 10, 12, 0, 0).AddMilliseconds(500));
-    stored_ = "[" + TrackJson(kHarm, R"("harm_no")") + "]";
+    stored_ = std::string("[").append(TrackJson(kHarm, R"("harm_no")")).append("]");
     Morvane::Storage::StorageService::SaveString("daily_tracks", stored_);
     RegisterStandInHome();
     CounterScene::Register();
@@ -76,7 +77,8 @@ class CounterSceneTest : public TestSupport::ClockedScreenTest {
   const DateTime kHarm = ScreenTestClock::Local(2026, 3, 8, 9, 15, 0);
   std::string stored_;
   TestSupport::TemporaryFolder cache_;
-  std::shared_ptr<Platform::RecordingShareSheet> sheet_ = std::make_shared<Platform::RecordingShareSheet>();
+  std::shared_ptr<Platform::Testing::RecordingShareSheet> sheet_ =
+      std::make_shared<Platform::Testing::RecordingShareSheet>();
 };
 
 TEST_F(CounterSceneTest, CountsFromTheNewestHarmAnswerAndNamesThatMoment) {
@@ -175,26 +177,19 @@ TEST(CounterViewSinceText, NamesTheWeekdayDayMonthAndTwelveHourTime) {
 // Boxes, buttons and texts stay on the canvas without cut text in both languages; the
 // screenshots are left in the build folder for a person to look at.
 TEST_F(CounterSceneTest, TheLayoutFitsInBothLanguages) {
-  for (Language language : {Language::English, Language::Spanish}) {
-    SCOPED_TRACE(Morvane::Localizations::ToName(language));
-    LocalizationService::SetApplicationLanguage(language);
-    Engine::HeadlessEngine engine({450, 800}, clock_.Get());
+  TestSupport::Layout::ForEachLanguage([&](Language language) {
+    Engine::HeadlessEngine engine(TestSupport::Layout::kSmallWindow, clock_.Get());
     engine.LoadScene(CounterScene::kName);
     engine.Frame();
-    for (const char* path :
-         {"title", "sinceText", "resetButton/text", "cancelButton/text", "applyButton/text",
-          "daysItem/box/unitText", "minutesItem/box/unitText", "secondsItem/box/unitText"}) {
-      EXPECT_FALSE(engine.Get(path).GetComponent<Engine::Label>()->IsEllipsized()) << path;
-    }
-    EXPECT_LE(engine.Get("secondsItem").CanvasBounds().Right(), 1080 - 48 + 0.5f);
+    TestSupport::Layout::ExpectNotCut(
+        engine, {"title", "sinceText", "resetButton/text", "cancelButton/text", "applyButton/text",
+                 "daysItem/box/unitText", "minutesItem/box/unitText", "secondsItem/box/unitText"});
+    EXPECT_LE(engine.Get("secondsItem").CanvasBounds().Right(), TestSupport::Layout::kContentRight);
     EXPECT_GE(engine.Get("cancelButton").CanvasBounds().y, engine.Get("resetButton").CanvasBounds().Bottom());
-    EXPECT_LE(engine.Get("applyButton").CanvasBounds().Bottom(), 1920);
-    if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
-      const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "counter";
-      std::filesystem::create_directories(folder);
-      engine.CaptureScreen(folder / (std::string(Morvane::Localizations::ToName(language)) + "_450x800.png"));
-    }
-  }
+    EXPECT_LE(engine.Get("applyButton").CanvasBounds().Bottom(),
+              TestSupport::Layout::kCanvasBottom);
+    TestSupport::Layout::SaveShot(engine, "counter", TestSupport::Layout::ShotName(language));
+  });
 }
 
 }  // namespace

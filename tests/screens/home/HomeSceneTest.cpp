@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/domain/tracks/DailyTracksRepository.h"
 #include "app/screens/home/HomeView2.h"
 #include "app/widgets/community/WidgetCommunityView.h"
 #include "libs/navigation/NavigationService.h"
 #include "libs/sounds/SoundService.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Panel.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/widgets/ScrollView.h"
 #include "platform/engine/widgets/Slider.h"
@@ -13,6 +18,7 @@
 #include "platform/settings/SettingsTable.h"
 #include "platform/urls/InstalledApps.h"
 #include "platform/urls/UrlOpener.h"
+#include "platform/urls/testing/RecordingUrlOpener.h"
 #include "tests/screens/home/HomeTestSupport.h"
 
 namespace Application::Core::View::Screens::Home {
@@ -40,6 +46,27 @@ TEST_F(HomeSceneTest, TheGreetingFollowsTheLocalHourWhenShownAndKeepsItsText) {
   SetLocalNow(2026, 3, 15, 12, 1);
   engine_.Step(1);
   EXPECT_EQ(engine_.TextOf("WidgetGreetingsView"), "Good morning");
+}
+
+// WCAG relative luminance of a colour, for the contrast of a text on its fill.
+double Luminance(Engine::Color color) {
+  auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b);
+}
+
+// The urge button is what a person in distress reaches for first: its title must read clearly
+// on its fill (4.5:1, the contrast for body text, though the title is large).
+TEST_F(HomeSceneTest, TheUrgeButtonTitleReadsClearlyOnItsFill) {
+  OpenHome();
+  const Engine::Color fill =
+      engine_.Get("TidewellButtonView").GetComponent<Engine::Panel>()->Fill();
+  const Engine::Color text =
+      engine_.Get("TidewellButtonView/label").GetComponent<Engine::Label>()->GetColor();
+  const double lighter = std::max(Luminance(fill), Luminance(text));
+  const double darker = std::min(Luminance(fill), Luminance(text));
+  EXPECT_GE((lighter + 0.05) / (darker + 0.05), 4.5);
 }
 
 TEST_F(HomeSceneTest, AFirstVisitShowsTheDefaultVolumeAndStoresIt) {
@@ -113,7 +140,8 @@ class HomeCommunityTest : public HomeSceneTest {
     Platform::Settings::Use(Platform::SettingsTable::Defaults());
   }
 
-  std::shared_ptr<Platform::RecordingUrlOpener> opener_ = std::make_shared<Platform::RecordingUrlOpener>();
+  std::shared_ptr<Platform::Testing::RecordingUrlOpener> opener_ =
+      std::make_shared<Platform::Testing::RecordingUrlOpener>();
   std::shared_ptr<Platform::UrlOpener> previousOpener_;
 };
 

@@ -13,6 +13,7 @@
 #include "app/widgets/dock/WidgetDockLayout.h"
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/analytics/EventLogger.h"
+#include "libs/analytics/testing/RecordingEventLogger.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
 #include "libs/sounds/SoundClips.h"
@@ -23,31 +24,12 @@
 #include "platform/engine/audio/AudioDevice.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::View::Screens::Home {
 
-// Keeps the analytics events a screen logs.
-class RecordingEventLogger : public Morvane::Analytics::EventLogger {
- public:
-  struct Event {
-    std::string name;
-    std::optional<Morvane::Utils::Properties> properties;
-  };
-  std::vector<Event> events;
-
-  bool IsSampled() const override { return true; }
-  void SetScreen(const std::string&) override {}
-  void SampleEvent(const std::string&, const std::optional<Morvane::Utils::Properties>&) override {}
-  void LogEvent(const std::string& name, const std::optional<Morvane::Utils::Properties>& properties) override {
-    events.push_back({name, properties});
-  }
-  void SetProperties(const Morvane::Utils::Properties&) override {}
-  void SetProperty(const std::string&, bool) override {}
-  void SetProperty(const std::string&, const std::string&) override {}
-  void SetProperty(const std::string&, const Morvane::Utils::DateTime&) override {}
-  void SetProperty(const std::string&, const std::vector<std::string>&) override {}
-};
+using Morvane::Analytics::Testing::RecordingEventLogger;
 
 // The real home scene, the stand-ins of the other screens with the dock on the main ones, an
 // empty store, the shipped English texts, a silent audio device, recorded analytics and a
@@ -55,15 +37,9 @@ class RecordingEventLogger : public Morvane::Analytics::EventLogger {
 class HomeSceneFixture {
  public:
   HomeSceneFixture() : clock_(0, "Europe/Madrid") {
-    Infra::Providers::DependencyProvider::Clear();
-    Morvane::Navigation::NavigationService::Reset();
-    Infra::Providers::NavigationProvider::Reset();
+    // The sound players are forgotten after the device changes, so they play on the silent one.
     previousDevice_ = Engine::AudioDevice::Use(device_);
-    Morvane::Sounds::SoundClips::Clear();
-    Morvane::Sounds::SoundService::Reset();
-    HomeView2::ResetPlaying();
-    Morvane::Localizations::LocalizationService::Load();
-    Morvane::Localizations::LocalizationService::SetApplicationLanguage(Morvane::Localizations::Language::English);
+    TestSupport::ResetProcess();
     Infra::Providers::DependencyProvider::Set(
         std::make_shared<Morvane::Analytics::AnalyticsService>(
             std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{logger_}, false));
@@ -73,11 +49,8 @@ class HomeSceneFixture {
     SetLocalNow(2026, 3, 15, 10, 30);
   }
   ~HomeSceneFixture() {
-    Morvane::Sounds::SoundService::Reset();
-    Morvane::Sounds::SoundClips::Clear();
+    TestSupport::ResetProcess();
     Engine::AudioDevice::Use(previousDevice_);
-    Placeholders::PlaceholderScene::SetDecoration(nullptr);
-    Infra::Providers::DependencyProvider::Clear();
   }
 
   void SetLocalNow(int year, int month, int day, int hour, int minute) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Theme.h"
 #include "tests/screens/journal/JournalScreensFixture.h"
+#include "tests/screens/support/LayoutCheck.h"
 #include "tests/support/DailyTracksFixture.h"
 
 namespace Application::Core::View::Screens::Journal {
@@ -18,19 +19,12 @@ namespace {
 using Morvane::Localizations::Language;
 using Morvane::Localizations::LocalizationService;
 
-// Every label under `node` that would rather end in "…" than overflow: the path of those that do.
-void CollectCutLabels(Engine::Node& node, std::vector<std::string>& cut) {
-  if (!node.ActiveInHierarchy()) return;
-  if (auto* label = node.GetComponent<Engine::Label>(); label && label->IsEllipsized()) cut.push_back(node.Path());
-  for (const auto& child : node.Children()) CollectCutLabels(*child, cut);
-}
-
 // The three screens over a month of check-ins, in both languages on the small window, with no
 // text cut short; the screenshots stay in the build folder for a person to look at.
 TEST(JournalLayout, TheScreensFitAMonthOfCheckInsInBothLanguages) {
-  for (Language language : {Language::English, Language::Spanish}) {
+  for (Language language : TestSupport::Layout::kLanguages) {
     for (const char* scene : {"JournalScene", "JournalShareScene", "StatisticsScene"}) {
-      const std::string name = std::string(scene) + "-" + std::string(Morvane::Localizations::ToName(language));
+      const std::string name = std::string(scene) + "-" + TestSupport::Layout::NameOf(language);
       SCOPED_TRACE(name);
       JournalScreensFixture app;
       TestSupport::DailyTracksFixture::Options month;
@@ -38,18 +32,14 @@ TEST(JournalLayout, TheScreensFitAMonthOfCheckInsInBothLanguages) {
       month.noteLength = 40;
       app.storage_->SetString("daily_tracks", TestSupport::DailyTracksFixture::Generate(month));
       LocalizationService::SetApplicationLanguage(language);
-      Engine::HeadlessEngine engine({450, 800});
+      Engine::HeadlessEngine engine(TestSupport::Layout::kSmallWindow);
       engine.LoadScene(scene);
       engine.Step(1.2);
 
-      std::vector<std::string> cut;
-      CollectCutLabels(engine.GetStage().SceneRoot(), cut);
+      const std::vector<std::string> cut =
+          TestSupport::Layout::CutLabels(engine.GetStage().SceneRoot());
       EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
-      if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
-        const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "journal";
-        std::filesystem::create_directories(folder);
-        engine.CaptureScreen(folder / (name + ".png"));
-      }
+      TestSupport::Layout::SaveShot(engine, "journal", name);
     }
   }
 }

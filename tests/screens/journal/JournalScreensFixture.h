@@ -24,6 +24,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::View::Screens::Journal {
@@ -36,11 +37,7 @@ class JournalScreensFixture {
   using DailyTrack = Domain::Tracks::DailyTrack;
 
   JournalScreensFixture() : clock_(0, "Europe/Madrid") {
-    Infra::Providers::DependencyProvider::Clear();
-    Morvane::Navigation::NavigationService::Reset();
-    Infra::Providers::NavigationProvider::Reset();
-    Morvane::Localizations::LocalizationService::Load();
-    Morvane::Localizations::LocalizationService::SetApplicationLanguage(Morvane::Localizations::Language::English);
+    TestSupport::ResetProcess();
     SetLocalNow(Local(2026, 3, 15, 10, 30));
     JournalScene::Register();
     JournalShareScene::Register();
@@ -48,7 +45,7 @@ class JournalScreensFixture {
     Engine::SceneRegistry::Register("TrackScene", [](Engine::Node& root) { root.AddChild("TrackStandIn"); });
     Placeholders::PlaceholderScene::RegisterMissing();
   }
-  ~JournalScreensFixture() { Infra::Providers::DependencyProvider::Clear(); }
+  ~JournalScreensFixture() { TestSupport::ResetProcess(); }
 
   static Morvane::Utils::DateTime Local(int year, int month, int day, int hour = 0, int minute = 0) {
     return Morvane::Utils::DateTime(year, month, day, hour, minute, 0, 0, Morvane::Utils::DateTimeKind::Local);

@@ -15,6 +15,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/screens/support/LayoutCheck.h"
 #include "tests/screens/support/ScreenTest.h"
 
 namespace Application::Core::View::Screens::Languages {
@@ -92,34 +93,28 @@ TEST_F(LanguagesSceneTest, BackReturnsToSettingsWithoutAChange) {
 // Rows, title and back button fit the canvas without cutting text, in both languages and sizes;
 // the screenshots are left in the build folder for a person to look at.
 TEST_F(LanguagesSceneTest, TheLayoutFitsInBothLanguagesAndSizes) {
-  for (Language language : {Language::English, Language::Spanish}) {
-    for (Engine::PixelSize pixels : {Engine::PixelSize{450, 800}, Engine::PixelSize{1080, 1920}}) {
-      SCOPED_TRACE(std::string(Morvane::Localizations::ToName(language)) + " " +
-                   std::to_string(pixels.width));
-      LocalizationService::SetApplicationLanguage(language);
+  TestSupport::Layout::ForEachLanguage([&](Language language) {
+    for (Engine::PixelSize pixels :
+         {TestSupport::Layout::kSmallWindow, Engine::PixelSize{1080, 1920}}) {
+      SCOPED_TRACE(std::to_string(pixels.width));
       Engine::HeadlessEngine engine(pixels);
       engine.LoadScene(LanguagesScene::kName);
       engine.Frame();
       const Engine::Rect title = engine.Get("LanguageView/title").CanvasBounds();
-      EXPECT_FALSE(engine.Get("LanguageView/title").GetComponent<Engine::Label>()->IsEllipsized());
+      TestSupport::Layout::ExpectNotCut(engine, {"LanguageView/title"});
       EXPECT_LE(engine.Get("backButton").CanvasBounds().Bottom(), title.y);
       float top = title.Bottom();
       for (const auto& row : engine.Get("languageContainer").Children()) {
         const Engine::Rect bounds = row->CanvasBounds();
         EXPECT_GE(bounds.y, top);
-        EXPECT_LE(bounds.Right(), 1080 - 48 + 0.5f);
-        EXPECT_FALSE(row->Find("title")->GetComponent<Engine::Label>()->IsEllipsized());
+        EXPECT_LE(bounds.Right(), TestSupport::Layout::kContentRight);
+        EXPECT_FALSE(TestSupport::Layout::IsCut(*row->Find("title")));
         top = bounds.Bottom();
       }
-      if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
-        const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "languages";
-        std::filesystem::create_directories(folder);
-        engine.CaptureScreen(folder /
-                             (std::string(Morvane::Localizations::ToName(language)) + "_" +
-                              std::to_string(pixels.width) + "x" + std::to_string(pixels.height) + ".png"));
-      }
+      TestSupport::Layout::SaveShot(engine, "languages",
+                                    TestSupport::Layout::ShotName(language, pixels));
     }
-  }
+  });
 }
 
 }  // namespace

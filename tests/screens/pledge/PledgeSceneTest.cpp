@@ -16,6 +16,7 @@
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/TextInput.h"
 #include "tests/screens/support/ClockedScreenTest.h"
+#include "tests/screens/support/LayoutCheck.h"
 
 namespace Application::Core::View::Screens::Pledge {
 namespace {
@@ -96,27 +97,21 @@ TEST_F(PledgeSceneTest, ThePledgeMarksTodayThanksAndLeavesByItselfAfterThreeSeco
 // Title, reason field and button fit in both languages; the screenshots are left in the build
 // folder for a person to look at, with the thanks showing too.
 TEST_F(PledgeSceneTest, TheLayoutFitsInBothLanguages) {
-  for (Language language : {Language::English, Language::Spanish}) {
-    SCOPED_TRACE(Morvane::Localizations::ToName(language));
-    LocalizationService::SetApplicationLanguage(language);
-    Engine::HeadlessEngine engine({450, 800}, clock_.Get());
+  TestSupport::Layout::ForEachLanguage([&](Language language) {
+    Engine::HeadlessEngine engine(TestSupport::Layout::kSmallWindow, clock_.Get());
     engine.LoadScene(PledgeScene::kName);
     engine.Frame();
-    for (const char* path : {"title", "pledgeButton/text"}) {
-      EXPECT_FALSE(engine.Get(path).GetComponent<Engine::Label>()->IsEllipsized()) << path;
-    }
+    TestSupport::Layout::ExpectNotCut(engine, {"title", "pledgeButton/text"});
     EXPECT_GE(engine.Get("pledgeButton").CanvasBounds().y, engine.Get("textInput").CanvasBounds().Bottom());
-    EXPECT_LE(engine.Get("pledgeButton").CanvasBounds().Bottom(), 1920);
-    if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
-      const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "pledge";
-      std::filesystem::create_directories(folder);
-      const std::string name(Morvane::Localizations::ToName(language));
-      engine.CaptureScreen(folder / (name + "_450x800.png"));
+    EXPECT_LE(engine.Get("pledgeButton").CanvasBounds().Bottom(),
+              TestSupport::Layout::kCanvasBottom);
+    const std::string name = TestSupport::Layout::NameOf(language);
+    if (TestSupport::Layout::SaveShot(engine, "pledge", name + "_450x800")) {
       engine.Tap("pledgeButton");
       engine.Step(1.0);
-      engine.CaptureScreen(folder / (name + "_thanks_450x800.png"));
+      TestSupport::Layout::SaveShot(engine, "pledge", name + "_thanks_450x800");
     }
-  }
+  });
 }
 
 }  // namespace

@@ -11,12 +11,12 @@
 #include "libs/localizations/LocalizationService.h"
 #include "libs/share/ShareService.h"
 #include "libs/utils/RandomUtils.h"
-#include "platform/share/RecordingShareSheet.h"
-#include "tests/support/TemporaryFolder.h"
 #include "platform/engine/Theme.h"
 #include "platform/engine/widgets/LineChart.h"
 #include "platform/engine/widgets/PieChart.h"
+#include "platform/share/testing/RecordingShareSheet.h"
 #include "tests/screens/journal/JournalScreensFixture.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace Application::Core::View::Screens::Statistics {
 namespace {
@@ -197,7 +197,7 @@ TEST_F(StatisticsSceneTest, ALongLegendGrowsThePieCardInsteadOfSqueezingThePie) 
 }
 
 TEST_F(StatisticsSceneTest, ShareHandsTheSheetACaptureOfTheScreenWithoutText) {
-  auto sheet = std::make_shared<Platform::RecordingShareSheet>();
+  auto sheet = std::make_shared<Platform::Testing::RecordingShareSheet>();
   TestSupport::TemporaryFolder folder;
   Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Share::ShareService>(sheet, folder.Path()));
   Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Analytics::AnalyticsService>(

@@ -6,8 +6,8 @@
 
 namespace TestSupport {
 
-// A screen test starts from nothing left by the one before: no registered services, no
-// navigation history, English texts and empty storage.
+// A screen test starts from nothing left by the one before (the whole process reset: no
+// registered services, no navigation history, English texts) and with empty storage.
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -17,6 +17,7 @@
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/TextInput.h"
+#include "tests/screens/support/LayoutCheck.h"
 #include "tests/screens/support/ScreenTest.h"
 
 namespace Application::Core::View::Screens::Tags {
@@ -165,32 +166,25 @@ TEST_F(TagsSceneTest, ATappedChipIsDeletedOnlyWhenTheQuestionIsAnsweredYes) {
 TEST_F(TagsSceneTest, TheLayoutFitsInBothLanguages) {
   CustomTagsRepository::SaveCustomTag("feeling", "Homesick");
   CustomTagsRepository::SaveCustomTag("concern", "My Job");
-  for (Language language : {Language::English, Language::Spanish}) {
-    SCOPED_TRACE(Morvane::Localizations::ToName(language));
-    LocalizationService::SetApplicationLanguage(language);
-    Engine::HeadlessEngine engine({450, 800});
+  TestSupport::Layout::ForEachLanguage([&](Language language) {
+    Engine::HeadlessEngine engine(TestSupport::Layout::kSmallWindow);
     engine.LoadScene(TagsScene::kName);
     engine.Frame();
     float top = engine.Get("backButton").CanvasBounds().Bottom();
     for (const auto& row : engine.Get("TagsView/scroll/content").Children()) {
       if (!row->ActiveInHierarchy()) continue;
       const Engine::Rect bounds = row->CanvasBounds();
-      EXPECT_GE(bounds.y + 0.5f, top) << row->Name();
-      EXPECT_LE(bounds.Right(), 1080 - 48 + 0.5f) << row->Name();
-      if (auto* label = row->GetComponent<Engine::Label>()) {
-        EXPECT_FALSE(label->IsEllipsized()) << row->Name();
-      }
+      EXPECT_GE(bounds.y + TestSupport::Layout::kSlack, top) << row->Name();
+      EXPECT_LE(bounds.Right(), TestSupport::Layout::kContentRight) << row->Name();
+      EXPECT_FALSE(TestSupport::Layout::IsCut(*row)) << row->Name();
       top = bounds.Bottom();
     }
-    if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
-      const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "tags";
-      std::filesystem::create_directories(folder);
-      const std::string name(Morvane::Localizations::ToName(language));
-      engine.CaptureScreen(folder / (name + "_450x800.png"));
+    const std::string name = TestSupport::Layout::NameOf(language);
+    if (TestSupport::Layout::SaveShot(engine, "tags", name + "_450x800")) {
       engine.Tap("addFeelingButton");
-      engine.CaptureScreen(folder / (name + "_dialog_450x800.png"));
+      TestSupport::Layout::SaveShot(engine, "tags", name + "_dialog_450x800");
     }
-  }
+  });
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/LinearLayoutGroup.h"
 #include "tests/screens/support/ClockedScreenTest.h"
+#include "tests/screens/support/LayoutCheck.h"
 
 namespace Application::Core::View::Widgets::Daily {
 namespace {
@@ -120,17 +121,14 @@ TEST_F(DailyTodosTest, TheCounterCardTicksAndItsMoreButtonOpensTheCounter) {
 
 // The cards' titles, units and to-do names fit without cut text in both languages.
 TEST_F(DailyTodosTest, TheCardsFitInBothLanguages) {
-  for (auto language :
-       {Morvane::Localizations::Language::English, Morvane::Localizations::Language::Spanish}) {
-    LocalizationService::SetApplicationLanguage(language);
+  TestSupport::Layout::ForEachLanguage([&](TestSupport::Layout::Language) {
     Home();
-    for (const char* path :
-         {"WidgetPanelCounterView/title", "minutesItem/box/unitText", "secondsItem/box/unitText",
-          "WidgetPanelDailyView/title", "WidgetPanelDailyViewTrack/button/text",
-          "WidgetPanelDailyViewPledge/button/text", "WidgetPanelDailyViewLearn/button/text"}) {
-      EXPECT_FALSE(engine_.Get(path).GetComponent<Engine::Label>()->IsEllipsized()) << path;
-    }
-  }
+    TestSupport::Layout::ExpectNotCut(
+        engine_,
+        {"WidgetPanelCounterView/title", "minutesItem/box/unitText", "secondsItem/box/unitText",
+         "WidgetPanelDailyView/title", "WidgetPanelDailyViewTrack/button/text",
+         "WidgetPanelDailyViewPledge/button/text", "WidgetPanelDailyViewLearn/button/text"});
+  });
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/TextInput.h"
 #include "tests/screens/support/ClockedScreenTest.h"
+#include "tests/screens/support/LayoutCheck.h"
 
 namespace Application::Core::View::Screens::Track {
 namespace {
@@ -217,34 +218,26 @@ TEST_F(TrackSceneTest, ASaveTheStoreRefusesKeepsTheWordsOnScreenAndSaysWhy) {
 // Headings, chips, buttons and notes stay inside the margins without cut text in both
 // languages; the screenshots are left in the build folder for a person to look at.
 TEST_F(TrackSceneTest, TheLayoutFitsInBothLanguages) {
-  for (Language language : {Language::English, Language::Spanish}) {
-    SCOPED_TRACE(Morvane::Localizations::ToName(language));
-    LocalizationService::SetApplicationLanguage(language);
-    Engine::HeadlessEngine engine({450, 800}, clock_.Get());
+  TestSupport::Layout::ForEachLanguage([&](Language language) {
+    Engine::HeadlessEngine engine(TestSupport::Layout::kSmallWindow, clock_.Get());
     engine.LoadScene(TrackScene::kName);
     engine.Frame();
     float top = engine.Get("backButton").CanvasBounds().Bottom();
     for (const auto& row : engine.Get("TrackView/scroll/content").Children()) {
       if (!row->ActiveSelf()) continue;
       const Engine::Rect bounds = row->CanvasBounds();
-      EXPECT_GE(bounds.y + 0.5f, top) << row->Name();
-      EXPECT_LE(bounds.Right(), 1080 - 48 + 0.5f) << row->Name();
-      if (auto* label = row->GetComponent<Engine::Label>()) {
-        EXPECT_FALSE(label->IsEllipsized()) << row->Name();
-      }
+      EXPECT_GE(bounds.y + TestSupport::Layout::kSlack, top) << row->Name();
+      EXPECT_LE(bounds.Right(), TestSupport::Layout::kContentRight) << row->Name();
+      EXPECT_FALSE(TestSupport::Layout::IsCut(*row)) << row->Name();
       for (const auto& chip : row->Children()) {
         if (auto* text = chip->Find("text")) {
-          EXPECT_FALSE(text->GetComponent<Engine::Label>()->IsEllipsized()) << chip->Name();
+          EXPECT_FALSE(TestSupport::Layout::IsCut(*text)) << chip->Name();
         }
       }
       top = bounds.Bottom();
     }
-    if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
-      const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "track";
-      std::filesystem::create_directories(folder);
-      engine.CaptureScreen(folder / (std::string(Morvane::Localizations::ToName(language)) + "_450x800.png"));
-    }
-  }
+    TestSupport::Layout::SaveShot(engine, "track", TestSupport::Layout::ShotName(language));
+  });
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "tests/screens/support/LayoutCheck.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Application::Core::View::Screens::Welcome {
@@ -40,12 +42,11 @@ bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
 class WelcomeLayoutTest : public ::testing::TestWithParam<Setup> {
  protected:
   void SetUp() override {
-    Infra::Providers::DependencyProvider::Clear();
-    LocalizationService::Load();
+    TestSupport::ResetProcess();
     LocalizationService::SetApplicationLanguage(GetParam().language);
     WelcomeScene::Register();
   }
-  void TearDown() override { Infra::Providers::DependencyProvider::Clear(); }
+  void TearDown() override { TestSupport::ResetProcess(); }
 
   TestSupport::ScopedMemoryStorage storage_;
 };
@@ -64,7 +65,7 @@ TEST_P(WelcomeLayoutTest, TextsFitAndPartsStayApart) {
     const Engine::Node& node = label->GetNode();
     SCOPED_TRACE(node.Path() + ": " + label->Text());
     EXPECT_FALSE(label->Text().empty());
-    EXPECT_FALSE(label->IsEllipsized());
+    EXPECT_FALSE(TestSupport::Layout::IsCut(node));
     const Engine::Vec2 text = label->Measure(node.RectSize().x);
     EXPECT_LE(text.x, node.RectSize().x + 0.5f);
     EXPECT_LE(text.y, node.RectSize().y + 0.5f);
@@ -94,25 +95,20 @@ TEST_P(WelcomeLayoutTest, TextsFitAndPartsStayApart) {
     }
   }
 
-  if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
-    const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "welcome";
-    std::filesystem::create_directories(folder);
-    const std::string name = std::string(Morvane::Localizations::ToName(GetParam().language)) + "_" +
-                             std::to_string(GetParam().pixels.width) + "x" +
-                             std::to_string(GetParam().pixels.height);
-    engine.CaptureScreen(folder / (name + ".png"));
-  }
+  TestSupport::Layout::SaveShot(
+      engine, "welcome", TestSupport::Layout::ShotName(GetParam().language, GetParam().pixels));
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndSizes, WelcomeLayoutTest,
-                         ::testing::Values(Setup{Language::English, {450, 800}},
-                                           Setup{Language::Spanish, {450, 800}},
-                                           Setup{Language::English, {1080, 1920}},
-                                           Setup{Language::Spanish, {1080, 1920}}),
-                         [](const auto& info) {
-                           return std::string(Morvane::Localizations::ToName(info.param.language)) + "_" +
-                                  std::to_string(info.param.pixels.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LanguagesAndSizes, WelcomeLayoutTest,
+    ::testing::Values(Setup{Language::English, TestSupport::Layout::kSmallWindow},
+                      Setup{Language::Spanish, TestSupport::Layout::kSmallWindow},
+                      Setup{Language::English, {1080, 1920}},
+                      Setup{Language::Spanish, {1080, 1920}}),
+    [](const auto& info) {
+      return TestSupport::Layout::NameOf(info.param.language) + "_" +
+             std::to_string(info.param.pixels.width);
+    });
 
 }  // namespace
 }  // namespace Application::Core::View::Screens::Welcome

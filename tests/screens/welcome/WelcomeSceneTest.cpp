@@ -34,7 +34,6 @@ class WelcomeSceneTest : public TestSupport::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    Morvane::Utils::UI::Loader::Reset();
     DependencyProvider::Set(std::make_shared<Domain::User::UserService>(
         std::make_shared<Domain::User::UserRepository>(),
         [this](std::string_view name, const std::optional<std::string>& value) {

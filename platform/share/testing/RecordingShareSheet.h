@@ -4,7 +4,7 @@
 
 #include "platform/share/ShareSheet.h"
 
-namespace Platform {
+namespace Platform::Testing {
 
 // Keeps every request in order, for tests.
 class RecordingShareSheet : public ShareSheet {
@@ -14,4 +14,4 @@ class RecordingShareSheet : public ShareSheet {
   std::vector<ShareRequest> requests;
 };
 
-}  // namespace Platform
+}  // namespace Platform::Testing
