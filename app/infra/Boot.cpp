@@ -10,6 +10,7 @@
 #include "app/screens/splash/SplashScene.h"
 #include "app/screens/statistics/StatisticsScene.h"
 #include "app/screens/counter/CounterScene.h"
+#include "app/screens/passcode/PasscodeScene.h"
 #include "app/screens/pledge/PledgeScene.h"
 #include "app/screens/tags/TagsScene.h"
 #include "app/screens/track/TrackScene.h"
@@ -48,6 +49,7 @@ void Boot::RegisterScenes() {
   View::Screens::Journal::JournalScene::Register();
   View::Screens::Journal::JournalShareScene::Register();
   View::Screens::Statistics::StatisticsScene::Register();
+  View::Screens::Passcode::PasscodeScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);

@@ -5,6 +5,7 @@
 #include "app/infra/providers/ServiceProvider.h"
 #include "libs/utils/PlatformUtils.h"
 #include "platform/settings/Settings.h"
+#include "Version.h"
 
 namespace Application::Core::Infra::Providers {
 
@@ -70,6 +71,31 @@ std::shared_ptr<Actions::Feedback::ShareJournal> ActionProvider::ShareJournal() 
 
 std::shared_ptr<Actions::Feedback::ShareCard> ActionProvider::ShareCard() {
   return ShareAction<Actions::Feedback::ShareCard>();
+}
+
+std::shared_ptr<Actions::Passcode::Login> ActionProvider::Login() {
+  return Lazy<Actions::Passcode::Login>([] {
+    return std::make_shared<Actions::Passcode::Login>(RepositoryProvider::PasscodeRepository(),
+                                                      ServiceProvider::AnalyticsService());
+  });
+}
+
+std::shared_ptr<Actions::Passcode::Biometrics> ActionProvider::Biometrics() {
+  return Lazy<Actions::Passcode::Biometrics>([] {
+    return std::make_shared<Actions::Passcode::Biometrics>(ServiceProvider::BiometricPrompt(),
+                                                           ServiceProvider::AnalyticsService());
+  });
+}
+
+// The recovery mail comes from the support address, under the app's name.
+std::shared_ptr<Actions::Passcode::RecoveryPassword> ActionProvider::RecoveryPassword() {
+  return Lazy<Actions::Passcode::RecoveryPassword>([] {
+    const Platform::Settings& settings = Platform::Settings::Current();
+    const std::string from = settings.mailFrom.empty() ? settings.supportEmail : settings.mailFrom;
+    return std::make_shared<Actions::Passcode::RecoveryPassword>(
+        RepositoryProvider::PasscodeRepository(), ServiceProvider::AnalyticsService(), ServiceProvider::MailSender(),
+        Actions::Passcode::RecoveryPassword::From{from, Tidewell::kProductName});
+  });
 }
 
 }  // namespace Application::Core::Infra::Providers

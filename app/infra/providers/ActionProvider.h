@@ -16,6 +16,9 @@
 #include "app/actions/ShareCard.h"
 #include "app/actions/ShareContent.h"
 #include "app/actions/ShareJournal.h"
+#include "app/actions/passcode/Biometrics.h"
+#include "app/actions/passcode/Login.h"
+#include "app/actions/passcode/RecoveryPassword.h"
 
 namespace Application::Core::Infra::Providers {
 
@@ -39,6 +42,10 @@ class ActionProvider {
   static std::shared_ptr<Actions::Feedback::ShareContent> ShareContent();
   static std::shared_ptr<Actions::Feedback::ShareJournal> ShareJournal();
   static std::shared_ptr<Actions::Feedback::ShareCard> ShareCard();
+
+  static std::shared_ptr<Actions::Passcode::Login> Login();
+  static std::shared_ptr<Actions::Passcode::Biometrics> Biometrics();
+  static std::shared_ptr<Actions::Passcode::RecoveryPassword> RecoveryPassword();
 };
 
 }  // namespace Application::Core::Infra::Providers

@@ -16,4 +16,8 @@ std::shared_ptr<Domain::Tracks::DailyTracksRepository> RepositoryProvider::Daily
   return Lazy<Domain::Tracks::DailyTracksRepository>();
 }
 
+std::shared_ptr<Domain::Passcode::PasscodeRepository> RepositoryProvider::PasscodeRepository() {
+  return Lazy<Domain::Passcode::PasscodeRepository>();
+}
+
 }  // namespace Application::Core::Infra::Providers

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/domain/passcode/PasscodeRepository.h"
 #include "app/domain/tracks/DailyTracksRepository.h"
 #include "app/domain/user/TutorialRepository.h"
 #include "app/domain/user/UserRepository.h"
@@ -16,6 +17,7 @@ class RepositoryProvider {
   static std::shared_ptr<Domain::User::UserRepository> UserRepository();
   static std::shared_ptr<Domain::User::TutorialRepository> TutorialRepository();
   static std::shared_ptr<Domain::Tracks::DailyTracksRepository> DailyTracksRepository();
+  static std::shared_ptr<Domain::Passcode::PasscodeRepository> PasscodeRepository();
 };
 
 }  // namespace Application::Core::Infra::Providers
