@@ -11,6 +11,7 @@
 #include "app/screens/statistics/StatisticsScene.h"
 #include "app/screens/counter/CounterScene.h"
 #include "app/screens/passcode/PasscodeScene.h"
+#include "app/screens/passcode/PasscodeSettingsScene.h"
 #include "app/screens/pledge/PledgeScene.h"
 #include "app/screens/tags/TagsScene.h"
 #include "app/screens/track/TrackScene.h"
@@ -50,6 +51,7 @@ void Boot::RegisterScenes() {
   View::Screens::Journal::JournalShareScene::Register();
   View::Screens::Statistics::StatisticsScene::Register();
   View::Screens::Passcode::PasscodeScene::Register();
+  View::Screens::Passcode::PasscodeSettingsScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);
