@@ -80,12 +80,13 @@ std::shared_ptr<Platform::BiometricPrompt> ServiceProvider::BiometricPrompt() {
   return Lazy<Platform::BiometricPrompt>([] { return std::make_shared<Platform::DesktopBiometricPrompt>(); });
 }
 
-// The account defaults to the support address, which is the sender too.
+// The account defaults to the support address, which is the sender too. A development run
+// sends nothing, so it is given no host.
 std::shared_ptr<Platform::MailSender> ServiceProvider::MailSender() {
   return Lazy<Platform::MailSender>([] {
     const Platform::Settings& settings = Platform::Settings::Current();
     Platform::MailServer server;
-    server.host = settings.mailHost;
+    server.host = Platform::DevelopmentMode::IsOn() ? "" : settings.mailHost;
     server.port = settings.mailPort;
     server.user = settings.mailUser.empty() ? settings.supportEmail : settings.mailUser;
     server.password = settings.mailPassword;
