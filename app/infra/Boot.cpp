@@ -9,6 +9,7 @@
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/splash/SplashScene.h"
 #include "app/screens/statistics/StatisticsScene.h"
+#include "app/screens/backup/BackupScene.h"
 #include "app/screens/counter/CounterScene.h"
 #include "app/screens/passcode/PasscodeScene.h"
 #include "app/screens/passcode/PasscodeSettingsScene.h"
@@ -52,6 +53,7 @@ void Boot::RegisterScenes() {
   View::Screens::Statistics::StatisticsScene::Register();
   View::Screens::Passcode::PasscodeScene::Register();
   View::Screens::Passcode::PasscodeSettingsScene::Register();
+  View::Screens::Backup::BackupScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);

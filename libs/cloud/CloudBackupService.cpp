@@ -5,6 +5,8 @@
 #include <deque>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "libs/reactivex/Error.h"
 #include "libs/reactivex/Observables.h"
 #include "libs/storage/StorageService.h"
@@ -37,6 +39,13 @@ State& Current() {
         std::make_shared<CloudStorageService>(std::make_shared<LocalCloudStringStore>(), std::make_shared<LocalCloudSignIn>());
   }
   return state;
+}
+
+// The machine's name, as the person set it up; a desktop has no other name for itself.
+std::string HostName() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return "";
+  return name;
 }
 
 void RunNext() {
@@ -154,7 +163,7 @@ std::string CloudBackupService::NewId() {
 Observable<Unit> CloudBackupService::Create(const Keys& keys) {
   return Queued([keys]() -> Observable<Unit> {
     const std::string id = NewId();
-    const std::string device = Current().deviceName ? Current().deviceName() : std::string();
+    const std::string device = Current().deviceName ? Current().deviceName() : HostName();
     CloudBackupInfo info(id, Utils::DateTime::Now(), device);
     std::vector<CloudBackupData> records;
     try {

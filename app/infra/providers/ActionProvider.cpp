@@ -1,6 +1,7 @@
 #include "app/infra/providers/ActionProvider.h"
 
 #include "app/infra/providers/Lazy.h"
+#include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/providers/RepositoryProvider.h"
 #include "app/infra/providers/ServiceProvider.h"
 #include "libs/utils/PlatformUtils.h"
@@ -97,5 +98,22 @@ std::shared_ptr<Actions::Passcode::RecoveryPassword> ActionProvider::RecoveryPas
         Actions::Passcode::RecoveryPassword::From{from, Tidewell::kProductName});
   });
 }
+
+// After a creation or a deletion the backup screen opens again, which reads the list anew.
+std::shared_ptr<Actions::Backup::CreateBackup> ActionProvider::CreateBackup() {
+  return Lazy<Actions::Backup::CreateBackup>(
+      [] { return std::make_shared<Actions::Backup::CreateBackup>(&NavigationProvider::Backup); });
+}
+
+std::shared_ptr<Actions::Backup::RestoreBackup> ActionProvider::RestoreBackup() {
+  return Lazy<Actions::Backup::RestoreBackup>();
+}
+
+std::shared_ptr<Actions::Backup::DeleteBackup> ActionProvider::DeleteBackup() {
+  return Lazy<Actions::Backup::DeleteBackup>(
+      [] { return std::make_shared<Actions::Backup::DeleteBackup>(&NavigationProvider::Backup); });
+}
+
+std::shared_ptr<Actions::Backup::GetBackups> ActionProvider::GetBackups() { return Lazy<Actions::Backup::GetBackups>(); }
 
 }  // namespace Application::Core::Infra::Providers

@@ -16,6 +16,7 @@
 #include "app/actions/ShareCard.h"
 #include "app/actions/ShareContent.h"
 #include "app/actions/ShareJournal.h"
+#include "app/actions/backup/BackupActions.h"
 #include "app/actions/passcode/Biometrics.h"
 #include "app/actions/passcode/Login.h"
 #include "app/actions/passcode/RecoveryPassword.h"
@@ -46,6 +47,11 @@ class ActionProvider {
   static std::shared_ptr<Actions::Passcode::Login> Login();
   static std::shared_ptr<Actions::Passcode::Biometrics> Biometrics();
   static std::shared_ptr<Actions::Passcode::RecoveryPassword> RecoveryPassword();
+
+  static std::shared_ptr<Actions::Backup::CreateBackup> CreateBackup();
+  static std::shared_ptr<Actions::Backup::RestoreBackup> RestoreBackup();
+  static std::shared_ptr<Actions::Backup::DeleteBackup> DeleteBackup();
+  static std::shared_ptr<Actions::Backup::GetBackups> GetBackups();
 };
 
 }  // namespace Application::Core::Infra::Providers
