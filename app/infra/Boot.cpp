@@ -7,6 +7,7 @@
 #include "app/screens/journal/JournalShareScene.h"
 #include "app/screens/languages/LanguagesScene.h"
 #include "app/screens/placeholders/PlaceholderScene.h"
+#include "app/screens/privacy/DeleteDataScene.h"
 #include "app/screens/splash/SplashScene.h"
 #include "app/screens/statistics/StatisticsScene.h"
 #include "app/screens/backup/BackupScene.h"
@@ -54,6 +55,7 @@ void Boot::RegisterScenes() {
   View::Screens::Passcode::PasscodeScene::Register();
   View::Screens::Passcode::PasscodeSettingsScene::Register();
   View::Screens::Backup::BackupScene::Register();
+  View::Screens::Privacy::DeleteDataScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);

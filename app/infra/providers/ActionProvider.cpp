@@ -5,6 +5,7 @@
 #include "app/infra/providers/RepositoryProvider.h"
 #include "app/infra/providers/ServiceProvider.h"
 #include "libs/utils/PlatformUtils.h"
+#include "platform/preferences/SqlitePreferencesStore.h"
 #include "platform/settings/Settings.h"
 #include "Version.h"
 
@@ -115,5 +116,19 @@ std::shared_ptr<Actions::Backup::DeleteBackup> ActionProvider::DeleteBackup() {
 }
 
 std::shared_ptr<Actions::Backup::GetBackups> ActionProvider::GetBackups() { return Lazy<Actions::Backup::GetBackups>(); }
+
+std::shared_ptr<Actions::Privacy::ExportData> ActionProvider::ExportData() {
+  return Lazy<Actions::Privacy::ExportData>(
+      [] { return std::make_shared<Actions::Privacy::ExportData>(Actions::Privacy::ExportData::DocumentsFolder()); });
+}
+
+std::shared_ptr<Actions::Privacy::DeleteAllData> ActionProvider::DeleteAllData() {
+  return Lazy<Actions::Privacy::DeleteAllData>([] {
+    return std::make_shared<Actions::Privacy::DeleteAllData>(
+        ServiceProvider::GetDataFolder(), [](const std::filesystem::path& folder) {
+          return std::shared_ptr<Platform::PreferencesStore>(Platform::SqlitePreferencesStore::Open(folder));
+        });
+  });
+}
 
 }  // namespace Application::Core::Infra::Providers

@@ -18,6 +18,8 @@
 #include "app/actions/ShareJournal.h"
 #include "app/actions/backup/BackupActions.h"
 #include "app/actions/passcode/Biometrics.h"
+#include "app/actions/privacy/DeleteAllData.h"
+#include "app/actions/privacy/ExportData.h"
 #include "app/actions/passcode/Login.h"
 #include "app/actions/passcode/RecoveryPassword.h"
 
@@ -52,6 +54,11 @@ class ActionProvider {
   static std::shared_ptr<Actions::Backup::RestoreBackup> RestoreBackup();
   static std::shared_ptr<Actions::Backup::DeleteBackup> DeleteBackup();
   static std::shared_ptr<Actions::Backup::GetBackups> GetBackups();
+
+  // Writes the readable copy into the documents folder.
+  static std::shared_ptr<Actions::Privacy::ExportData> ExportData();
+  // Works on the data folder the app was started with.
+  static std::shared_ptr<Actions::Privacy::DeleteAllData> DeleteAllData();
 };
 
 }  // namespace Application::Core::Infra::Providers

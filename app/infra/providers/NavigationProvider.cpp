@@ -32,6 +32,8 @@ void NavigationProvider::Languages() { NavAdd("languages", "LanguagesScene"); }
 void NavigationProvider::Learnings() { NavAdd("learnings", "LearningsScene"); }
 void NavigationProvider::LearningsAll() { NavAdd("learnings_all", "LearningsAllScene"); }
 void NavigationProvider::JournalShare() { NavAdd("journal_share", "JournalShareScene"); }
+void NavigationProvider::DeleteData() { NavAdd("delete_data", "DeleteDataScene"); }
+
 void NavigationProvider::PasscodeSettings() {
   NavAdd("passcode_settings", "PasscodeSettingsScene");
 }
