@@ -19,6 +19,7 @@
 #include "app/screens/track/TrackScene.h"
 #include "app/screens/welcome/WelcomeScene.h"
 #include "app/widgets/dock/WidgetDockLayout.h"
+#include "libs/cloud/CloudBackupService.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/preferences/DataFolder.h"
@@ -37,6 +38,13 @@ void Boot::OpenStorage(const std::optional<std::string>& dataDirArgument) {
   std::filesystem::path folder = Platform::DataFolder::Resolve(dataDirArgument);
   Morvane::Storage::StorageService::Use(Platform::SqlitePreferencesStore::Open(folder));
   Providers::ServiceProvider::UseDataFolder(folder);
+  // Backups stay in the device's store unless the settings name a folder for them.
+  if (const std::string& backups = Platform::Settings::Current().backupFolder; !backups.empty()) {
+    Morvane::Cloud::CloudBackupService::Use(
+        std::make_shared<Morvane::Cloud::CloudStorageService>(std::make_shared<Morvane::Cloud::FolderCloudStringStore>(backups),
+                                                              std::make_shared<Morvane::Cloud::LocalCloudSignIn>()),
+        nullptr);
+  }
 }
 
 void Boot::RegisterScenes() {

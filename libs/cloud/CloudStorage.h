@@ -29,6 +29,25 @@ class LocalCloudStringStore final : public CloudStringStore {
   bool Delete(std::string_view key) override;
 };
 
+// Each cloud key as a file in a folder of the person's choice (one that a sync program carries to
+// the cloud, say), so backups leave the device without any account of ours. A file is written in
+// full to a temporary name, synced and then renamed over the old one, so a crash leaves either
+// the old or the new document, never half of one. Keys become file names through a hexadecimal
+// form, so no key can reach outside the folder.
+class FolderCloudStringStore final : public CloudStringStore {
+ public:
+  explicit FolderCloudStringStore(std::string folder) : folder_(std::move(folder)) {}
+
+  std::string Get(std::string_view key) override;
+  bool Save(std::string_view key, std::string_view data) override;
+  bool Delete(std::string_view key) override;
+
+  std::string PathOf(std::string_view key) const;
+
+ private:
+  std::string folder_;
+};
+
 // The account step before every cloud call. The local variant is signed in from the start.
 class CloudSignIn {
  public:

@@ -10,6 +10,9 @@
 #include "libs/storage/StorageService.h"
 #include "platform/base64/Base64.h"
 #include "tests/support/ScopedMemoryStorage.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <filesystem>
 
 namespace Morvane::Cloud {
 namespace {
@@ -178,6 +181,32 @@ TEST_F(CloudBackupServiceTest, ARefusedSignInFailsWithTheDesignedText) {
   EXPECT_EQ(Outcome(CloudBackupService::Create(kKeys)), "Could not authenticate");
   EXPECT_EQ(Outcome(CloudBackupService::Delete("x")), "Could not authenticate");
   EXPECT_EQ(Outcome(CloudBackupService::Create(kKeys)), "Could not authenticate") << "the queue moved on";
+}
+
+TEST_F(CloudBackupServiceTest, ABackupFolderKeepsEachCloudKeyAsAFileInsideIt) {
+  TestSupport::TemporaryFolder folder;
+  auto files = std::make_shared<FolderCloudStringStore>((folder.Path() / "Sync" / "Tidewell").string());
+  EXPECT_EQ(files->Get("_backups"), "");
+  EXPECT_TRUE(files->Delete("_backups")) << "deleting what is not there is no failure";
+  for (const char* key : {"../escape", "/etc/passwd", "a/b", "ÑÑ"}) {
+    const std::filesystem::path path = files->PathOf(key);
+    EXPECT_EQ(path.parent_path(), folder.Path() / "Sync" / "Tidewell") << key;
+  }
+  CloudBackupService::Use(std::make_shared<CloudStorageService>(files, std::make_shared<LocalCloudSignIn>()),
+                          [] { return "Desktop"; });
+  StorageService::SaveString("daily_tracks", "[\"synced\"]");
+  ASSERT_EQ(Outcome(CloudBackupService::Create(kKeys)), std::nullopt);
+  const std::vector<CloudBackupInfo> list = List();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Sync" / "Tidewell" / "_backups.json"));
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Sync" / "Tidewell" / ("_backups_" + list[0].GetId() + ".json")));
+  EXPECT_FALSE(StorageService::Has("cloud_storage_local__backups")) << "nothing of it in the device's store";
+  StorageService::SaveString("daily_tracks", "[]");
+  ASSERT_EQ(Outcome(CloudBackupService::Restore(list[0].GetId(), kAllowed)), std::nullopt);
+  EXPECT_EQ(StorageService::GetString("daily_tracks", ""), "[\"synced\"]");
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "Sync" / "Tidewell")) {
+    EXPECT_NE(entry.path().extension(), ".part") << "no temporary file is left";
+  }
 }
 
 }  // namespace
