@@ -100,6 +100,24 @@ TEST_F(BackupSceneTest, AnUnreadableBackupIsRestoredAsNothingAndSaysSo) {
   EXPECT_EQ(StorageService::GetString("daily_tracks", ""), "[\"mine\"]");
 }
 
+TEST_F(BackupSceneTest, ABackupCarryingTheLockSwitchLeavesTheLockAsItWas) {
+  StorageService::SaveBool("passcode_enabled", true);
+  StorageService::SaveString("passcode_original", "$argon2id$stays");
+  using Morvane::Cloud::CloudBackupData;
+  StorageService::SaveString("cloud_storage_local__backups", R"([{"_id":"x","_device":"?","_date":"2026-03-01T10:00:00+01:00"}])");
+  StorageService::SaveString("cloud_storage_local__backups_x",
+                             "[" + CloudBackupData("passcode_enabled", std::int32_t{0}).ToJson().dump() + "," +
+                                 CloudBackupData("passcode_original", std::string("1234")).ToJson().dump() + "," +
+                                 CloudBackupData("daily_tracks", std::string("[]")).ToJson().dump() + "]");
+  Open();
+  engine_.Tap("backup_0/buttons/restoreButton");
+  engine_.Step(0.1);
+  CloseDialog("Your journal and learnings are back from the backup.");
+  EXPECT_TRUE(StorageService::GetBool("passcode_enabled", false));
+  EXPECT_EQ(StorageService::GetString("passcode_original", ""), "$argon2id$stays");
+  EXPECT_EQ(StorageService::GetString("daily_tracks", "x"), "[]");
+}
+
 TEST_F(BackupSceneTest, TheLayoutFitsInBothLanguages) {
   StorageService::SaveString("cloud_storage_local__backups",
                              R"([{"_id":"a","_device":"Desktop","_date":"2026-03-14T21:15:40+01:00"},)"
