@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Version.h"
+#include "app/domain/passcode/OffFrame.h"
 #include "app/infra/Boot.h"
 #include "app/infra/StartupFailure.h"
 #include "app/screens/gallery/GalleryScene.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   Boot::UseAddressBook(options.dataDir, contactFiles);
   GalleryScene::Register();
   Boot::RegisterScenes();
+  Application::Core::Domain::Passcode::OffFrameTiming::SetWaitInFrame(options.headless);
   // Headless runs only log the links they would open, so a script never starts a browser.
   if (!options.headless) Platform::UrlOpener::Use(std::make_shared<Platform::SdlUrlOpener>());
   if (!options.headless) Platform::PhoneOpener::Use(std::make_shared<Platform::GioPhoneOpener>());

@@ -37,6 +37,9 @@ struct Settings {
   std::string communityUrl;
   // Base address of story narration; empty keeps the built-in narration files.
   std::string storyAudioBaseUrl;
+  // A folder that keeps backups as files (one a cloud key), for example one a sync program
+  // carries to the cloud; empty keeps them in the device's own store.
+  std::string backupFolder;
 
   // One "key = value" line per setting, secrets shown only as "(set)" or "(not set)".
   std::string Describe() const;

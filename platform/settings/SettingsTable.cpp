@@ -38,6 +38,7 @@ constexpr std::array kEntries{
                  "https://www.instagram.com/tidewell.app/", &S::communityUrl},
     SettingEntry{"stories.audio_base_url", "TIDEWELL_STORY_AUDIO_URL", false, "",
                  &S::storyAudioBaseUrl},
+    SettingEntry{"backup.folder", "TIDEWELL_BACKUP_FOLDER", false, "", &S::backupFolder},
 };
 
 }  // namespace

@@ -79,6 +79,7 @@ TEST_F(NavigationProviderTest, EveryScreenOpensItsSceneWithItsIdAndType) {
       {NavigationProvider::JournalShare, "journal_share", "JournalShareScene", NavigationType::Add},
       {NavigationProvider::PasscodeSettings, "passcode_settings", "PasscodeSettingsScene",
        NavigationType::Add},
+      {NavigationProvider::DeleteData, "delete_data", "DeleteDataScene", NavigationType::Add},
       {[] { NavigationProvider::Track(std::string("today")); }, "track", "TrackScene",
        NavigationType::Add},
       {[] { NavigationProvider::Learning("Story", 7); }, "learning", "StoryScene",

@@ -5,7 +5,9 @@
 #include "app/infra/providers/RepositoryProvider.h"
 #include "app/infra/providers/ServiceProvider.h"
 #include "libs/utils/PlatformUtils.h"
+#include "platform/preferences/SqlitePreferencesStore.h"
 #include "platform/settings/Settings.h"
+#include "Version.h"
 
 namespace Application::Core::Infra::Providers {
 
@@ -100,6 +102,62 @@ std::shared_ptr<Actions::DeleteContact> ActionProvider::DeleteContact() {
 
 std::shared_ptr<Actions::MakeCall> ActionProvider::MakeCall() {
   return Lazy<Actions::MakeCall>([] { return std::make_shared<Actions::MakeCall>(); });
+}
+
+std::shared_ptr<Actions::Passcode::Login> ActionProvider::Login() {
+  return Lazy<Actions::Passcode::Login>([] {
+    return std::make_shared<Actions::Passcode::Login>(RepositoryProvider::PasscodeRepository(),
+                                                      ServiceProvider::AnalyticsService());
+  });
+}
+
+std::shared_ptr<Actions::Passcode::Biometrics> ActionProvider::Biometrics() {
+  return Lazy<Actions::Passcode::Biometrics>([] {
+    return std::make_shared<Actions::Passcode::Biometrics>(ServiceProvider::BiometricPrompt(),
+                                                           ServiceProvider::AnalyticsService());
+  });
+}
+
+// The recovery mail comes from the support address, under the app's name.
+std::shared_ptr<Actions::Passcode::RecoveryPassword> ActionProvider::RecoveryPassword() {
+  return Lazy<Actions::Passcode::RecoveryPassword>([] {
+    const Platform::Settings& settings = Platform::Settings::Current();
+    const std::string from = settings.mailFrom.empty() ? settings.supportEmail : settings.mailFrom;
+    return std::make_shared<Actions::Passcode::RecoveryPassword>(
+        RepositoryProvider::PasscodeRepository(), ServiceProvider::AnalyticsService(), ServiceProvider::MailSender(),
+        Actions::Passcode::RecoveryPassword::From{from, Tidewell::kProductName});
+  });
+}
+
+// After a creation or a deletion the backup screen opens again, which reads the list anew.
+std::shared_ptr<Actions::Backup::CreateBackup> ActionProvider::CreateBackup() {
+  return Lazy<Actions::Backup::CreateBackup>(
+      [] { return std::make_shared<Actions::Backup::CreateBackup>(&NavigationProvider::Backup); });
+}
+
+std::shared_ptr<Actions::Backup::RestoreBackup> ActionProvider::RestoreBackup() {
+  return Lazy<Actions::Backup::RestoreBackup>();
+}
+
+std::shared_ptr<Actions::Backup::DeleteBackup> ActionProvider::DeleteBackup() {
+  return Lazy<Actions::Backup::DeleteBackup>(
+      [] { return std::make_shared<Actions::Backup::DeleteBackup>(&NavigationProvider::Backup); });
+}
+
+std::shared_ptr<Actions::Backup::GetBackups> ActionProvider::GetBackups() { return Lazy<Actions::Backup::GetBackups>(); }
+
+std::shared_ptr<Actions::Privacy::ExportData> ActionProvider::ExportData() {
+  return Lazy<Actions::Privacy::ExportData>(
+      [] { return std::make_shared<Actions::Privacy::ExportData>(Actions::Privacy::ExportData::DocumentsFolder()); });
+}
+
+std::shared_ptr<Actions::Privacy::DeleteAllData> ActionProvider::DeleteAllData() {
+  return Lazy<Actions::Privacy::DeleteAllData>([] {
+    return std::make_shared<Actions::Privacy::DeleteAllData>(
+        ServiceProvider::GetDataFolder(), [](const std::filesystem::path& folder) {
+          return std::shared_ptr<Platform::PreferencesStore>(Platform::SqlitePreferencesStore::Open(folder));
+        });
+  });
 }
 
 }  // namespace Application::Core::Infra::Providers

@@ -18,6 +18,12 @@
 #include "app/actions/ShareCard.h"
 #include "app/actions/ShareContent.h"
 #include "app/actions/ShareJournal.h"
+#include "app/actions/backup/BackupActions.h"
+#include "app/actions/passcode/Biometrics.h"
+#include "app/actions/privacy/DeleteAllData.h"
+#include "app/actions/privacy/ExportData.h"
+#include "app/actions/passcode/Login.h"
+#include "app/actions/passcode/RecoveryPassword.h"
 
 namespace Application::Core::Infra::Providers {
 
@@ -47,6 +53,20 @@ class ActionProvider {
   static std::shared_ptr<Actions::AddContact> AddContact();
   static std::shared_ptr<Actions::DeleteContact> DeleteContact();
   static std::shared_ptr<Actions::MakeCall> MakeCall();
+
+  static std::shared_ptr<Actions::Passcode::Login> Login();
+  static std::shared_ptr<Actions::Passcode::Biometrics> Biometrics();
+  static std::shared_ptr<Actions::Passcode::RecoveryPassword> RecoveryPassword();
+
+  static std::shared_ptr<Actions::Backup::CreateBackup> CreateBackup();
+  static std::shared_ptr<Actions::Backup::RestoreBackup> RestoreBackup();
+  static std::shared_ptr<Actions::Backup::DeleteBackup> DeleteBackup();
+  static std::shared_ptr<Actions::Backup::GetBackups> GetBackups();
+
+  // Writes the readable copy into the documents folder.
+  static std::shared_ptr<Actions::Privacy::ExportData> ExportData();
+  // Works on the data folder the app was started with.
+  static std::shared_ptr<Actions::Privacy::DeleteAllData> DeleteAllData();
 };
 
 }  // namespace Application::Core::Infra::Providers

@@ -35,6 +35,7 @@ void NavigationProvider::Learnings() { Open(ScreenTable::Get("learnings")); }
 void NavigationProvider::LearningsAll() { Open(ScreenTable::Get("learnings_all")); }
 void NavigationProvider::JournalShare() { Open(ScreenTable::Get("journal_share")); }
 void NavigationProvider::PasscodeSettings() { Open(ScreenTable::Get("passcode_settings")); }
+void NavigationProvider::DeleteData() { Open(ScreenTable::Get("delete_data")); }
 void NavigationProvider::Track(std::any track) { Open(ScreenTable::Get("track"), std::move(track)); }
 
 void NavigationProvider::Learning(std::string_view learningTypeName, std::any learning) {

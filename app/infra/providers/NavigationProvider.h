@@ -44,6 +44,8 @@ class NavigationProvider {
   static void LearningsAll();
   static void JournalShare();
   static void PasscodeSettings();
+  // The last question before everything is deleted.
+  static void DeleteData();
   // The check-in screen, editing `track` (a DailyTrack; the screen reads it back as the scene
   // object).
   static void Track(std::any track);

@@ -20,4 +20,8 @@ std::shared_ptr<Domain::Contacts::ContactsRepository> RepositoryProvider::Contac
   return Lazy<Domain::Contacts::ContactsRepository>();
 }
 
+std::shared_ptr<Domain::Passcode::PasscodeRepository> RepositoryProvider::PasscodeRepository() {
+  return Lazy<Domain::Passcode::PasscodeRepository>();
+}
+
 }  // namespace Application::Core::Infra::Providers

@@ -11,6 +11,8 @@
 #include "platform/ads/DesktopAdvertisingService.h"
 #include "platform/settings/DevelopmentMode.h"
 #include "platform/settings/Settings.h"
+#include "platform/biometrics/DesktopBiometricPrompt.h"
+#include "platform/mail/CurlMailSender.h"
 #include "platform/share/DesktopShareSheet.h"
 #include "platform/share/ShareFolders.h"
 
@@ -74,6 +76,24 @@ std::shared_ptr<Morvane::Share::ShareService> ServiceProvider::ShareService() {
 std::shared_ptr<Platform::PushMessaging> ServiceProvider::PushMessaging() {
   return Lazy<Platform::PushMessaging>(
       [] { return std::make_shared<Platform::NoPushMessaging>(); });
+}
+
+std::shared_ptr<Platform::BiometricPrompt> ServiceProvider::BiometricPrompt() {
+  return Lazy<Platform::BiometricPrompt>([] { return std::make_shared<Platform::DesktopBiometricPrompt>(); });
+}
+
+// The account defaults to the support address, which is the sender too. A development run
+// sends nothing, so it is given no host.
+std::shared_ptr<Platform::MailSender> ServiceProvider::MailSender() {
+  return Lazy<Platform::MailSender>([] {
+    const Platform::Settings& settings = Platform::Settings::Current();
+    Platform::MailServer server;
+    server.host = Platform::DevelopmentMode::IsOn() ? "" : settings.mailHost;
+    server.port = settings.mailPort;
+    server.user = settings.mailUser.empty() ? settings.supportEmail : settings.mailUser;
+    server.password = settings.mailPassword;
+    return std::make_shared<Platform::CurlMailSender>(std::move(server));
+  });
 }
 
 std::shared_ptr<FirebaseW::FirebaseCoreService> ServiceProvider::FirebaseCoreService() {

@@ -17,6 +17,8 @@
 #include "platform/ads/AdvertisingService.h"
 #include "platform/analytics/AppAnalyticsTransport.h"
 #include "platform/analytics/EventAnalyticsTransport.h"
+#include "platform/biometrics/BiometricPrompt.h"
+#include "platform/mail/MailSender.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/remoteconfig/RemoteConfigSource.h"
 
@@ -42,6 +44,10 @@ class ServiceProvider {
   static std::shared_ptr<Morvane::Share::ShareService> ShareService();
   // The desktop has no push-messaging service: nothing ever arrives.
   static std::shared_ptr<Platform::PushMessaging> PushMessaging();
+  // The desktop has no fingerprint or face check: it always says it cannot authenticate.
+  static std::shared_ptr<Platform::BiometricPrompt> BiometricPrompt();
+  // SMTP with STARTTLS to the mail host of the settings.
+  static std::shared_ptr<Platform::MailSender> MailSender();
 
   // The app-analytics platform's modules, chained core, analytics, links, configuration.
   static std::shared_ptr<Morvane::FirebaseW::FirebaseCoreService> FirebaseCoreService();

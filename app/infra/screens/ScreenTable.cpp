@@ -30,6 +30,7 @@ const std::vector<ScreenTable::Screen>& ScreenTable::Fixed() {
       {"learnings_all", "LearningsAllScene", NavigationType::Add},
       {"journal_share", "JournalShareScene", NavigationType::Add},
       {"passcode_settings", "PasscodeSettingsScene", NavigationType::Add},
+      {"delete_data", "DeleteDataScene", NavigationType::Add},
       {"track", "TrackScene", NavigationType::Add},
       {"share", "ShareScene", NavigationType::Skip},
       {"news", "NewsScene", NavigationType::Skip},

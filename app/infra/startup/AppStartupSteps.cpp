@@ -74,9 +74,6 @@ bool AppStartupSteps::HasUserAge() {
   return user.GetAge().has_value() && !user.GetAge()->empty();
 }
 
-// FIXME: ask the passcode repository once it exists.
-bool AppStartupSteps::IsPasscodeEnabled() {
-  return Morvane::Storage::StorageService::GetBool("passcode_enabled", false);
-}
+bool AppStartupSteps::IsPasscodeEnabled() { return RepositoryProvider::PasscodeRepository()->IsPasscodeEnabled(); }
 
 }  // namespace Application::Core::Infra

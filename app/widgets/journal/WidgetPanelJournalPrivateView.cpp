@@ -1,14 +1,13 @@
 #include "app/widgets/journal/WidgetPanelJournalPrivateView.h"
 
 #include "app/infra/providers/NavigationProvider.h"
-#include "libs/storage/StorageService.h"
+#include "app/infra/providers/RepositoryProvider.h"
 #include "platform/engine/Node.h"
 
 namespace Application::Core::View::Widgets::Journal {
 
 bool WidgetPanelJournalPrivateView::IsPasscodeEnabled() {
-  // FIXME: ask the passcode repository once it exists; this is the key it owns.
-  return Morvane::Storage::StorageService::GetBool("passcode_enabled", false);
+  return Infra::Providers::RepositoryProvider::PasscodeRepository()->IsPasscodeEnabled();
 }
 
 void WidgetPanelJournalPrivateView::OnShow() {
