@@ -11,7 +11,8 @@ class Node;
 // The process-wide "something visible changed" record. Setters of nodes and elements raise it;
 // the frame loop draws only when something is recorded, so an idle frame costs almost nothing.
 //
-// A request normally means "draw the whole frame". Code that knows its change stays inside one
+// A request normally means "draw the whole frame". Moving, scaling, turning or fading a small
+// subtree records only where it was and where it is now. Code that knows its change stays inside one
 // node's rectangle (a ticking number in a fixed box) can say so with a Confined scope: requests
 // made inside it record only that rectangle, and the next frame draws and presents only there.
 // A whole-frame request made anywhere outside such a scope wins over every area.
@@ -22,6 +23,14 @@ class Redraw {
       areas_.push_back(confinedArea_);
     } else {
       pending_ = true;
+    }
+  }
+  // Records that only pixels inside `canvasArea` (plus the renderer's overhang) changed.
+  static void RequestArea(const Rect& canvasArea) {
+    if (confinedDepth_ > 0) {
+      areas_.push_back(confinedArea_);
+    } else {
+      areas_.push_back(canvasArea);
     }
   }
   static bool Pending() { return pending_ || !areas_.empty(); }

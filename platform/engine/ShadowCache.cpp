@@ -12,28 +12,21 @@ namespace Engine {
 
 namespace {
 
-uint32_t PixelAt(cairo_surface_t* surface, int x, int y) {
-  const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-  uint32_t pixel;
-  std::memcpy(&pixel, row + x * 4, 4);
-  return pixel;
-}
-
 // True when every column in [left, width - right) equals column `left`, and every row in
 // [top, height - bottom) equals row `top`: then the middle can be drawn from one strip.
 bool RepeatsInTheMiddle(cairo_surface_t* s, int left, int top, int right, int bottom) {
-  int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+  const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride); };
   for (int y = 0; y < height; ++y) {
-    uint32_t first = PixelAt(s, left, y);
-    for (int x = left + 1; x < width - right; ++x) {
-      if (PixelAt(s, x, y) != first) return false;
-    }
+    const uint32_t* pixels = row(y);
+    if (!std::all_of(pixels + left + 1, pixels + width - right, [first = pixels[left]](uint32_t p) { return p == first; }))
+      return false;
   }
-  for (int x = 0; x < width; ++x) {
-    uint32_t first = PixelAt(s, x, top);
-    for (int y = top + 1; y < height - bottom; ++y) {
-      if (PixelAt(s, x, y) != first) return false;
-    }
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  for (int y = top + 1; y < height - bottom; ++y) {
+    if (std::memcmp(row(y), row(top), rowBytes) != 0) return false;
   }
   return true;
 }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <tuple>
 
@@ -78,6 +80,34 @@ TEST(PartialRedraw, AnyChangeOutsideAConfinedScopeDrawsTheWholeFrame) {
   const auto& damage = screen.engine.GetRenderer().Damage();
   ASSERT_EQ(damage.size(), 1u);
   EXPECT_EQ(damage[0], (PixelRect{0, 0, 450, 800}));
+}
+
+// Turning, scaling or fading a small subtree (a beating button) redraws where it was and where it
+// is, and the frame still matches a full draw pixel for pixel.
+TEST(PartialRedraw, ASmallSubtreeThatTurnsScalesOrFadesRedrawsOnlyWhereItWasAndIs) {
+  TickingScreen screen;
+  Node& button = screen.engine.GetStage().SceneRoot().AddChild("button");
+  button.SetRect({200, 1500, 680, 160});
+  button.SetPivot({0.5f, 0.5f});
+  button.AddComponent<Panel>(Theme::Tide, Theme::Radius::Pill).SetShadow(Theme::CardShadow);
+  button.AddChild("label").AddComponent<Label>("Check in", Theme::Label, Theme::White);
+  screen.engine.Frame();
+  const std::function<void()> changes[] = {[&] { button.SetScale({1.08f, 1.08f}); },
+                                           [&] { button.SetScale({1.0f, 1.0f}); },
+                                           [&] { button.SetRotation(3); },
+                                           [&] { button.SetAlpha(0.4f); },
+                                           [&] { button.SetScale({1.1f, 1.1f}); button.SetScale({0.9f, 0.9f}); }};
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    screen.engine.Frame();
+    const auto& damage = screen.engine.GetRenderer().Damage();
+    int64_t area = 0;
+    for (const PixelRect& r : damage) area += int64_t(r.width) * r.height;
+    EXPECT_LT(area, 450 * 800 / 2) << "change " << i;
+    Renderer full;
+    full.Draw(screen.engine.GetStage());
+    EXPECT_EQ(DifferingPixels(screen.engine.GetRenderer(), full), 0) << "change " << i;
+  }
 }
 
 // The old way: the whole shadow raster composited at once.
