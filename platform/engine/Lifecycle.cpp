@@ -24,22 +24,40 @@ void ForEachChildFirst(Node& node, Visit visit) {
 
 }  // namespace
 
+// Start runs over every node twice a frame, so whether a node is active is handed down the walk
+// instead of asked of every ancestor again. Hooks may change any node's activity, so once one
+// has run the answer is asked afresh.
 void Lifecycle::Start(Node& root) {
-  ForEachParentFirst(root, [](Node& node) {
-    if (node.IsDestroyed()) return;
-    bool active = node.ActiveInHierarchy();
-    for (size_t i = 0; i < node.Components().size(); ++i) {
-      Component& component = *node.Components()[i];
-      if (!component.created_) {
-        component.created_ = true;
-        component.OnCreate();
-      }
-      if (active && !component.shown_ && !component.destroyed_ && node.ActiveInHierarchy()) {
-        component.shown_ = true;
-        component.OnShow();
+  static int hooksRun = 0;
+  auto start = [](auto& self, Node& node, bool parentActive) -> void {
+    bool active = parentActive && node.ActiveSelf() && !node.IsDestroyed();
+    int stamp = hooksRun;
+    if (!node.IsDestroyed()) {
+      for (size_t i = 0; i < node.Components().size(); ++i) {
+        Component& component = *node.Components()[i];
+        if (!component.created_) {
+          component.created_ = true;
+          ++hooksRun;
+          component.OnCreate();
+        }
+        if (active && !component.shown_ && !component.destroyed_ && node.ActiveInHierarchy()) {
+          component.shown_ = true;
+          ++hooksRun;
+          component.OnShow();
+        }
       }
     }
-  });
+    bool childrenParentActive = parentActive && node.ActiveSelf() && !node.IsDestroyed();
+    // Index loop: a hook may add children while we walk.
+    for (size_t i = 0; i < node.Children().size(); ++i) {
+      if (stamp != hooksRun) {
+        childrenParentActive = node.ActiveInHierarchy();
+        stamp = hooksRun;
+      }
+      self(self, *node.Children()[i], childrenParentActive);
+    }
+  };
+  start(start, root, !root.Parent() || root.Parent()->ActiveInHierarchy());
 }
 
 void Lifecycle::Show(Node& root) {

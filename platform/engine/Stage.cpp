@@ -66,14 +66,15 @@ void Stage::UpdateComponents(Node& root, float deltaTime) {
   // A snapshot: components added during Update wait for the next frame, and destruction is
   // deferred while the frame runs, so every pointer stays valid.
   std::vector<Component*> shown;
+  // Below an active node a child is active when it is active itself, so no ancestor is asked twice.
   auto collect = [&shown](auto& self, Node& node) -> void {
-    if (!node.ActiveInHierarchy()) return;
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
     for (const auto& component : node.Components()) {
       if (component->IsShown()) shown.push_back(component.get());
     }
     for (const auto& child : node.Children()) self(self, *child);
   };
-  collect(collect, root);
+  if (root.ActiveInHierarchy()) collect(collect, root);
   for (Component* component : shown) Lifecycle::Update(*component, deltaTime);
 }
 
