@@ -134,8 +134,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
     }
   }
   if (!backend->renderer_) {
-    // The window's own framebuffer (shared memory on X11), never a hidden texture renderer.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // On X11 the window's own framebuffer is shared memory; without this SDL may put a hidden GL
+    // renderer behind the surface. Other drivers choose their own way to back it.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(backend->window_)) {
       error = SDL_GetError();
       return nullptr;
