@@ -28,6 +28,9 @@ void ForEachChildFirst(Node& node, Visit visit) {
 // instead of asked of every ancestor again. Hooks may change any node's activity, so once one
 // has run the answer is asked afresh.
 void Lifecycle::Start(Node& root) {
+  if (root.startedAt_ == treeChanges_) return;
+  // Changes made by the hooks below count for the next call.
+  const unsigned long walkedAt = treeChanges_;
   static int hooksRun = 0;
   auto start = [](auto& self, Node& node, bool parentActive) -> void {
     bool active = parentActive && node.ActiveSelf() && !node.IsDestroyed();
@@ -58,6 +61,7 @@ void Lifecycle::Start(Node& root) {
     }
   };
   start(start, root, !root.Parent() || root.Parent()->ActiveInHierarchy());
+  root.startedAt_ = walkedAt;
 }
 
 void Lifecycle::Show(Node& root) {

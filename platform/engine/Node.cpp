@@ -27,6 +27,7 @@ Node& Node::AddChild(std::string name) { return AddChild(std::make_unique<Node>(
 Node& Node::AddChild(std::unique_ptr<Node> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  Lifecycle::TreeChanged();
   Changed();
   return *children_.back();
 }
@@ -131,6 +132,7 @@ void Node::Destroy() {
 void Node::AttachComponent(std::unique_ptr<Component> component, Element* element) {
   component->node_ = this;
   components_.push_back(std::move(component));
+  Lifecycle::TreeChanged();
   if (element) elements_.push_back(element);
   Changed();
 }
@@ -139,6 +141,7 @@ void Node::SetActive(bool active) {
   if (active_ == active) return;
   bool wasActive = ActiveInHierarchy();
   active_ = active;
+  Lifecycle::TreeChanged();
   bool nowActive = ActiveInHierarchy();
   Changed();
   if (wasActive && !nowActive) Lifecycle::Hide(*this);

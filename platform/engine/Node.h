@@ -135,6 +135,7 @@ class Node {
   bool active_ = true;
   bool survives_ = false;
   bool destroyPending_ = false;
+  unsigned long startedAt_ = 0;  // Lifecycle's change count when a Start last walked from here
   bool isStageRoot_ = false;
   bool clip_ = false;
   Vec2 anchorMin_{0, 0};
