@@ -45,6 +45,7 @@ void Lifecycle::Start(Node& root) {
         }
         if (active && !component.shown_ && !component.destroyed_ && node.ActiveInHierarchy()) {
           component.shown_ = true;
+        TreeChanged();
           ++hooksRun;
           component.OnShow();
         }
@@ -71,6 +72,7 @@ void Lifecycle::Show(Node& root) {
       Component& component = *node.Components()[i];
       if (component.created_ && !component.shown_ && !component.destroyed_) {
         component.shown_ = true;
+        TreeChanged();
         component.OnShow();
       }
     }
@@ -87,6 +89,7 @@ void Lifecycle::Hide(Node& root, bool all) {
 void Lifecycle::HideComponent(Component& component) {
   if (!component.shown_) return;
   component.shown_ = false;
+  TreeChanged();
   component.OnHide();
   Component::DisposeAll(component.whileShown_);
 }

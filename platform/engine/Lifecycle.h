@@ -24,6 +24,9 @@ class Lifecycle {
   // moved, a node's active flag set. Between such changes Start returns at once, so an idle
   // frame does not walk the whole tree.
   static void TreeChanged() { ++treeChanges_; }
+  // Counts those changes and every component shown or hidden: while it stays the same, the
+  // shown components of a tree (and their order) stay the same too.
+  static unsigned long Changes() { return treeChanges_; }
 
  private:
   static void HideComponent(Component& component);

@@ -54,6 +54,7 @@ void Node::SetSiblingIndex(size_t index) {
   std::unique_ptr<Node> self = std::move(siblings[current]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  Lifecycle::TreeChanged();
   Changed();
 }
 
@@ -117,6 +118,7 @@ void Node::Destroy() {
   if (destroyPending_) return;
   Stage* stage = Stage::Current();
   destroyPending_ = true;
+  Lifecycle::TreeChanged();
   Changed();
   if (stage && stage->InFrame() && IsLive()) {
     stage->DestroyAtEndOfFrame(*this);
