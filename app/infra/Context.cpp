@@ -3,6 +3,7 @@
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/startup/AppStartupSteps.h"
+#include "libs/storage/StorageService.h"
 #include "libs/navigation/NavigationService.h"
 #include "core/reactivex/Observables.h"
 #include "platform/engine/Node.h"
@@ -25,10 +26,15 @@ void Context::KeepAcrossScenes() { GetNode().SetSurvivesSceneChange(true); }
 
 void Context::OnCreate() {
   std::shared_ptr<StartupSteps> steps = Steps();
-  NavigationProvider::Splash();
-  steps->InitializeApp(*this);
-  steps->InitializeExperiment();
-  steps->LoadConfiguration();
+  {
+    // The start-up records (device id, first-open time, usage, experiment group) are written in
+    // one commit instead of one sync each, before the first frame.
+    Morvane::Storage::StorageService::Batch records;
+    NavigationProvider::Splash();
+    steps->InitializeApp(*this);
+    steps->InitializeExperiment();
+    steps->LoadConfiguration();
+  }
   Observable<Unit> configuration = WaitForConfiguration(*steps);
   Observable<Unit> minimum = Observables::Timer(kMinimumSplashSeconds).AsUnit();
   Own(Observables::Merge(configuration, minimum)

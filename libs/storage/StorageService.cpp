@@ -32,6 +32,14 @@ std::shared_ptr<Platform::PreferencesStore> StorageService::Use(
 
 std::uint64_t StorageService::StoreNumber() { return InstalledNumber(); }
 
+StorageService::Batch::Batch() : store_(Installed()) {
+  if (store_) store_->BeginBatch();
+}
+
+StorageService::Batch::~Batch() {
+  if (store_) store_->EndBatch();
+}
+
 Platform::PreferencesStore& StorageService::Store() {
   Platform::PreferencesStore* store = Installed().get();
   if (store == nullptr) {

@@ -22,6 +22,19 @@ namespace Morvane::Storage {
 // Main thread only, like the store beneath it.
 class StorageService {
  public:
+  // While one lives, writes are grouped into one commit that is made durable when it ends (see
+  // PreferencesStore::BeginBatch); each write's own flush waits for that end.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    std::shared_ptr<Platform::PreferencesStore> store_;
+  };
+
   // Installs the store that every later call uses and returns the one it replaces. The app
   // installs the durable store at start-up; tests install a memory store.
   static std::shared_ptr<Platform::PreferencesStore> Use(

@@ -27,7 +27,10 @@ bool FrameLoop::RunFrame() {
   double delta = now - lastFrame_;
   lastFrame_ = now;
   stage_.RunFrame(delta);
-  if (renderer_.Render(stage_)) backend_.Present(renderer_);
+  if (renderer_.Render(stage_)) {
+    backend_.Present(renderer_);
+    if (onPresented_) onPresented_();
+  }
   backend_.WaitUntil(now + kFrameSeconds);
   return !quit_;
 }

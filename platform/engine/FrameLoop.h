@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Stage.h"
 
@@ -27,6 +29,8 @@ class FrameLoop {
   void RunFor(double seconds);
 
   Renderer& GetRenderer() { return renderer_; }
+  // Called right after each frame reaches the screen, before the wait for the next one.
+  void OnPresented(std::function<void()> callback) { onPresented_ = std::move(callback); }
 
  private:
   Backend& backend_;
@@ -34,6 +38,7 @@ class FrameLoop {
   Renderer renderer_;
   double lastFrame_;
   bool quit_ = false;
+  std::function<void()> onPresented_;
 };
 
 }  // namespace Engine

@@ -75,12 +75,20 @@ void Label::SetEllipsis(bool ellipsis) {
   Changed();
 }
 
-PangoLayout* Label::Layout(Vec2 box) {
-  if (layout_ && !layoutStale_ && box == layoutBox_) return layout_;
+// Only the parts of a box that Configure() reads: two boxes with one key give the same layout.
+Vec2 Label::LayoutKey(Vec2 box) const {
+  float width = box.x > 0 && (wrap_ || ellipsis_) ? box.x : 0;
+  float height = wrap_ && ellipsis_ && box.y > 0 ? box.y : 0;
+  return {width, height};
+}
+
+PangoLayout* Label::Layout(Vec2 box) const {
+  Vec2 key = LayoutKey(box);
+  if (layout_ && !layoutStale_ && key == layoutBox_) return layout_;
   if (!layout_) layout_ = pango_layout_new(TextSystem::Context());
   layoutStale_ = false;
-  layoutBox_ = box;
-  Configure(layout_, box);
+  layoutBox_ = key;
+  Configure(layout_, key);
   return layout_;
 }
 
@@ -114,12 +122,17 @@ void Label::Configure(PangoLayout* layout, Vec2 box) const {
 }
 
 Vec2 Label::Measure(float width) const {
-  // A scratch layout, so measuring for a layout group never throws away the drawn one.
-  PangoLayout* layout = pango_layout_new(TextSystem::Context());
-  Configure(layout, {wrap_ ? width : 0, 0});
+  Vec2 box{wrap_ ? width : 0, 0};
   PangoRectangle logical;
-  pango_layout_get_extents(layout, nullptr, &logical);
-  g_object_unref(layout);
+  if (layout_ && !layoutStale_ && LayoutKey(box) != layoutBox_) {
+    // A scratch layout, so measuring for another width never throws away the drawn one.
+    PangoLayout* layout = pango_layout_new(TextSystem::Context());
+    Configure(layout, LayoutKey(box));
+    pango_layout_get_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+  } else {
+    pango_layout_get_extents(Layout(box), nullptr, &logical);
+  }
   return {static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE};
 }
 

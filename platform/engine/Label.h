@@ -48,7 +48,10 @@ class Label : public Element {
   const std::string* ShownText() const override { return &text_; }
 
  private:
-  PangoLayout* Layout(Vec2 box);
+  // The kept layout for a box; measuring and drawing share it whenever the box lays the text out
+  // the same way, so a long text is shaped once.
+  PangoLayout* Layout(Vec2 box) const;
+  Vec2 LayoutKey(Vec2 box) const;
   void Configure(PangoLayout* layout, Vec2 box) const;
   void Changed();
 
@@ -59,9 +62,9 @@ class Label : public Element {
   VerticalAlign verticalAlign_ = VerticalAlign::Top;
   bool wrap_ = true;
   bool ellipsis_ = false;
-  PangoLayout* layout_ = nullptr;
-  bool layoutStale_ = true;
-  Vec2 layoutBox_;
+  mutable PangoLayout* layout_ = nullptr;
+  mutable bool layoutStale_ = true;
+  mutable Vec2 layoutBox_;
 };
 
 }  // namespace Engine

@@ -24,22 +24,45 @@ void ForEachChildFirst(Node& node, Visit visit) {
 
 }  // namespace
 
+// Start runs over every node twice a frame, so whether a node is active is handed down the walk
+// instead of asked of every ancestor again. Hooks may change any node's activity, so once one
+// has run the answer is asked afresh.
 void Lifecycle::Start(Node& root) {
-  ForEachParentFirst(root, [](Node& node) {
-    if (node.IsDestroyed()) return;
-    bool active = node.ActiveInHierarchy();
-    for (size_t i = 0; i < node.Components().size(); ++i) {
-      Component& component = *node.Components()[i];
-      if (!component.created_) {
-        component.created_ = true;
-        component.OnCreate();
-      }
-      if (active && !component.shown_ && !component.destroyed_ && node.ActiveInHierarchy()) {
-        component.shown_ = true;
-        component.OnShow();
+  if (root.startedAt_ == treeChanges_) return;
+  // Changes made by the hooks below count for the next call.
+  const unsigned long walkedAt = treeChanges_;
+  static int hooksRun = 0;
+  auto start = [](auto& self, Node& node, bool parentActive) -> void {
+    bool active = parentActive && node.ActiveSelf() && !node.IsDestroyed();
+    int stamp = hooksRun;
+    if (!node.IsDestroyed()) {
+      for (size_t i = 0; i < node.Components().size(); ++i) {
+        Component& component = *node.Components()[i];
+        if (!component.created_) {
+          component.created_ = true;
+          ++hooksRun;
+          component.OnCreate();
+        }
+        if (active && !component.shown_ && !component.destroyed_ && node.ActiveInHierarchy()) {
+          component.shown_ = true;
+        TreeChanged();
+          ++hooksRun;
+          component.OnShow();
+        }
       }
     }
-  });
+    bool childrenParentActive = parentActive && node.ActiveSelf() && !node.IsDestroyed();
+    // Index loop: a hook may add children while we walk.
+    for (size_t i = 0; i < node.Children().size(); ++i) {
+      if (stamp != hooksRun) {
+        childrenParentActive = node.ActiveInHierarchy();
+        stamp = hooksRun;
+      }
+      self(self, *node.Children()[i], childrenParentActive);
+    }
+  };
+  start(start, root, !root.Parent() || root.Parent()->ActiveInHierarchy());
+  root.startedAt_ = walkedAt;
 }
 
 void Lifecycle::Show(Node& root) {
@@ -49,6 +72,7 @@ void Lifecycle::Show(Node& root) {
       Component& component = *node.Components()[i];
       if (component.created_ && !component.shown_ && !component.destroyed_) {
         component.shown_ = true;
+        TreeChanged();
         component.OnShow();
       }
     }
@@ -65,6 +89,7 @@ void Lifecycle::Hide(Node& root, bool all) {
 void Lifecycle::HideComponent(Component& component) {
   if (!component.shown_) return;
   component.shown_ = false;
+  TreeChanged();
   component.OnHide();
   Component::DisposeAll(component.whileShown_);
 }

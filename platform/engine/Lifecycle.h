@@ -20,9 +20,17 @@ class Lifecycle {
   // OnHide, then OnDestroy and the end of every owned subscription.
   static void Destroy(Node& root);
   static void Update(Component& component, float deltaTime);
+  // Called by Node whenever a Start could find new work: a component attached, a node added or
+  // moved, a node's active flag set. Between such changes Start returns at once, so an idle
+  // frame does not walk the whole tree.
+  static void TreeChanged() { ++treeChanges_; }
+  // Counts those changes and every component shown or hidden: while it stays the same, the
+  // shown components of a tree (and their order) stay the same too.
+  static unsigned long Changes() { return treeChanges_; }
 
  private:
   static void HideComponent(Component& component);
+  static inline unsigned long treeChanges_ = 1;
 };
 
 }  // namespace Engine

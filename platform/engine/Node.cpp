@@ -27,6 +27,7 @@ Node& Node::AddChild(std::string name) { return AddChild(std::make_unique<Node>(
 Node& Node::AddChild(std::unique_ptr<Node> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  Lifecycle::TreeChanged();
   Changed();
   return *children_.back();
 }
@@ -53,6 +54,7 @@ void Node::SetSiblingIndex(size_t index) {
   std::unique_ptr<Node> self = std::move(siblings[current]);
   siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+  Lifecycle::TreeChanged();
   Changed();
 }
 
@@ -116,6 +118,7 @@ void Node::Destroy() {
   if (destroyPending_) return;
   Stage* stage = Stage::Current();
   destroyPending_ = true;
+  Lifecycle::TreeChanged();
   Changed();
   if (stage && stage->InFrame() && IsLive()) {
     stage->DestroyAtEndOfFrame(*this);
@@ -131,6 +134,7 @@ void Node::Destroy() {
 void Node::AttachComponent(std::unique_ptr<Component> component, Element* element) {
   component->node_ = this;
   components_.push_back(std::move(component));
+  Lifecycle::TreeChanged();
   if (element) elements_.push_back(element);
   Changed();
 }
@@ -139,6 +143,7 @@ void Node::SetActive(bool active) {
   if (active_ == active) return;
   bool wasActive = ActiveInHierarchy();
   active_ = active;
+  Lifecycle::TreeChanged();
   bool nowActive = ActiveInHierarchy();
   Changed();
   if (wasActive && !nowActive) Lifecycle::Hide(*this);
@@ -199,14 +204,16 @@ void Node::Stretch(float inset) {
 
 void Node::SetScale(Vec2 scale) {
   if (scale_ == scale) return;
+  std::optional<Rect> before = DrawnBounds();
   scale_ = scale;
-  Changed();
+  ChangedInPlace(before);
 }
 
 void Node::SetRotation(float degrees) {
   if (rotation_ == degrees) return;
+  std::optional<Rect> before = DrawnBounds();
   rotation_ = degrees;
-  Changed();
+  ChangedInPlace(before);
 }
 
 Vec2 Node::RectSize() const {
@@ -256,8 +263,9 @@ Rect Node::CanvasBounds() const {
 void Node::SetAlpha(float alpha) {
   alpha = std::clamp(alpha, 0.0f, 1.0f);
   if (alpha_ == alpha) return;
+  std::optional<Rect> before = DrawnBounds();
   alpha_ = alpha;
-  Changed();
+  ChangedInPlace(before);
 }
 
 float Node::HierarchyAlpha() const {
@@ -272,5 +280,60 @@ void Node::SetClipChildren(bool clip) {
 }
 
 void Node::Changed() const { Redraw::Request(); }
+
+namespace {
+
+// The renderer draws an element whose rectangle plus this much (local units) reaches the visible
+// area, so no element may draw further out; a subtree's pixels lie within these bounds.
+constexpr float kOverhang = 96;
+// Past this many nodes a subtree's change simply redraws the frame.
+constexpr int kMostNodesForAnArea = 64;
+
+Rect Union(const Rect& a, const Rect& b) {
+  float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.Right(), b.Right()) - x0, std::max(a.Bottom(), b.Bottom()) - y0};
+}
+
+Rect Transformed(const Affine& toCanvas, const Rect& local) {
+  Vec2 corners[] = {toCanvas.Apply(local.Min()), toCanvas.Apply({local.Right(), local.y}),
+                    toCanvas.Apply({local.x, local.Bottom()}), toCanvas.Apply({local.Right(), local.Bottom()})};
+  float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+  for (Vec2 c : corners) {
+    minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+    minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool AddDrawnBounds(const Node& node, const Affine& toCanvas, Rect& bounds, int& budget) {
+  if (--budget < 0) return false;
+  Rect local = node.LocalRect();
+  bounds = Union(bounds, Transformed(toCanvas, {local.x - kOverhang, local.y - kOverhang, local.width + 2 * kOverhang,
+                                                local.height + 2 * kOverhang}));
+  for (const auto& child : node.Children()) {
+    if (!AddDrawnBounds(*child, toCanvas * child->LocalToParent(), bounds, budget)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Rect> Node::DrawnBounds() const {
+  Affine toCanvas = LocalToCanvas();
+  Rect bounds = Transformed(toCanvas, LocalRect());
+  int budget = kMostNodesForAnArea;
+  if (!AddDrawnBounds(*this, toCanvas, bounds, budget)) return std::nullopt;
+  return bounds;
+}
+
+void Node::ChangedInPlace(const std::optional<Rect>& before) const {
+  std::optional<Rect> after = before ? DrawnBounds() : std::nullopt;
+  if (!before || !after) {
+    Changed();
+    return;
+  }
+  Redraw::RequestArea(*before);
+  Redraw::RequestArea(*after);
+}
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -119,6 +120,12 @@ class Node {
   Node* FindSuffix(const std::vector<std::string_view>& parts, bool activeOnly) const;
   bool EndsWith(const std::vector<std::string_view>& parts) const;
   void Changed() const;
+  // Where this subtree may draw, in canvas units (each rectangle plus the renderer's overhang);
+  // nothing when the subtree is too large for that to be worth working out.
+  std::optional<Rect> DrawnBounds() const;
+  // After a change of this node's transform or alpha that moved only its own subtree's pixels:
+  // redraws where the subtree was (`before`) and where it is now.
+  void ChangedInPlace(const std::optional<Rect>& before) const;
 
   std::string name_;
   Node* parent_ = nullptr;
@@ -128,6 +135,7 @@ class Node {
   bool active_ = true;
   bool survives_ = false;
   bool destroyPending_ = false;
+  unsigned long startedAt_ = 0;  // Lifecycle's change count when a Start last walked from here
   bool isStageRoot_ = false;
   bool clip_ = false;
   Vec2 anchorMin_{0, 0};

@@ -10,6 +10,29 @@
 
 namespace Engine {
 
+namespace {
+
+// The part of `area` (device pixels) where the current clip lets a fill through at full
+// strength: inside a clip of one rectangle, less its partly covered edge pixels. A clip of any
+// other shape gives nothing, so nothing is left out on a guess.
+PixelRect WithinWholePixelsOfClip(cairo_t* cr, PixelRect area) {
+  if (area.width <= 0 || area.height <= 0) return {};
+  cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+  PixelRect inside;
+  if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1) {
+    const cairo_rectangle_t& clip = list->rectangles[0];
+    int x0 = std::max(area.x, static_cast<int>(std::ceil(clip.x)));
+    int y0 = std::max(area.y, static_cast<int>(std::ceil(clip.y)));
+    int x1 = std::min(area.x + area.width, static_cast<int>(std::floor(clip.x + clip.width)));
+    int y1 = std::min(area.y + area.height, static_cast<int>(std::floor(clip.y + clip.height)));
+    if (x1 > x0 && y1 > y0) inside = {x0, y0, x1 - x0, y1 - y0};
+  }
+  cairo_rectangle_list_destroy(list);
+  return inside;
+}
+
+}  // namespace
+
 double Painter::PixelScale() const {
   cairo_matrix_t m;
   cairo_get_matrix(cairo_, &m);
@@ -121,11 +144,28 @@ void Painter::DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow, b
   float pixelRadius = static_cast<float>(std::min({double(radius), rect.width / 2.0, rect.height / 2.0}) * scale);
   Theme::Shadow inPixels{{static_cast<float>(shadow.offset.x * m.xx), static_cast<float>(shadow.offset.y * m.yy)},
                          static_cast<float>(shadow.blur * scale), shadow.color};
-  ShadowCache::Raster raster = ShadowCache::Shared().Get(width, height, pixelRadius, inPixels);
+  const ShadowCache::Raster& raster = ShadowCache::Shared().Get(width, height, pixelRadius, inPixels);
+  // Under an opaque card the pixels the card covers completely are painted over anyway: leave
+  // out the card's inner cross (its rectangle less the rounded corners, one pixel in from every
+  // antialiased edge), so only the visible rim of the shadow is composited.
+  PixelRect skip;
+  if (coveredByOpaque) {
+    double cx0 = m.xx * rect.x + m.x0, cy0 = m.yy * rect.y + m.y0;
+    double cx1 = m.xx * rect.Right() + m.x0, cy1 = m.yy * rect.Bottom() + m.y0;
+    int inset = static_cast<int>(std::ceil(pixelRadius)) + 1;
+    int left = static_cast<int>(std::ceil(cx0)) + 1, right = static_cast<int>(std::floor(cx1)) - 1;
+    int top = static_cast<int>(std::ceil(cy0)) + 1, bottom = static_cast<int>(std::floor(cy1)) - 1;
+    // The taller of the cross's two bars is the larger area to leave out.
+    if (width >= height) {
+      skip = {left, top + inset, right - left, bottom - top - 2 * inset};
+    } else {
+      skip = {left + inset, top, right - left - 2 * inset, bottom - top};
+    }
+  }
   cairo_save(cairo_);
   cairo_identity_matrix(cairo_);
-  cairo_set_source_surface(cairo_, raster.surface, x0 - raster.pad, y0 - raster.pad);
-  cairo_paint_with_alpha(cairo_, alpha_);
+  if (coveredByOpaque) skip = WithinWholePixelsOfClip(cairo_, skip);
+  raster.Paint(cairo_, static_cast<int>(x0) - raster.pad, static_cast<int>(y0) - raster.pad, alpha_, skip);
   cairo_restore(cairo_);
 }
 

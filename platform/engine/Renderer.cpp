@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Painter.h"
@@ -40,6 +41,28 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 Rect Inflate(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
+Affine CanvasToPixels(const Viewport& view) {
+  return Affine::Translate(view.OffsetX(), view.OffsetY()) * Affine::Scale(view.Scale(), view.Scale());
+}
+
+// Whole pixels around `r` (one more on each side for antialiased edges), within the frame.
+PixelRect OuterPixels(const Rect& r, PixelSize frame) {
+  int x0 = std::max(0, int(std::floor(r.x)) - 1), y0 = std::max(0, int(std::floor(r.y)) - 1);
+  int x1 = std::min(frame.width, int(std::ceil(r.Right())) + 1);
+  int y1 = std::min(frame.height, int(std::ceil(r.Bottom())) + 1);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool Touch(const PixelRect& a, const PixelRect& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
@@ -60,30 +83,73 @@ const uint8_t* Renderer::Pixels() const { return surface_ ? cairo_image_surface_
 int Renderer::Stride() const { return surface_ ? cairo_image_surface_get_stride(surface_) : 0; }
 
 bool Renderer::Render(Stage& stage) {
-  if (!Redraw::Pending() && surface_ && stage.View().pixels == size_) return false;
+  bool sameSize = surface_ && stage.View().pixels == size_;
+  if (!Redraw::Pending() && sameSize) return false;
+  if (!Redraw::WholePending() && sameSize) {
+    std::vector<PixelRect> areas = AreasInPixels(stage);
+    if (!areas.empty()) {
+      DrawClipped(stage, areas);
+      return true;
+    }
+  }
   Draw(stage);
   return true;
 }
 
+std::vector<PixelRect> Renderer::AreasInPixels(const Stage& stage) const {
+  Affine canvasToPixels = CanvasToPixels(stage.View());
+  std::vector<PixelRect> areas;
+  for (const Rect& area : Redraw::Areas()) {
+    PixelRect pixels = OuterPixels(PixelBounds(canvasToPixels, Inflate(area, kOverhang)), size_);
+    if (pixels.width <= 0 || pixels.height <= 0) continue;
+    // Rectangles that touch become one, so no pixel is drawn twice in a frame.
+    for (auto it = areas.begin(); it != areas.end();) {
+      if (Touch(*it, pixels)) {
+        pixels = Union(*it, pixels);
+        areas.erase(it);
+        it = areas.begin();
+      } else {
+        ++it;
+      }
+    }
+    areas.push_back(pixels);
+  }
+  // Past half the frame, one full draw is as cheap and simpler to present.
+  int64_t covered = 0;
+  for (const PixelRect& r : areas) covered += int64_t(r.width) * r.height;
+  if (covered * 2 > int64_t(size_.width) * size_.height) return {};
+  return areas;
+}
+
 void Renderer::Draw(Stage& stage) {
+  Resize(stage.View().pixels);
+  DrawClipped(stage, {PixelRect{0, 0, size_.width, size_.height}});
+}
+
+void Renderer::DrawClipped(Stage& stage, const std::vector<PixelRect>& areas) {
   Redraw::Clear();
   const Viewport& view = stage.View();
-  Resize(view.pixels);
-  cairo_t* cr = cairo_create(surface_);
-  // The bars beside a canvas that does not fill the window get the background colour too, so
-  // the letterbox reads as calm margin rather than a frame.
-  cairo_set_source_rgb(cr, Theme::Background.r, Theme::Background.g, Theme::Background.b);
-  cairo_paint(cr);
-  Affine canvasToPixels = Affine::Translate(view.OffsetX(), view.OffsetY()) * Affine::Scale(view.Scale(), view.Scale());
-  Painter painter(cr);
-  painter.SetTransform(canvasToPixels);
-  painter.ClipRect({0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight});
-  Rect visible = Intersect({0, 0, float(size_.width), float(size_.height)},
-                           PixelBounds(canvasToPixels, {0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight}));
-  DrawNode(painter, stage.SceneRoot(), canvasToPixels, 1, visible);
-  DrawNode(painter, stage.OverlayRoot(), canvasToPixels, 1, visible);
-  cairo_destroy(cr);
+  Affine canvasToPixels = CanvasToPixels(view);
+  Rect canvasPixels = Intersect({0, 0, float(size_.width), float(size_.height)},
+                                PixelBounds(canvasToPixels, {0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight}));
+  for (const PixelRect& area : areas) {
+    cairo_t* cr = cairo_create(surface_);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+    // The bars beside a canvas that does not fill the window get the background colour too, so
+    // the letterbox reads as calm margin rather than a frame.
+    cairo_set_source_rgb(cr, Theme::Background.r, Theme::Background.g, Theme::Background.b);
+    cairo_paint(cr);
+    Painter painter(cr);
+    painter.SetTransform(canvasToPixels);
+    painter.ClipRect({0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight});
+    Rect visible = Intersect(canvasPixels, {float(area.x), float(area.y), float(area.width), float(area.height)});
+    DrawNode(painter, stage.SceneRoot(), canvasToPixels, 1, visible);
+    DrawNode(painter, stage.OverlayRoot(), canvasToPixels, 1, visible);
+    cairo_destroy(cr);
+  }
   cairo_surface_flush(surface_);
+  damage_ = areas;
   ++framesDrawn_;
 }
 

@@ -2,11 +2,94 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/Painter.h"
 
 namespace Engine {
+
+namespace {
+
+// True when every column in [left, width - right) equals column `left`, and every row in
+// [top, height - bottom) equals row `top`: then the middle can be drawn from one strip.
+bool RepeatsInTheMiddle(cairo_surface_t* s, int left, int top, int right, int bottom) {
+  const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride); };
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* pixels = row(y);
+    if (!std::all_of(pixels + left + 1, pixels + width - right, [first = pixels[left]](uint32_t p) { return p == first; }))
+      return false;
+  }
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  for (int y = top + 1; y < height - bottom; ++y) {
+    if (std::memcmp(row(y), row(top), rowBytes) != 0) return false;
+  }
+  return true;
+}
+
+cairo_surface_t* Cut(cairo_surface_t* from, int x, int y, int width, int height) {
+  cairo_surface_t* piece = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(piece);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, from, -x, -y);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(piece);
+  return piece;
+}
+
+void Release(ShadowCache::Raster& raster) {
+  if (raster.whole) cairo_surface_destroy(raster.whole);
+  for (cairo_surface_t* piece : raster.pieces) {
+    if (piece) cairo_surface_destroy(piece);
+  }
+}
+
+// Paints `source` placed at (x, y) over the device rectangle `area`, minus `skip`.
+void PaintArea(cairo_t* cr, cairo_surface_t* source, int x, int y, PixelRect area, double alpha, PixelRect skip,
+               bool stretch) {
+  if (area.width <= 0 || area.height <= 0) return;
+  int sx0 = std::max(area.x, skip.x), sy0 = std::max(area.y, skip.y);
+  int sx1 = std::min(area.x + area.width, skip.x + skip.width), sy1 = std::min(area.y + area.height, skip.y + skip.height);
+  bool skips = skip.width > 0 && skip.height > 0 && sx0 < sx1 && sy0 < sy1;
+  if (skips && sx0 == area.x && sy0 == area.y && sx1 == area.x + area.width && sy1 == area.y + area.height) return;
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+  if (skips) {
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, sx0, sy0, sx1 - sx0, sy1 - sy0);
+  }
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, source, x, y);
+  if (stretch) {
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  }
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void ShadowCache::Raster::Paint(cairo_t* cr, int x, int y, double alpha, PixelRect skip) const {
+  if (whole) {
+    PaintArea(cr, whole, x, y, {x, y, width, height}, alpha, skip, false);
+    return;
+  }
+  const int columns[] = {0, left, width - right, width};
+  const int rows[] = {0, top, height - bottom, height};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      PixelRect area{x + columns[column], y + rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
+      PaintArea(cr, pieces[size_t(row * 3 + column)], area.x, area.y, area, alpha, skip, row == 1 || column == 1);
+    }
+  }
+}
 
 ShadowCache& ShadowCache::Shared() {
   static ShadowCache cache;
@@ -16,11 +99,11 @@ ShadowCache& ShadowCache::Shared() {
 ShadowCache::~ShadowCache() { Clear(); }
 
 void ShadowCache::Clear() {
-  for (auto& [key, raster] : entries_) cairo_surface_destroy(raster.surface);
+  for (auto& [key, raster] : entries_) Release(raster);
   entries_.clear();
 }
 
-ShadowCache::Raster ShadowCache::Get(int width, int height, float radius, const Theme::Shadow& shadow) {
+const ShadowCache::Raster& ShadowCache::Get(int width, int height, float radius, const Theme::Shadow& shadow) {
   auto channel = [](float v) { return static_cast<uint32_t>(std::lround(v * 255)); };
   uint32_t color = channel(shadow.color.r) << 24 | channel(shadow.color.g) << 16 | channel(shadow.color.b) << 8 |
                    channel(shadow.color.a);
@@ -29,7 +112,11 @@ ShadowCache::Raster ShadowCache::Get(int width, int height, float radius, const 
   if (auto it = entries_.find(key); it != entries_.end()) return it->second;
   if (entries_.size() >= kMaxEntries) Clear();
   int pad = static_cast<int>(std::ceil(shadow.blur / 2 + std::max(std::abs(shadow.offset.x), std::abs(shadow.offset.y)))) + 1;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 2 * pad, height + 2 * pad);
+  Raster raster;
+  raster.pad = pad;
+  raster.width = width + 2 * pad;
+  raster.height = height + 2 * pad;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.width, raster.height);
   cairo_t* cr = cairo_create(surface);
   Painter painter(cr);
   painter.DrawShadowLayers({static_cast<float>(pad), static_cast<float>(pad), static_cast<float>(width),
@@ -37,7 +124,28 @@ ShadowCache::Raster ShadowCache::Get(int width, int height, float radius, const 
                            radius, shadow);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  return entries_[key] = {surface, pad};
+  // The curves end `radius` in from the (offset) card's sides; two pixels more for antialiasing.
+  raster.left = static_cast<int>(std::ceil(pad + std::max(0.0f, shadow.offset.x) + radius)) + 2;
+  raster.right = static_cast<int>(std::ceil(pad - std::min(0.0f, shadow.offset.x) + radius)) + 2;
+  raster.top = static_cast<int>(std::ceil(pad + std::max(0.0f, shadow.offset.y) + radius)) + 2;
+  raster.bottom = static_cast<int>(std::ceil(pad - std::min(0.0f, shadow.offset.y) + radius)) + 2;
+  bool split = raster.left + raster.right < raster.width && raster.top + raster.bottom < raster.height &&
+               RepeatsInTheMiddle(surface, raster.left, raster.top, raster.right, raster.bottom);
+  if (!split) {
+    raster.whole = surface;
+    return entries_[key] = raster;
+  }
+  const int columns[] = {0, raster.left, raster.width - raster.right, raster.width};
+  const int rows[] = {0, raster.top, raster.height - raster.bottom, raster.height};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      int pieceWidth = column == 1 ? 1 : columns[column + 1] - columns[column];
+      int pieceHeight = row == 1 ? 1 : rows[row + 1] - rows[row];
+      raster.pieces[size_t(row * 3 + column)] = Cut(surface, columns[column], rows[row], pieceWidth, pieceHeight);
+    }
+  }
+  cairo_surface_destroy(surface);
+  return entries_[key] = raster;
 }
 
 }  // namespace Engine

@@ -64,17 +64,24 @@ void Stage::RunFrame(double deltaTime) {
 
 void Stage::UpdateComponents(Node& root, float deltaTime) {
   // A snapshot: components added during Update wait for the next frame, and destruction is
-  // deferred while the frame runs, so every pointer stays valid.
-  std::vector<Component*> shown;
-  auto collect = [&shown](auto& self, Node& node) -> void {
-    if (!node.ActiveInHierarchy()) return;
-    for (const auto& component : node.Components()) {
-      if (component->IsShown()) shown.push_back(component.get());
-    }
-    for (const auto& child : node.Children()) self(self, *child);
-  };
-  collect(collect, root);
-  for (Component* component : shown) Lifecycle::Update(*component, deltaTime);
+  // deferred while the frame runs, so every pointer stays valid. The snapshot is kept while no
+  // component was added, shown or hidden and no node was added, moved or (de)activated.
+  UpdateList& list = updateLists_[&root == sceneRoot_.get() ? 0 : 1];
+  if (list.root != &root || list.at != Lifecycle::Changes()) {
+    list.root = &root;
+    list.at = Lifecycle::Changes();
+    list.components.clear();
+    // Below an active node a child is active when it is active itself, so no ancestor is asked twice.
+    auto collect = [&list](auto& self, Node& node) -> void {
+      if (!node.ActiveSelf() || node.IsDestroyed()) return;
+      for (const auto& component : node.Components()) {
+        if (component->IsShown()) list.components.push_back(component.get());
+      }
+      for (const auto& child : node.Children()) self(self, *child);
+    };
+    if (root.ActiveInHierarchy()) collect(collect, root);
+  }
+  for (Component* component : list.components) Lifecycle::Update(*component, deltaTime);
 }
 
 void Stage::FinishFrame() {

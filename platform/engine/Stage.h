@@ -56,6 +56,13 @@ class Stage {
   void DestroyQueued();
   bool LoadSceneNow(const std::string& name);
 
+  // The shown components of each root in tree order, kept until Lifecycle::Changes() moves.
+  struct UpdateList {
+    const Node* root = nullptr;
+    unsigned long at = 0;
+    std::vector<Component*> components;
+  };
+  UpdateList updateLists_[2];
   std::unique_ptr<Node> sceneRoot_;
   std::unique_ptr<Node> overlayRoot_;
   InputRouter input_;

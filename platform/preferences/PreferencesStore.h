@@ -36,7 +36,7 @@ class PreferencesStore {
   virtual std::optional<ValueKind> KindOf(std::string_view key) const = 0;
   virtual bool Delete(std::string_view key) = 0;
 
-  // Makes every earlier write durable before it returns.
+  // Makes every earlier write durable before it returns; inside a batch, at the batch's end.
   virtual bool Flush() = 0;
 
   // The reason of the latest failed write; None once a later write succeeded.
@@ -44,6 +44,13 @@ class PreferencesStore {
   // Counts the writes and deletes that went through, so a reader may keep what it parsed for
   // as long as the count stays the same.
   virtual std::uint64_t WriteCount() const = 0;
+
+  // Groups the writes until the matching EndBatch() into one durable commit, for a burst of
+  // writes that belong together (the records of a start-up): one sync instead of one each, at
+  // the price that they become durable together, when EndBatch() returns. Batches nest; only
+  // the outermost one commits. Stores whose writes cost nothing keep these defaults.
+  virtual void BeginBatch() {}
+  virtual bool EndBatch() { return true; }
 };
 
 }  // namespace Platform

@@ -143,6 +143,30 @@ bool SqlitePreferencesStore::Delete(std::string_view key) {
 
 bool SqlitePreferencesStore::Flush() { return true; }
 
+void SqlitePreferencesStore::BeginBatch() {
+  if (batchDepth_++ > 0) return;
+  char* error = nullptr;
+  batchOpen_ = sqlite3_exec(connection_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, &error) == SQLITE_OK;
+  // Without a transaction every write still commits on its own, which is only slower.
+  if (!batchOpen_) Log::Warning(std::string("Cannot group preference writes: ") + (error ? error : "unknown error"));
+  sqlite3_free(error);
+}
+
+bool SqlitePreferencesStore::EndBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return true;
+  batchOpen_ = false;
+  char* error = nullptr;
+  const int result = sqlite3_exec(connection_.get(), "COMMIT", nullptr, nullptr, &error);
+  if (result == SQLITE_OK) return true;
+  Log::Error(std::string("Cannot store the grouped preferences: ") + (error ? error : "unknown error"));
+  sqlite3_free(error);
+  sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  // The grouped writes are gone again: readers that kept what they parsed must read anew.
+  lastFailure_ = FailureOf(result);
+  ++writeCount_;
+  return false;
+}
+
 std::string SqlitePreferencesStore::CheckIntegrity() const {
   SqliteStatement check(connection_.get(), "PRAGMA integrity_check");
   std::string report;

@@ -14,7 +14,8 @@ namespace Platform {
 // The durable preferences: prefs.sqlite3 in the data folder, table
 // prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value) with kind 'string', 'int' or 'float'.
 // Every write is its own committed, fully synced transaction, so a write that returned survives
-// a crash, a kill or a power cut; Flush therefore has nothing left to do. The folder stays
+// a crash, a kill or a power cut; Flush therefore has nothing left to do. Inside a batch the
+// writes share one transaction, committed and synced when the outermost batch ends. The folder stays
 // locked while the store is open. Use it from one thread.
 class SqlitePreferencesStore final : public PreferencesStore {
  public:
@@ -38,6 +39,8 @@ class SqlitePreferencesStore final : public PreferencesStore {
   bool Flush() override;
   WriteFailure LastWriteFailure() const override { return lastFailure_; }
   std::uint64_t WriteCount() const override { return writeCount_; }
+  void BeginBatch() override;
+  bool EndBatch() override;
 
   // SQLite's full integrity check: "ok", or the problems it found.
   std::string CheckIntegrity() const;
@@ -58,6 +61,8 @@ class SqlitePreferencesStore final : public PreferencesStore {
   SqliteStatement delete_;
   WriteFailure lastFailure_ = WriteFailure::None;
   std::uint64_t writeCount_ = 0;
+  int batchDepth_ = 0;
+  bool batchOpen_ = false;  // a transaction was begun for the current batch
 };
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -95,6 +96,43 @@ TEST(SqlitePreferencesStore, ReopeningKeepsEveryValueAndKind) {
   EXPECT_FALSE(store->Has("deleted"));
   EXPECT_EQ(store->CheckIntegrity(), "ok");
   EXPECT_TRUE(FilesAside(folder.Path()).empty());
+}
+
+// What another reader of the file sees: only committed writes.
+std::string CommittedValue(const std::filesystem::path& folder, const std::string& key) {
+  sqlite3* reader = nullptr;
+  std::string value = "(absent)";
+  const std::string file = (folder / SqlitePreferencesStore::kFileName).string();
+  if (sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = ?", -1, &select, nullptr);
+    sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(select) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    sqlite3_finalize(select);
+  }
+  sqlite3_close(reader);
+  return value;
+}
+
+TEST(SqlitePreferencesStore, ABatchCommitsItsWritesTogetherWhenTheOutermostBatchEnds) {
+  TestSupport::TemporaryFolder folder;
+  auto store = SqlitePreferencesStore::Open(folder.Path());
+  store->SetString("before", "alone");
+  EXPECT_EQ(CommittedValue(folder.Path(), "before"), "alone") << "outside a batch each write commits";
+  store->BeginBatch();
+  store->SetString("device_id", "abc");
+  store->BeginBatch();
+  store->SetInt("app_openings", 4);
+  EXPECT_TRUE(store->Flush());
+  EXPECT_TRUE(store->EndBatch());
+  EXPECT_EQ(store->GetString("device_id", ""), "abc") << "the store reads its own batch";
+  EXPECT_EQ(CommittedValue(folder.Path(), "device_id"), "(absent)");
+  EXPECT_EQ(CommittedValue(folder.Path(), "app_openings"), "(absent)") << "an inner batch does not commit";
+  EXPECT_TRUE(store->EndBatch());
+  EXPECT_EQ(CommittedValue(folder.Path(), "device_id"), "abc");
+  EXPECT_EQ(CommittedValue(folder.Path(), "app_openings"), "4");
+  store->SetString("after", "alone again");
+  EXPECT_EQ(CommittedValue(folder.Path(), "after"), "alone again");
 }
 
 TEST(SqlitePreferencesStore, TheTableHasTheDocumentedShape) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/Redraw.h"
 
 namespace Application::Core::View::Widgets::Counter {
 namespace {
@@ -55,6 +56,9 @@ void WidgetCounterItemView::SetValue(std::int32_t value, bool changed) {
 }
 
 void WidgetCounterItemView::ShowValue() {
+  // The number only ever changes inside its own box (it shrinks to fit rather than overflow),
+  // so each tick redraws that box alone instead of the whole screen.
+  Engine::Redraw::Confined confined(valueText->GetNode());
   const std::string digits = std::to_string(value_);
   valueText->SetText(digits);
   if (digits.size() == shownDigits_) return;

@@ -1,9 +1,14 @@
 #include "platform/engine/app/Launcher.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "Version.h"
+#include "core/reactivex/MainThread.h"
 #include "core/time/DateTime.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/clock/VirtualClock.h"
@@ -63,13 +68,55 @@ int RunScript(const LaunchOptions& options, Stage& stage, FrameLoop& loop) {
   return 0;
 }
 
+// Opening the sound card takes a tenth of a second or more (longer still when there is none and
+// SDL gives up), so in a window it starts only once the first frame is on screen, on its own
+// thread, and the device is installed at the start of a later frame. Until then the app is
+// silent; nothing plays sound before home, which comes two seconds later.
+class AudioOpener {
+ public:
+  void Start() {
+    if (thread_.joinable()) return;
+    thread_ = std::thread([] {
+      std::shared_ptr<AudioDevice> device = OpenAudioDevice(false);
+      Morvane::Reactivex::MainThread::Post([device] { AudioDevice::Use(device); });
+    });
+  }
+  ~AudioOpener() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+
+// For start-up benchmarks: with TIDEWELL_REPORT_FIRST_FRAME=SCENE the first frame of that scene
+// on screen is reported on standard output as "first-frame SCENE UNIX_NANOSECONDS".
+void ReportFirstFrameOf(FrameLoop& loop, Stage& stage, std::function<void()> alsoOnPresent) {
+  const char* wanted = std::getenv("TIDEWELL_REPORT_FIRST_FRAME");
+  std::string scene = wanted ? wanted : "";
+  auto reported = std::make_shared<bool>(scene.empty());
+  loop.OnPresented([&stage, scene, reported, alsoOnPresent = std::move(alsoOnPresent)] {
+    if (alsoOnPresent) alsoOnPresent();
+    if (*reported || stage.CurrentScene() != scene) return;
+    *reported = true;
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("first-frame %s %lld\n", scene.c_str(),
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+  });
+}
+
 int RunWith(Backend& backend, const LaunchOptions& options, const std::string& scene) {
+  AudioOpener audio;
   Stage stage;
   FrameLoop loop(backend, stage);
   if (!SceneRegistry::Has(scene)) {
     Fail("no scene named \"" + scene + "\" (known: " + KnownScenes() + ")");
     return 2;
   }
+  std::function<void()> afterFirstFrame;
+  if (!options.headless) afterFirstFrame = [&audio] { audio.Start(); };
+  ReportFirstFrameOf(loop, stage, afterFirstFrame);
   stage.LoadScene(scene);
   loop.RunFrame();
   if (options.script) return RunScript(options, stage, loop);
@@ -96,8 +143,8 @@ int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
          "  or under a virtual display: xvfb-run -a tidewell");
     return 2;
   }
-  // Without a sound card the window runs silently.
-  AudioDevice::Use(OpenAudioDevice(false));
+  // The sound card opens after the first frame (see AudioOpener); without one the window runs
+  // silently.
   return RunWith(*window, options, scene);
 }
 

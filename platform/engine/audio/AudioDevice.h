@@ -18,7 +18,7 @@ class AudioPlayer;
 // its own, once or looping, at its own volume. Code above the engine never sees voices; it
 // plays sounds through AudioPlayer objects made here.
 //
-// Two implementations: SdlAudioDevice plays through SDL_mixer; SilentAudioDevice, for headless
+// Two implementations: SdlAudioDevice plays through SDL audio; SilentAudioDevice, for headless
 // runs and machines without a sound card, plays nothing but keeps time and records what it was
 // asked to play. Clip lengths are known on both.
 //

@@ -1,52 +1,64 @@
 #include "platform/engine/audio/SdlAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
 #include <functional>
 
+#include "platform/engine/audio/MixerVoice.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
 #include "core/log/Log.h"
 
 namespace Engine {
 namespace {
 
-constexpr int kFirstChannels = 32;
-constexpr int kMostChannels = 128;
-constexpr int kOutputRate = 44100;
+constexpr int kFirstVoices = 32;
+constexpr int kMostVoices = 128;
 // At most 512 frames (about 12 ms) between a tap and its sound reaching the speaker.
-constexpr int kBufferFrames = 512;
+constexpr Uint16 kBufferFrames = 512;
 
 int MixerVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME));
 }
-
-// A decoded clip; the chunk is freed while the mixer is still open.
-class SdlAudioClip : public AudioClip {
- public:
-  SdlAudioClip(std::string name, const ClipFormat& format, Mix_Chunk* chunk,
-               std::shared_ptr<SdlAudioDevice::Session> session)
-      : AudioClip(std::move(name), format), chunk_(chunk), session_(std::move(session)) {}
-  ~SdlAudioClip() override { Mix_FreeChunk(chunk_); }
-  Mix_Chunk* Chunk() const { return chunk_; }
-
- private:
-  Mix_Chunk* chunk_;
-  std::shared_ptr<SdlAudioDevice::Session> session_;
-};
 
 }  // namespace
 
 class SdlAudioDevice::Session {
  public:
+  std::vector<std::unique_ptr<MixerVoice>> voices;
+  SDL_AudioDeviceID output = 0;
+
   ~Session() {
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (output != 0) SDL_CloseAudioDevice(output);
+    voices.clear();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+
+  void AddVoices(size_t count) {
+    for (size_t i = 0; i < count; ++i) voices.push_back(std::make_unique<MixerVoice>());
+  }
+
+  static void Mix(void* self, Uint8* stream, int length) {
+    std::memset(stream, 0, static_cast<size_t>(length));
+    const int frames = length / (kOutputChannels * static_cast<int>(sizeof(int16_t)));
+    for (auto& voice : static_cast<Session*>(self)->voices) voice->MixInto(reinterpret_cast<int16_t*>(stream), frames);
+  }
+
+  // Holds the audio thread off while the main thread changes voices.
+  class Lock {
+   public:
+    explicit Lock(SDL_AudioDeviceID output) : output_(output) { SDL_LockAudioDevice(output_); }
+    ~Lock() { SDL_UnlockAudioDevice(output_); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+   private:
+    SDL_AudioDeviceID output_;
+  };
 };
 
 std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
@@ -55,96 +67,110 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
                            "); running silently");
     return nullptr;
   }
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-    Platform::Log::Warning(std::string("audio: no Ogg Vorbis decoder (") + Mix_GetError() + ")");
+  auto session = std::make_shared<Session>();
+  session->AddVoices(kFirstVoices);
+  SDL_AudioSpec wanted{};
+  wanted.freq = kOutputRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = kOutputChannels;
+  wanted.samples = kBufferFrames;
+  wanted.callback = &Session::Mix;
+  wanted.userdata = session.get();
+  SDL_AudioSpec obtained;
+  // SDL converts to whatever the card wants, so the mixer always sees its own format.
+  session->output = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (session->output == 0) {
+    Platform::Log::Warning(std::string("audio: no sound card (") + SDL_GetError() + "); running silently");
+    return nullptr;  // the session's end quits the audio subsystem
   }
-  if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-    Platform::Log::Warning(std::string("audio: no sound card (") + Mix_GetError() +
-                           "); running silently");
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
-  Mix_AllocateChannels(kFirstChannels);
-  return std::shared_ptr<SdlAudioDevice>(new SdlAudioDevice(std::make_shared<Session>()));
+  SDL_PauseAudioDevice(session->output, 0);
+  return std::shared_ptr<SdlAudioDevice>(new SdlAudioDevice(std::move(session)));
 }
 
 SdlAudioDevice::SdlAudioDevice(std::shared_ptr<Session> session)
-    : session_(std::move(session)), generations_(kFirstChannels, 0) {}
+    : session_(std::move(session)), generations_(session_->voices.size(), 0) {}
 
-SdlAudioDevice::~SdlAudioDevice() { Mix_HaltChannel(-1); }
-
-ClipPtr SdlAudioDevice::Decode(std::span<const std::byte> bytes, std::string name,
-                               const ClipFormat& format) {
-  // SDL reads memory through an int length; a larger file is not a sound this app has.
-  if (bytes.size() > static_cast<size_t>(INT_MAX)) {
-    Platform::Log::Warning("audio: " + name + " is too large to play; it plays as silence");
-    return std::make_shared<AudioClip>(std::move(name), std::nullopt);
-  }
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
-  if (!chunk) {
-    Platform::Log::Warning("audio: cannot decode " + name + " (" + Mix_GetError() +
-                           "); it plays as silence");
-    return std::make_shared<AudioClip>(std::move(name), std::nullopt);
-  }
-  return std::make_shared<SdlAudioClip>(std::move(name), format, chunk, session_);
+SdlAudioDevice::~SdlAudioDevice() {
+  Session::Lock lock(session_->output);
+  for (auto& voice : session_->voices) voice->Stop();
 }
 
-int SdlAudioDevice::FreeChannel() {
-  const int count = static_cast<int>(generations_.size());
-  for (int channel = 0; channel < count; ++channel) {
-    if (!Mix_Playing(channel)) return channel;
+ClipPtr SdlAudioDevice::Decode(std::span<const std::byte> bytes, std::string name, const ClipFormat& format) {
+  std::string error;
+  std::shared_ptr<const ClipSound> sound = format.encoding == ClipFormat::Encoding::OggVorbis
+                                               ? KeepVorbis(bytes, error)
+                                               : DecodeWav(bytes, error);
+  if (!sound) {
+    Platform::Log::Warning("audio: cannot decode " + name + " (" + error + "); it plays as silence");
+    return std::make_shared<AudioClip>(std::move(name), std::nullopt);
   }
-  if (count >= kMostChannels) return -1;
-  Mix_AllocateChannels(count * 2);
-  generations_.resize(static_cast<size_t>(count) * 2, 0);
-  return count;
+  return std::make_shared<MixerClip>(std::move(name), format, std::move(sound));
 }
 
 AudioDevice::VoiceId SdlAudioDevice::StartVoice(const AudioClip& clip, float volume, bool loop) {
-  const auto* playable = dynamic_cast<const SdlAudioClip*>(&clip);
+  const auto* playable = dynamic_cast<const MixerClip*>(&clip);
   if (!playable || clip.IsEmpty()) return 0;
-  const int channel = FreeChannel();
-  if (channel < 0) return 0;
-  // The volume is set before the channel starts so the first samples are not too loud.
-  Mix_Volume(channel, MixerVolume(volume));
-  if (Mix_PlayChannel(channel, playable->Chunk(), loop ? -1 : 0) < 0) return 0;
-  const uint32_t generation = ++generations_[static_cast<size_t>(channel)];
-  return static_cast<VoiceId>(generation) << 16 | static_cast<VoiceId>(channel);
+  Session::Lock lock(session_->output);
+  auto& voices = session_->voices;
+  auto free = std::find_if(voices.begin(), voices.end(), [](const auto& voice) { return !voice->active; });
+  size_t slot = static_cast<size_t>(free - voices.begin());
+  if (free == voices.end()) {
+    if (voices.size() >= kMostVoices) return 0;
+    slot = voices.size();
+    session_->AddVoices(voices.size());
+    generations_.resize(voices.size(), 0);
+  }
+  // The volume is set before the voice starts so the first samples are not too loud.
+  if (!voices[slot]->Start(playable->Sound(), MixerVolume(volume), loop)) return 0;
+  const uint32_t generation = ++generations_[slot];
+  return static_cast<VoiceId>(generation) << 16 | static_cast<VoiceId>(slot);
 }
 
-int SdlAudioDevice::ChannelOf(VoiceId voice) const {
-  const auto channel = static_cast<size_t>(voice & 0xFFFF);
-  if (voice == 0 || channel >= generations_.size()) return -1;
-  if (generations_[channel] != static_cast<uint32_t>(voice >> 16)) return -1;
-  return static_cast<int>(channel);
+int SdlAudioDevice::SlotOf(VoiceId voice) const {
+  const auto slot = static_cast<size_t>(voice & 0xFFFF);
+  if (voice == 0 || slot >= generations_.size()) return -1;
+  if (generations_[slot] != static_cast<uint32_t>(voice >> 16)) return -1;
+  return static_cast<int>(slot);
 }
 
 void SdlAudioDevice::SetVoiceVolume(VoiceId voice, float volume) {
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+  if (const int slot = SlotOf(voice); slot >= 0) {
+    Session::Lock lock(session_->output);
+    session_->voices[static_cast<size_t>(slot)]->volume = MixerVolume(volume);
+  }
 }
 
 void SdlAudioDevice::PauseVoice(VoiceId voice) {
-  if (const int channel = ChannelOf(voice); channel >= 0 && Mix_Playing(channel))
-    Mix_Pause(channel);
+  if (const int slot = SlotOf(voice); slot >= 0) {
+    Session::Lock lock(session_->output);
+    MixerVoice& playing = *session_->voices[static_cast<size_t>(slot)];
+    if (playing.active) playing.paused = true;
+  }
 }
 
 void SdlAudioDevice::ResumeVoice(VoiceId voice) {
-  if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+  if (const int slot = SlotOf(voice); slot >= 0) {
+    Session::Lock lock(session_->output);
+    session_->voices[static_cast<size_t>(slot)]->paused = false;
+  }
 }
 
 void SdlAudioDevice::StopVoice(VoiceId voice) {
-  const int channel = ChannelOf(voice);
-  if (channel < 0) return;
-  Mix_HaltChannel(channel);
-  // The channel may go to another voice now; this id must not reach it.
-  ++generations_[static_cast<size_t>(channel)];
+  const int slot = SlotOf(voice);
+  if (slot < 0) return;
+  {
+    Session::Lock lock(session_->output);
+    session_->voices[static_cast<size_t>(slot)]->Stop();
+  }
+  // The slot may go to another voice now; this id must not reach it.
+  ++generations_[static_cast<size_t>(slot)];
 }
 
 bool SdlAudioDevice::IsVoiceActive(VoiceId voice) const {
-  const int channel = ChannelOf(voice);
-  return channel >= 0 && Mix_Playing(channel);
+  const int slot = SlotOf(voice);
+  if (slot < 0) return false;
+  Session::Lock lock(session_->output);
+  return session_->voices[static_cast<size_t>(slot)]->active;
 }
 
 std::shared_ptr<AudioDevice> OpenAudioDevice(bool headless, std::function<double()> now) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,38 @@ std::optional<Key> KeyOf(SDL_Keycode code, Uint16 mod) {
   }
 }
 
+// Whether a graphics device that can run a GPU renderer is present. On Linux that is a DRM render
+// node; without one, SDL's GL renderer would run on Mesa's software rasteriser.
+bool HasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+// GL drivers that rasterise on the CPU; with one of these the window surface is the cheaper path.
+bool IsSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+  if ((info.flags & SDL_RENDERER_ACCELERATED) == 0) return true;
+  std::string name = info.name ? info.name : "";
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  std::string gl = text ? reinterpret_cast<const char*>(text) : "";
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"}) {
+    if (gl.find(soft) != std::string::npos) return true;
+  }
+  return gl.empty();
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::string& title, std::string& error) {
@@ -94,10 +127,21 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
     return nullptr;
   }
   SDL_SetWindowMinimumSize(backend->window_, 180, 320);
-  backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, 0);
+  if (HasGraphicsDevice()) {
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (backend->renderer_ && IsSoftwareGl(backend->renderer_)) {
+      SDL_DestroyRenderer(backend->renderer_);
+      backend->renderer_ = nullptr;
+    }
+  }
   if (!backend->renderer_) {
-    error = SDL_GetError();
-    return nullptr;
+    // On X11 the window's own framebuffer is shared memory; without this SDL may put a hidden GL
+    // renderer behind the surface. Other drivers choose their own way to back it.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(backend->window_)) {
+      error = SDL_GetError();
+      return nullptr;
+    }
   }
   SDL_StartTextInput();
   Clipboard::Install(std::make_shared<SdlClipboard>());
@@ -116,7 +160,12 @@ SdlBackend::~SdlBackend() {
 
 PixelSize SdlBackend::FramePixels() const {
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+  } else if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+    width = surface->w;
+    height = surface->h;
+  }
   return {width, height};
 }
 
@@ -216,6 +265,42 @@ void SdlBackend::Handle(const SDL_Event& event, Stage& stage, bool& quit) {
 }
 
 void SdlBackend::Present(const Renderer& renderer) {
+  if (renderer_) {
+    PresentToTexture(renderer);
+  } else {
+    PresentToSurface(renderer);
+  }
+}
+
+void SdlBackend::PresentToSurface(const Renderer& renderer) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  const uint8_t* pixels = renderer.Pixels();
+  if (!surface || !pixels) return;
+  PixelSize size = renderer.Size();
+  // A frame drawn for a size the window has just left is shown as far as it fits; the next
+  // frame is drawn for the new size.
+  int right = std::min(size.width, surface->w), bottom = std::min(size.height, surface->h);
+  rects_.clear();
+  for (const PixelRect& area : renderer.Damage()) {
+    int x = std::max(0, area.x), y = std::max(0, area.y);
+    int width = std::min(area.x + area.width, right) - x, height = std::min(area.y + area.height, bottom) - y;
+    if (width > 0 && height > 0) rects_.push_back(SDL_Rect{x, y, width, height});
+  }
+  if (rects_.empty()) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  auto* target = static_cast<uint8_t*>(surface->pixels);
+  for (const SDL_Rect& r : rects_) {
+    // cairo's RGB24 is 32-bit xRGB in native order, which is SDL's RGB888.
+    const uint8_t* from = pixels + r.y * renderer.Stride() + r.x * 4;
+    uint8_t* to = target + r.y * surface->pitch + r.x * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, from, renderer.Stride(), surface->format->format, to,
+                      surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+}
+
+void SdlBackend::PresentToTexture(const Renderer& renderer) {
   PixelSize size = renderer.Size();
   if (!texture_ || size != textureSize_) {
     if (texture_) SDL_DestroyTexture(texture_);
