@@ -95,7 +95,7 @@ void Tell(const std::string& message) {
 const std::vector<std::string>& ExportData::Keys() {
   static const std::vector<std::string> keys = {
       "daily_tracks", "custom_tags", "own_learnings", "contacts",      "card",     "pledge_reason",
-      "user",         "app_info",    "language",      "notifications", "passcode_email"};
+      "user",         "app_info",    "language",      "notifications", "passcode_email", "urge_checks"};
   return keys;
 }
 
