@@ -2,6 +2,14 @@
 
 #include "app/infra/Context.h"
 #include "app/infra/providers/ServiceProvider.h"
+#include "app/screens/activities/bubbles/BubblesScene.h"
+#include "app/screens/activities/fidget/FidgetScene.h"
+#include "app/screens/activities/focus/FocusScene.h"
+#include "app/screens/activities/kalimba/KalimbaScene.h"
+#include "app/screens/activities/padme/PadmeScene.h"
+#include "app/screens/activities/rain/RainScene.h"
+#include "app/screens/activities/tibetan/TibetanScene.h"
+#include "app/screens/activities/write/WriteScene.h"
 #include "app/screens/home/HomeScene.h"
 #include "app/screens/journal/JournalScene.h"
 #include "app/screens/journal/JournalShareScene.h"
@@ -48,6 +56,14 @@ void Boot::RegisterScenes() {
   View::Screens::Journal::JournalScene::Register();
   View::Screens::Journal::JournalShareScene::Register();
   View::Screens::Statistics::StatisticsScene::Register();
+  View::Screens::Fidget::FidgetScene::Register();
+  View::Screens::Bubbles::BubblesScene::Register();
+  View::Screens::Rain::RainScene::Register();
+  View::Screens::Kalimba::KalimbaScene::Register();
+  View::Screens::Tibetan::TibetanScene::Register();
+  View::Screens::Padme::PadmeScene::Register();
+  View::Screens::Write::WriteScene::Register();
+  View::Screens::Focus::FocusScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);

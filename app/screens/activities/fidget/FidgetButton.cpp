@@ -1,0 +1,12 @@
+#include "app/screens/activities/fidget/FidgetButton.h"
+
+#include "app/screens/activities/fidget/FidgetFeedback.h"
+
+namespace Application::Core::View::Screens::Fidget {
+
+void FidgetButton::OnShow() {
+  if (!button) return;
+  OwnWhileShown(button->OnPress().Subscribe([this] { FidgetFeedback::Play(audio, click, kClickVolume); }));
+}
+
+}  // namespace Application::Core::View::Screens::Fidget

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/engine/Button.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/audio/AudioSource.h"
+
+namespace Application::Core::View::Screens::Fidget {
+
+// A clicky button: every press clicks at full volume.
+class FidgetButton : public Engine::Component {
+ public:
+  static constexpr float kClickVolume = 1.0f;
+
+  Engine::Button* button = nullptr;
+  Engine::ClipPtr click;
+  Engine::AudioSource* audio = nullptr;
+
+ protected:
+  void OnShow() override;
+};
+
+}  // namespace Application::Core::View::Screens::Fidget

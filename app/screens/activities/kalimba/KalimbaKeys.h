@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "app/screens/activities/kalimba/KalimbaNote.h"
+#include "platform/engine/Element.h"
+
+namespace Application::Core::View::Screens::Kalimba {
+
+// The row of keys as one touch surface, so a finger sliding across it enters each key it passes
+// over (the engine sends the moves of a press to the element that took it, never to a
+// neighbour). A key is entered when the finger lands on it or moves onto it from elsewhere.
+class KalimbaKeys : public Engine::Element {
+ public:
+  std::vector<KalimbaNote*> keys;
+
+  bool AcceptsPointer() const override { return true; }
+  bool AcceptsDrag() const override { return true; }
+  void OnPointerDown(const Engine::PointerEvent& event) override;
+  void OnPointerUp(const Engine::PointerEvent& event) override;
+  void OnPointerCancel() override;
+  void OnDragBegin(const Engine::PointerEvent& event) override;
+  void OnDrag(const Engine::PointerEvent& event) override;
+  void OnDragEnd(const Engine::PointerEvent& event) override;
+
+  // The key under a canvas point, or null.
+  KalimbaNote* KeyAt(Engine::Vec2 canvasPoint) const;
+
+ protected:
+  void OnHide() override { current_ = nullptr; }
+
+ private:
+  void MoveTo(Engine::Vec2 canvasPoint);
+
+  KalimbaNote* current_ = nullptr;
+};
+
+}  // namespace Application::Core::View::Screens::Kalimba
