@@ -25,6 +25,14 @@ const Expected kSounds[] = {
     {"kalimba_a4", false, 1, 4},        {"kalimba_c5", false, 1, 4},
     {"singing_bowl", false, 5, 20},     {"rain_loop", true, 10, 40},
     {"ambient_home", true, 20, 40},
+    {"fidget_click", false, 0.05, 0.3},   {"switch_click", false, 0.05, 0.3},
+    {"gear_tick", false, 0.02, 0.15},     {"kalimba_d5", false, 1, 4},
+    {"kalimba_e5", false, 1, 4},          {"kalimba_g5", false, 1, 4},
+    {"rain_drizzle", true, 10, 30},       {"rain_leaves", true, 10, 30},
+    {"rain_window", true, 10, 30},        {"rain_gutter", true, 10, 30},
+    {"rain_heavy", true, 10, 30},         {"rain_rumble", true, 10, 30},
+    {"thunder", false, 3, 10},            {"singing_bowl_loop", true, 10, 40},
+    {"chant_loop", true, 10, 40},
 };
 
 // Nothing in the app may be loud: every sound peaks well below full scale.
@@ -65,6 +73,26 @@ TEST(GeneratedSounds, AreSoftWavFilesOfTheExpectedLengthWithoutClicksAtTheirEdge
         EXPECT_LT(std::fabs(channel.back()), 0.01f);
       }
     }
+  }
+}
+
+// The chant's opening rises out of silence and ends on the very sample its loop starts with,
+// since the loop follows it directly: the handover must be as smooth as the loop's own steps.
+TEST(GeneratedSounds, TheChantIntroStartsInSilenceAndRunsIntoTheLoopWithoutAStep) {
+  const auto intro = AudioTests::GeneratedSound("chant_intro.wav");
+  const auto loop = AudioTests::GeneratedSound("chant_loop.wav");
+  ASSERT_TRUE(intro && loop);
+  const auto introChannels = AudioTests::ReadPcm16(AudioTests::ReadBytes(*intro));
+  const auto loopChannels = AudioTests::ReadPcm16(AudioTests::ReadBytes(*loop));
+  ASSERT_EQ(introChannels.size(), loopChannels.size());
+  for (size_t c = 0; c < introChannels.size(); ++c) {
+    const auto& head = introChannels[c];
+    const auto& tail = loopChannels[c];
+    EXPECT_LT(std::fabs(head.front()), 0.01f);
+    float largestStep = 0;
+    for (size_t i = 1; i < tail.size(); ++i) largestStep = std::max(largestStep, std::fabs(tail[i] - tail[i - 1]));
+    EXPECT_LE(std::fabs(head.back() - tail.front()), largestStep);
+    EXPECT_LT(Dbfs(*std::max_element(head.begin(), head.end())), kPeakLimitDbfs);
   }
 }
 

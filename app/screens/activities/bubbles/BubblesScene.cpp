@@ -16,9 +16,9 @@ namespace {
 
 namespace Theme = Engine::Theme;
 
-constexpr float kBubbleSize = 196;
-constexpr float kPitch = 214;
-constexpr float kRowPitch = 196;
+constexpr float kBubbleSize = 180;
+constexpr float kPitch = 200;
+constexpr float kRowPitch = 184;
 constexpr float kSheetPadding = 40;
 
 Engine::Node& AddPicture(Engine::Node& bubble, const std::string& name, const char* picture) {

@@ -26,7 +26,7 @@ constexpr std::array<const char*, 9> kNotes{"kalimba_c4", "kalimba_d4", "kalimba
 // Each key's touch area is a full ninth of the width, so even nine keys keep the smallest
 // touch target; the tine drawn inside it is narrower.
 constexpr float kKeyWidth = 120;
-constexpr float kTineWidth = 84;
+constexpr float kTineWidth = 72;
 constexpr float kLongestKey = 860;
 constexpr float kShortestKey = 540;
 constexpr float kKeysTop = 420;
@@ -66,7 +66,8 @@ void KalimbaScene::Build(Engine::Node& root) {
   body.SetAnchors({0, 0}, {1, 0});
   body.SetPivot({0.5f, 0});
   body.SetPosition({0, kKeysTop - 140});
-  body.SetSize({-2 * Theme::Space::ScreenMargin, kBodyHeight});
+  // Nearly full width: nine keys of the smallest touch target fill the screen's width.
+  body.SetSize({-2 * Theme::Space::XS, kBodyHeight});
   auto& picture = body.AddComponent<Engine::Image>("pictures/kalimba_body.svg");
   picture.SetPreserveAspect(false);
 

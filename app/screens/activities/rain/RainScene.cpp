@@ -7,6 +7,7 @@
 #include "app/screens/activities/rain/RainView.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "libs/sounds/SoundClips.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
@@ -21,7 +22,7 @@ using Morvane::Sounds::SoundClips;
 
 constexpr const char* kLayerSounds[] = {"rain_drizzle", "rain_leaves", "rain_window",
                                         "rain_gutter",  "rain_heavy",  "rain_rumble"};
-constexpr float kCardHeight = 520;
+constexpr float kCardHeight = 2 * (56 + 96) + 24 + 2 * 48;
 constexpr float kLabelHeight = 56;
 constexpr float kSliderHeight = 96;
 constexpr float kRowHeight = kLabelHeight + kSliderHeight + Theme::Space::M;
@@ -81,6 +82,13 @@ void RainScene::Build(Engine::Node& root) {
   frame.view.AddComponent<Activities::MusicPause>();
   auto& rain = frame.view.AddComponent<RainView>();
   rain.rainParticle = &AddRain(frame.stage);
+  Engine::Node& clouds = frame.stage.AddChild("clouds");
+  clouds.SetAnchors({0, 0}, {1, 0});
+  clouds.SetPivot({0.5f, 0});
+  clouds.SetSize({0, 360});
+  auto& sky = clouds.AddComponent<Engine::Image>("pictures/clouds.svg");
+  sky.SetPreserveAspect(false);
+  sky.SetBlocksPointer(false);
   rain.thunderTweener = &AddFlash(frame.stage);
   rain.thunderSource = &frame.view.AddComponent<Engine::AudioSource>();
   rain.thunderClip = SoundClips::Get("thunder");
