@@ -84,7 +84,7 @@ void KalimbaScene::Build(Engine::Node& root) {
   bridge.SetAnchors({0, 0}, {1, 0});
   bridge.SetPivot({0.5f, 0});
   bridge.SetPosition({0, kKeysTop + 120});
-  bridge.SetSize({-2 * Theme::Space::XXXL, 40});
+  bridge.SetSize({-2 * Theme::Space::L, 40});
   auto& bar = bridge.AddComponent<Engine::Panel>(Theme::InkSoft, Theme::Radius::Pill);
   bar.SetBlocksPointer(false);
 }

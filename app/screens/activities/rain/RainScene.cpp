@@ -28,13 +28,12 @@ constexpr float kSliderHeight = 96;
 constexpr float kRowHeight = kLabelHeight + kSliderHeight + Theme::Space::M;
 
 Engine::ParticleEmitter& AddRain(Engine::Node& stage) {
+  // Born along the top edge, the drops fall through the whole node and are gone past its bottom.
   Engine::Node& rain = stage.AddChild("rainParticle");
-  rain.SetAnchors({0, 0}, {1, 0});
-  rain.SetPivot({0.5f, 0});
-  rain.SetSize({0, 10});
+  rain.Stretch();
   auto& emitter = rain.AddComponent<Engine::ParticleEmitter>(0.0f);
   Engine::ParticleEmitter::Look look;
-  look.color = Engine::WithAlpha(Theme::Tide, 0.35f);
+  look.color = Engine::WithAlpha(Theme::Tide, 0.45f);
   look.width = 4;
   look.streak = 60;
   emitter.SetLook(look);
