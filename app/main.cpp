@@ -26,7 +26,9 @@ std::string Usage() {
          "  --save-phrases FILE  rewrite a phrase table in its canonical form, then exit\n"
          "\nScript commands (one a line, # starts a comment): tap NODE, drag NODE DX DY [SECONDS],\n"
          "type TEXT, key back|enter|tab, wait SECONDS, shot NAME, expect-scene NAME,\n"
-         "expect-text NODE TEXT, expect-contains NODE TEXT, expect-visible NODE, expect-hidden NODE.\n";
+         "expect-text NODE TEXT, expect-contains NODE TEXT, expect-visible NODE, expect-hidden NODE,\n"
+         "dump [NODE] (prints the node tree below NODE, or the scene name, the scene and the overlay:\n"
+         "one node a line, indented by depth, with \"hidden\" and a label's text in double quotes).\n";
 }
 
 }  // namespace

@@ -2,6 +2,13 @@
 
 #include "app/infra/Context.h"
 #include "app/infra/providers/ServiceProvider.h"
+#include "app/screens/activities/ActivitiesScene.h"
+#include "app/screens/activities/breath/BreathScene.h"
+#include "app/screens/activities/draw/DrawScene.h"
+#include "app/screens/activities/memory/MemoryScene.h"
+#include "app/screens/activities/mimic/MimicScene.h"
+#include "app/screens/activities/puzzle/PuzzleScene.h"
+#include "app/screens/activities/common/ActivityPlaceholders.h"
 #include "app/screens/activities/bubbles/BubblesScene.h"
 #include "app/screens/activities/fidget/FidgetScene.h"
 #include "app/screens/activities/focus/FocusScene.h"
@@ -56,6 +63,12 @@ void Boot::RegisterScenes() {
   View::Screens::Journal::JournalScene::Register();
   View::Screens::Journal::JournalShareScene::Register();
   View::Screens::Statistics::StatisticsScene::Register();
+  View::Screens::Activities::ActivitiesScene::Register();
+  View::Screens::Activities::Breath::BreathScene::Register();
+  View::Screens::Activities::Memory::MemoryScene::Register();
+  View::Screens::Activities::Mimic::MimicScene::Register();
+  View::Screens::Activities::Puzzle::PuzzleScene::Register();
+  View::Screens::Activities::Draw::DrawScene::Register();
   View::Screens::Fidget::FidgetScene::Register();
   View::Screens::Bubbles::BubblesScene::Register();
   View::Screens::Rain::RainScene::Register();
@@ -64,6 +77,8 @@ void Boot::RegisterScenes() {
   View::Screens::Padme::PadmeScene::Register();
   View::Screens::Write::WriteScene::Register();
   View::Screens::Focus::FocusScene::Register();
+  // Activity screens that are not built yet stand in the shared activity frame.
+  View::Screens::Activities::ActivityPlaceholders::RegisterMissing();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);

@@ -7,8 +7,9 @@
 
 namespace Morvane::Utils {
 
-// List helpers. Every shuffle in the process draws from one generator, seeded differently on
-// each run; Seed() makes a test repeatable. Main thread only.
+// List helpers. Every shuffle draws from the run's one generator (RandomGenerator::Run(), shared
+// with RandomUtils), seeded differently on each run; Seed() makes a test repeatable. Main thread
+// only.
 class ListUtils {
  public:
   // Fisher-Yates in place: while n > 1, draw k from 0 to n - 1, decrease n and swap k and n.

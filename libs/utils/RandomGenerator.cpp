@@ -19,6 +19,11 @@ uint64_t FreshSeed() {
 
 RandomGenerator::RandomGenerator() : engine_(FreshSeed()) {}
 
+RandomGenerator& RandomGenerator::Run() {
+  static auto* generator = new RandomGenerator();
+  return *generator;
+}
+
 uint64_t RandomGenerator::Below(uint64_t bound) {
   if (bound == 0) throw std::invalid_argument("random bound must be above 0");
   // Rejecting the top partial block keeps every value equally likely.

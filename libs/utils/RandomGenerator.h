@@ -14,6 +14,10 @@ class RandomGenerator {
   RandomGenerator();
   explicit RandomGenerator(uint64_t seed) : engine_(seed) {}
 
+  // The one generator of the run: every shuffle, pick, angle and colour draws from it, so that
+  // seeding it once (the --seed option) makes a whole run repeatable. Main thread only.
+  static RandomGenerator& Run();
+
   void Seed(uint64_t seed) { engine_.seed(seed); }
   // Uniform in 0 .. bound - 1; bound must be above 0.
   uint64_t Below(uint64_t bound);

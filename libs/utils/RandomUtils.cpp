@@ -6,10 +6,7 @@ namespace Morvane::Utils {
 
 namespace {
 
-RandomGenerator& Generator() {
-  static RandomGenerator generator;
-  return generator;
-}
+RandomGenerator& Generator() { return RandomGenerator::Run(); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@ inline constexpr Color InkFaint = Hex(0xA0A4B8);
 inline constexpr Color Tide = Hex(0x4561FF);
 inline constexpr Color TideLight = Hex(0xE6EBFF);
 inline constexpr Color Sea = Hex(0x1FA89A);
+inline constexpr Color SeaDeep = Hex(0x147A70);  // Sea surfaces that carry white text
 inline constexpr Color Done = Hex(0x2E9900);
 inline constexpr Color ToDo = Hex(0xFF6666);
 inline constexpr Color HarmedDay = Hex(0xFF5E5E);

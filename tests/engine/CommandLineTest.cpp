@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
   auto [o, error] = CommandLine::Parse({"--data-dir", "/tmp/d", "--headless", "--script", "s.txt", "--shots=out",
                                         "--size", "540x960", "--now", "2026-03-15T10:30:00", "--tz",
-                                        "Europe/Madrid", "--scene", "Gallery"});
+                                        "Europe/Madrid", "--scene", "Gallery", "--seed", "18446744073709551615"});
   ASSERT_EQ(error, "");
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_TRUE(o.headless);
@@ -18,6 +18,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.now, "2026-03-15T10:30:00");
   EXPECT_EQ(o.timeZone, "Europe/Madrid");
   EXPECT_EQ(o.scene, "Gallery");
+  EXPECT_EQ(o.seed, UINT64_MAX);
 }
 
 TEST(CommandLine, DefaultsToTheDesktopWindow) {
@@ -25,6 +26,7 @@ TEST(CommandLine, DefaultsToTheDesktopWindow) {
   EXPECT_EQ(error, "");
   EXPECT_FALSE(o.headless);
   EXPECT_EQ(o.size, (PixelSize{450, 800}));
+  EXPECT_FALSE(o.seed) << "without --seed every run draws differently";
 }
 
 TEST(CommandLine, RejectsBadValuesWithAReason) {
@@ -36,6 +38,9 @@ TEST(CommandLine, RejectsBadValuesWithAReason) {
       {{"--headless", "--now", "2026-03-15"}, "--now expects YYYY-MM-DDTHH:MM:SS, like 2026-03-15T10:30:00"},
       {{"--now", "2026-03-15T10:30:00"}, "--now sets the virtual clock and needs --headless"},
       {{"--tz", "Mars/Olympus"}, "--tz: unknown time zone \"Mars/Olympus\""},
+      {{"--seed", "-1"}, "--seed expects a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "12abc"}, "--seed expects a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"}, "--seed expects a whole number from 0 to 18446744073709551615"},
       {{"--script"}, "--script needs a value"},
       {{"--fast"}, "unknown option \"--fast\" (see --help)"},
   };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "platform/engine/Button.h"
@@ -64,6 +65,25 @@ TEST_F(Scripts, ARunOfCommandsCommentsAndBlankLinesSucceeds) {
   EXPECT_TRUE(std::filesystem::exists(shots.Path() / "counted.png"));
 }
 
+TEST_F(Scripts, DumpPrintsTheTreeIndentedWithHiddenNodesAndLabelTexts) {
+  std::ostringstream out;
+  runner.SetOutput(out);
+  ASSERT_FALSE(Run("tap addButton\ndump\n"));
+  EXPECT_EQ(out.str(),
+            "scene CountScene\n"
+            "CountScene\n"
+            "  count \"1 taps\"\n"
+            "  panel\n"
+            "    addButton\n"
+            "  gone hidden\n"
+            "  window\n"
+            "    below\n");
+
+  out.str("");
+  ASSERT_FALSE(Run("dump panel\ndump gone\n"));
+  EXPECT_EQ(out.str(), "panel\n  addButton\ngone hidden\n");
+}
+
 struct FailingLine {
   const char* line;
   const char* message;
@@ -91,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailingLine{"wait soon", "expected SECONDS, found \"soon\""},
                     FailingLine{"drag addButton 10", "expected DX DY numbers"},
                     FailingLine{"shot ../escape", "expected a plain NAME for the shot"},
+                    FailingLine{"dump nothing", "\"nothing\" was not found"},
+                    FailingLine{"dump panel extra", "unexpected \"extra\" after the node"},
                     FailingLine{"jump addButton", "unknown command \"jump\""}));
 
 }  // namespace

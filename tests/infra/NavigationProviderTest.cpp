@@ -115,10 +115,10 @@ TEST_F(NavigationProviderTest, TheSceneObjectReachesTheOpenedScreen) {
 TEST_F(NavigationProviderTest, APlaceholderShowsItsIdAndItsBackButtonGoesBack) {
   NavigationProvider::Home();
   NavigationProvider::Activities();
-  NavigationProvider::Activity("Breath");
-  NavigationProvider::Activity("Draw");
+  NavigationProvider::Share();
+  NavigationProvider::News();
   engine.Frame();
-  EXPECT_EQ(engine.TextOf("PlaceholderView/title"), "activity_Draw");
+  EXPECT_EQ(engine.TextOf("PlaceholderView/title"), "news");
   EXPECT_EQ(engine.TextOf("backButton/label"), "Back");
 
   engine.Tap("backButton");

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "libs/utils/CycleList.h"
@@ -104,6 +105,25 @@ TEST(CycleList, NextAndPreviousWrapAround) {
   EXPECT_EQ(list.Next(), "c");
   EXPECT_EQ(list.Next(), "d");
   EXPECT_EQ(list.Next(), "a");
+}
+
+TEST(RandomGenerator, ShufflesAndPicksShareTheRunsOneGenerator) {
+  // Seeding through either helper replays the same mixed sequence of shuffles and picks; with a
+  // generator per helper, one seed would leave the other helper's draws unpredictable.
+  auto run = [](auto seed) {
+    seed();
+    std::vector<int> first = {1, 2, 3, 4, 5, 6, 7, 8};
+    std::vector<int> second = first;
+    ListUtils::Shuffle(first);
+    int pick = RandomUtils::RandomInt(0, 1000000);
+    ListUtils::Shuffle(second);
+    return std::make_tuple(first, pick, second);
+  };
+  auto viaLists = run([] { ListUtils::Seed(42); });
+  auto viaRandom = run([] { RandomUtils::Seed(42); });
+  auto viaRun = run([] { RandomGenerator::Run().Seed(42); });
+  EXPECT_EQ(viaLists, viaRandom);
+  EXPECT_EQ(viaLists, viaRun);
 }
 
 TEST(CycleList, ShuffleKeepsTheElementsAndTheCursor) {

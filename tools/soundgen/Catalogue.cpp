@@ -15,6 +15,15 @@ const std::vector<Recipe>& Catalogue() {
       {"kalimba_a4", [] { return MakeKalimba(440.00); }},
       {"kalimba_c5", [] { return MakeKalimba(523.25); }},
       {"singing_bowl", MakeSingingBowl},
+      // The mimic game's four buttons: C, D, E and G of a major pentatonic set, which sound
+      // well together in any order.
+      {"mimic_0", [] { return MakeMimicTone(523.25); }},
+      {"mimic_1", [] { return MakeMimicTone(587.33); }},
+      {"mimic_2", [] { return MakeMimicTone(659.26); }},
+      {"mimic_3", [] { return MakeMimicTone(783.99); }},
+      {"card_tap", MakeSoftTap},
+      {"pair_found", MakePairFound},
+      {"board_won", MakeBoardWon},
       {"rain_loop", MakeRainLoop, true},
       {"ambient_home", MakeAmbientHome, true},
       {"fidget_click", MakeFidgetClick},

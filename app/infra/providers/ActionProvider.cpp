@@ -1,6 +1,7 @@
 #include "app/infra/providers/ActionProvider.h"
 
 #include "app/infra/providers/Lazy.h"
+#include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/providers/RepositoryProvider.h"
 #include "app/infra/providers/ServiceProvider.h"
 #include "libs/utils/PlatformUtils.h"
@@ -70,6 +71,13 @@ std::shared_ptr<Actions::Feedback::ShareJournal> ActionProvider::ShareJournal() 
 
 std::shared_ptr<Actions::Feedback::ShareCard> ActionProvider::ShareCard() {
   return ShareAction<Actions::Feedback::ShareCard>();
+}
+
+std::shared_ptr<Actions::RandomActivity> ActionProvider::RandomActivity() {
+  return Lazy<Actions::RandomActivity>([] {
+    return std::make_shared<Actions::RandomActivity>(
+        [](std::string_view id) { NavigationProvider::Activity(id); });
+  });
 }
 
 }  // namespace Application::Core::Infra::Providers

@@ -9,6 +9,7 @@
 #include "app/actions/GetMonthTracks.h"
 #include "app/actions/HasPledged.h"
 #include "app/actions/Pledge.h"
+#include "app/actions/RandomActivity.h"
 #include "app/actions/ResetCounter.h"
 #include "app/actions/SaveDailyTrack.h"
 #include "app/actions/SetCounter.h"
@@ -39,6 +40,7 @@ class ActionProvider {
   static std::shared_ptr<Actions::Feedback::ShareContent> ShareContent();
   static std::shared_ptr<Actions::Feedback::ShareJournal> ShareJournal();
   static std::shared_ptr<Actions::Feedback::ShareCard> ShareCard();
+  static std::shared_ptr<Actions::RandomActivity> RandomActivity();
 };
 
 }  // namespace Application::Core::Infra::Providers

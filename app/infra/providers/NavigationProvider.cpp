@@ -23,6 +23,7 @@ void NavigationProvider::Statistics() { NavSet("statistics", "StatisticsScene");
 
 void NavigationProvider::Card() { NavAdd("card", "CardScene"); }
 void NavigationProvider::Call() { NavAdd("call", "CallScene"); }
+void NavigationProvider::Help() { NavAdd("help", "HelpScene"); }
 void NavigationProvider::Contacts() { NavAdd("contacts", "ContactsScene"); }
 void NavigationProvider::Tags() { NavAdd("tags", "TagsScene"); }
 void NavigationProvider::Backup() { NavAdd("backup", "BackupScene"); }

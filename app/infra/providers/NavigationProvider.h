@@ -31,6 +31,8 @@ class NavigationProvider {
   // Screens pushed above the current one.
   static void Card();
   static void Call();
+  // The crisis lines: "help" in "HelpScene".
+  static void Help();
   static void Contacts();
   static void Tags();
   static void Backup();

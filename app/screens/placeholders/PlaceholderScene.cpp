@@ -30,6 +30,7 @@ std::vector<PlaceholderScene::Screen> MakeScreens() {
       {"statistics", "StatisticsScene"},
       {"card", "CardScene"},
       {"call", "CallScene"},
+      {"help", "HelpScene"},
       {"contacts", "ContactsScene"},
       {"tags", "TagsScene"},
       {"backup", "BackupScene"},

@@ -27,6 +27,14 @@ bool IsLocalDateTime(const std::string& text) {
   return std::regex_match(text, pattern);
 }
 
+bool ParseSeed(const std::string& text, std::optional<uint64_t>& seed) {
+  uint64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
+  seed = value;
+  return true;
+}
+
 }  // namespace
 
 CommandLine::Result CommandLine::Parse(int argc, char** argv) {
@@ -45,6 +53,9 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
       {"--shots", [&](const std::string& v) { return o.shots = v, std::string(); }},
       {"--scene", [&](const std::string& v) { return o.scene = v, std::string(); }},
       {"--size", [&](const std::string& v) { return ParseSize(v, o.size) ? "" : "--size expects WxH, like 450x800"; }},
+      {"--seed", [&](const std::string& v) {
+         return ParseSeed(v, o.seed) ? "" : "--seed expects a whole number from 0 to 18446744073709551615";
+       }},
       {"--now", [&](const std::string& v) {
          o.now = v;
          return IsLocalDateTime(v) ? "" : "--now expects YYYY-MM-DDTHH:MM:SS, like 2026-03-15T10:30:00";
@@ -89,6 +100,8 @@ std::string CommandLine::Usage() {
          "  --now DATE-TIME    headless start of the wall clock, YYYY-MM-DDTHH:MM:SS local time\n"
          "  --tz ZONE          the device's time zone, like Europe/Madrid\n"
          "  --scene NAME       open a developer scene, like Gallery\n"
+         "  --seed N           seed every random choice of the run (shuffles, picks), so runs\n"
+         "                     with the same N and script behave the same\n"
          "  --version          print the version\n"
          "  --help             print this text\n";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct LaunchOptions {
   std::optional<std::string> now;  // YYYY-MM-DDTHH:MM:SS, local wall-clock time
   std::optional<std::string> timeZone;
   std::optional<std::string> scene;
+  // Seeds the run's one random generator, so two runs with the same seed pick alike.
+  std::optional<uint64_t> seed;
   bool version = false;
   bool help = false;
 };

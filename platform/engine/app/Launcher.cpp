@@ -5,6 +5,7 @@
 
 #include "Version.h"
 #include "libs/utils/DateTime.h"
+#include "libs/utils/RandomGenerator.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/engine/Capture.h"
@@ -68,6 +69,7 @@ int RunWith(Backend& backend, const LaunchOptions& options, const std::string& s
 
 int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
   std::string scene = options.scene.value_or(startScene);
+  if (options.seed) Morvane::Utils::RandomGenerator::Run().Seed(*options.seed);
   if (options.headless) {
     AudioDevice::Use(OpenAudioDevice(true));
     HeadlessBackend backend(options.size, InstallVirtualClock(options));

@@ -17,6 +17,8 @@ namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 128;
 constexpr int kOutputRate = 44100;
+// At most 512 frames (about 12 ms) between a tap and its sound reaching the speaker.
+constexpr int kBufferFrames = 512;
 
 int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -56,7 +58,7 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
     Platform::Log::Warning(std::string("audio: no Ogg Vorbis decoder (") + Mix_GetError() + ")");
   }
-  if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(kOutputRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     Platform::Log::Warning(std::string("audio: no sound card (") + Mix_GetError() +
                            "); running silently");
     Mix_Quit();

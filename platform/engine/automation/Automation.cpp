@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Stage.h"
@@ -19,6 +20,28 @@ Element* NearestControl(Node* node) {
     }
   }
   return nullptr;
+}
+
+void DumpNode(const Node& node, int depth, bool hiddenAbove, std::ostream& out) {
+  if (node.IsDestroyed()) return;
+  bool hidden = hiddenAbove || !node.ActiveSelf();
+  out << std::string(static_cast<size_t>(depth) * 2, ' ') << node.Name();
+  if (hidden) out << " hidden";
+  for (Element* element : node.Elements()) {
+    if (const std::string* text = element->ShownText()) {
+      out << " \"" << *text << "\"";
+      break;
+    }
+  }
+  out << '\n';
+  for (const auto& child : node.Children()) DumpNode(*child, depth + 1, hidden, out);
+}
+
+bool HiddenAbove(const Node& node) {
+  for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
+    if (!parent->ActiveSelf()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -187,6 +210,23 @@ Automation::Failure Automation::ExpectHidden(std::string_view path) {
   Node* node = stage_.Find(path);
   if (!node || !IsVisible(*node)) return std::nullopt;
   return Quote(path) + " is visible";
+}
+
+Automation::Failure Automation::Dump(std::string_view path, std::ostream& out) const {
+  if (path.empty()) {
+    out << "scene " << stage_.CurrentScene() << '\n';
+    for (Node* root : {&stage_.SceneRoot(), &stage_.OverlayRoot()}) {
+      for (const auto& child : root->Children()) DumpNode(*child, 0, false, out);
+    }
+    return std::nullopt;
+  }
+  // An active node wins, as for the other commands; a hidden one is still worth showing.
+  Node* node = stage_.Find(path);
+  if (!node) node = stage_.SceneRoot().Find(path);
+  if (!node) node = stage_.OverlayRoot().Find(path);
+  if (!node) return Quote(path) + " was not found";
+  DumpNode(*node, 0, HiddenAbove(*node), out);
+  return std::nullopt;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,11 @@ class Automation {
   Failure ExpectContains(std::string_view path, std::string_view text);
   Failure ExpectVisible(std::string_view path);
   Failure ExpectHidden(std::string_view path);
+  // Writes the subtree of the node at `path` (hidden ones too) one node a line, indented two
+  // spaces a level: its name, "hidden" when it or a parent is inactive, and the text a label
+  // on it shows, in double quotes. An empty path writes "scene NAME", then the whole scene and
+  // the overlay.
+  Failure Dump(std::string_view path, std::ostream& out) const;
 
   // The active node at `path`, or why there is none ("no node ...", "... is hidden").
   Node* Resolve(std::string_view path, std::string* why = nullptr) const;

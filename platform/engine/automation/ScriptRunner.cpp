@@ -49,7 +49,7 @@ std::string_view StripComment(std::string_view line) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Automation& automation, std::filesystem::path shotsFolder)
-    : automation_(automation), shots_(std::move(shotsFolder)) {}
+    : automation_(automation), shots_(std::move(shotsFolder)), out_(&std::cout) {}
 
 Automation::Failure ScriptRunner::RunFile(const std::filesystem::path& script) {
   std::ifstream in(script);
@@ -104,6 +104,13 @@ Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::stri
     return automation_.Shot(shots_ / (std::string(args) + ".png"));
   }
   if (command == "expect-scene") return automation_.ExpectScene(args);
+  if (command == "dump") {
+    std::string_view node = NextWord(args);
+    if (!args.empty()) return "unexpected \"" + std::string(args) + "\" after the node";
+    auto failure = automation_.Dump(node, *out_);
+    out_->flush();
+    return failure;
+  }
   return "unknown command \"" + std::string(command) + "\"";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,11 @@ namespace Engine {
 //   tap NODE                     drag NODE DX DY [SECONDS]      type TEXT
 //   key back|enter|tab           wait SECONDS                   shot NAME
 //   expect-scene NAME            expect-text NODE TEXT          expect-contains NODE TEXT
-//   expect-visible NODE          expect-hidden NODE
+//   expect-visible NODE          expect-hidden NODE             dump [NODE]
 //
 // TEXT is the rest of the line; surrounding double quotes are dropped, so "  padded " keeps its
-// spaces. DX and DY are canvas units. `shot NAME` writes NAME.png into the shots folder.
+// spaces. DX and DY are canvas units. `shot NAME` writes NAME.png into the shots folder; `dump`
+// writes a node tree (Automation::Dump) to the output, standard output unless SetOutput says.
 // The first failing command stops the run with one line: "FILE:LINE: COMMAND: what was found".
 class ScriptRunner {
  public:
@@ -27,6 +29,7 @@ class ScriptRunner {
   // One line without its location prefix in the failure.
   Automation::Failure RunLine(std::string_view line);
   int CommandsRun() const { return commands_; }
+  void SetOutput(std::ostream& out) { out_ = &out; }
 
  private:
   Automation::Failure RunCommand(std::string_view command, std::string_view args);
@@ -35,6 +38,7 @@ class ScriptRunner {
   Automation& automation_;
   std::filesystem::path shots_;
   int commands_ = 0;
+  std::ostream* out_;
 };
 
 }  // namespace Engine

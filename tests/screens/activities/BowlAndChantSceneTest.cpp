@@ -6,12 +6,12 @@
 #include "app/screens/activities/padme/PadmeView.h"
 #include "app/screens/activities/tibetan/TibetanView.h"
 #include "platform/engine/Node.h"
-#include "tests/screens/activities/ActivityScreenTest.h"
+#include "tests/screens/activities/AmbientScreenTest.h"
 
 namespace Application::Core::View::Screens::Activities {
 namespace {
 
-class BowlAndChantSceneTest : public ActivityScreenTest {};
+class BowlAndChantSceneTest : public AmbientScreenTest {};
 
 TEST_F(BowlAndChantSceneTest, StrikingTheBowlStartsItsLoopOnceAndShowsTheRings) {
   Open("Tibetan");

@@ -5,12 +5,12 @@
 #include "app/screens/activities/bubbles/BubbleView.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Node.h"
-#include "tests/screens/activities/ActivityScreenTest.h"
+#include "tests/screens/activities/AmbientScreenTest.h"
 
 namespace Application::Core::View::Screens::Activities {
 namespace {
 
-class BubblesSceneTest : public ActivityScreenTest {
+class BubblesSceneTest : public AmbientScreenTest {
  protected:
   Bubbles::BubbleView& Bubble(int index) {
     return *engine_.Get("bubble_" + std::to_string(index)).GetComponent<Bubbles::BubbleView>();

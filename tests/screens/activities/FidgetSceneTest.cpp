@@ -6,12 +6,12 @@
 #include "app/screens/activities/fidget/Spinner.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/widgets/ScrollView.h"
-#include "tests/screens/activities/ActivityScreenTest.h"
+#include "tests/screens/activities/AmbientScreenTest.h"
 
 namespace Application::Core::View::Screens::Activities {
 namespace {
 
-class FidgetSceneTest : public ActivityScreenTest {
+class FidgetSceneTest : public AmbientScreenTest {
  protected:
   std::string ShownToy() {
     for (const char* toy : {"FidgetButton", "FidgetSwitch", "FidgetGear", "FidgetWheel"}) {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/engine/Node.h"
-#include "tests/screens/activities/ActivityScreenTest.h"
+#include "tests/screens/activities/AmbientScreenTest.h"
 
 namespace Application::Core::View::Screens::Activities {
 namespace {
 
-class KalimbaSceneTest : public ActivityScreenTest {};
+class KalimbaSceneTest : public AmbientScreenTest {};
 
 const std::vector<std::string> kScale{"kalimba_c4", "kalimba_d4", "kalimba_e4", "kalimba_g4", "kalimba_a4",
                                       "kalimba_c5", "kalimba_d5", "kalimba_e5", "kalimba_g5"};

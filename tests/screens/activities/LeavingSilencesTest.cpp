@@ -5,12 +5,12 @@
 
 #include "platform/engine/Node.h"
 #include "platform/engine/widgets/Slider.h"
-#include "tests/screens/activities/ActivityScreenTest.h"
+#include "tests/screens/activities/AmbientScreenTest.h"
 
 namespace Application::Core::View::Screens::Activities {
 namespace {
 
-class LeavingSilencesTest : public ActivityScreenTest {};
+class LeavingSilencesTest : public AmbientScreenTest {};
 
 // Every sound an activity can make, still ringing when the screen is left, stops with it.
 TEST_F(LeavingSilencesTest, EverySoundOfAScreenStopsWhenItIsLeft) {

@@ -7,12 +7,12 @@
 #include "platform/engine/Panel.h"
 #include "platform/engine/widgets/ParticleEmitter.h"
 #include "platform/engine/widgets/Slider.h"
-#include "tests/screens/activities/ActivityScreenTest.h"
+#include "tests/screens/activities/AmbientScreenTest.h"
 
 namespace Application::Core::View::Screens::Activities {
 namespace {
 
-class RainSceneTest : public ActivityScreenTest {
+class RainSceneTest : public AmbientScreenTest {
  protected:
   Engine::Slider& Slider(const char* name) { return *engine_.Get(name).GetComponent<Engine::Slider>(); }
   float LayerVolume(int layer) {

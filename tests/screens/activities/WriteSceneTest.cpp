@@ -5,12 +5,12 @@
 #include "app/infra/providers/ActionProvider.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Node.h"
-#include "tests/screens/activities/ActivityScreenTest.h"
+#include "tests/screens/activities/AmbientScreenTest.h"
 
 namespace Application::Core::View::Screens::Activities {
 namespace {
 
-class WriteSceneTest : public ActivityScreenTest {
+class WriteSceneTest : public AmbientScreenTest {
  protected:
   std::string TodaysNotes() {
     return Infra::Providers::ActionProvider::GetDailyTrack()->Execute(Morvane::Utils::DateTime::Now()).GetNotes();

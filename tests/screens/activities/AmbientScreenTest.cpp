@@ -1,4 +1,4 @@
-#include "tests/screens/activities/ActivityScreenTest.h"
+#include "tests/screens/activities/AmbientScreenTest.h"
 
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/activities/bubbles/BubblesScene.h"
@@ -19,7 +19,7 @@ namespace Application::Core::View::Screens::Activities {
 
 using Infra::Providers::NavigationProvider;
 
-void ActivityScreenTest::SetUp() {
+void AmbientScreenTest::SetUp() {
   ClockedScreenTest::SetUp();
   previousDevice_ = Engine::AudioDevice::Use(device_);
   Morvane::Sounds::SoundClips::Clear();
@@ -37,37 +37,37 @@ void ActivityScreenTest::SetUp() {
   Focus::FocusScene::Register();
 }
 
-void ActivityScreenTest::TearDown() {
+void AmbientScreenTest::TearDown() {
   Morvane::Sounds::SoundService::Reset();
   Morvane::Sounds::SoundClips::Clear();
   Engine::AudioDevice::Use(previousDevice_);
   ClockedScreenTest::TearDown();
 }
 
-void ActivityScreenTest::Open(const std::string& activityId, double seconds) {
+void AmbientScreenTest::Open(const std::string& activityId, double seconds) {
   NavigationProvider::Home();
   engine_.Frame();
   NavigationProvider::Activity(activityId);
   engine_.Step(seconds);
 }
 
-void ActivityScreenTest::Leave() {
+void AmbientScreenTest::Leave() {
   NavigationProvider::Home();
   engine_.Step(0.1);
 }
 
-std::string ActivityScreenTest::Scene() const { return Engine::SceneLoader::CurrentScene(); }
+std::string AmbientScreenTest::Scene() const { return Engine::SceneLoader::CurrentScene(); }
 
-void ActivityScreenTest::Down(Engine::Vec2 at) { engine_.GetStage().Input().Push(Engine::InputRouter::PointerDown{0, at}); }
-void ActivityScreenTest::Move(Engine::Vec2 at) { engine_.GetStage().Input().Push(Engine::InputRouter::PointerMove{0, at}); }
-void ActivityScreenTest::Up(Engine::Vec2 at) { engine_.GetStage().Input().Push(Engine::InputRouter::PointerUp{0, at}); }
+void AmbientScreenTest::Down(Engine::Vec2 at) { engine_.GetStage().Input().Push(Engine::InputRouter::PointerDown{0, at}); }
+void AmbientScreenTest::Move(Engine::Vec2 at) { engine_.GetStage().Input().Push(Engine::InputRouter::PointerMove{0, at}); }
+void AmbientScreenTest::Up(Engine::Vec2 at) { engine_.GetStage().Input().Push(Engine::InputRouter::PointerUp{0, at}); }
 
-Engine::Vec2 ActivityScreenTest::CentreOf(const std::string& path) {
+Engine::Vec2 AmbientScreenTest::CentreOf(const std::string& path) {
   const Engine::Rect bounds = engine_.Get(path).CanvasBounds();
   return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
 }
 
-std::vector<std::string> ActivityScreenTest::PlayedSince(size_t since) const {
+std::vector<std::string> AmbientScreenTest::PlayedSince(size_t since) const {
   std::vector<std::string> names;
   const auto& history = device_->History();
   for (size_t i = since; i < history.size(); ++i) {

@@ -1,0 +1,155 @@
+#include "app/screens/activities/UrgeCheckSheet.h"
+
+#include "app/domain/activities/UrgeChecksRepository.h"
+#include "libs/localizations/ui/Localizable.h"
+#include "platform/clock/Clock.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Panel.h"
+#include "platform/engine/Stage.h"
+#include "platform/engine/Theme.h"
+
+namespace Application::Core::View::Screens::Activities {
+
+namespace Theme = Engine::Theme;
+
+namespace {
+
+constexpr float kPadding = Theme::Space::CardPadding;
+constexpr float kInnerWidth = 1080 - 2 * kPadding;
+constexpr float kQuestionHeight = 2 * 46 * 1.25f;
+constexpr float kChoiceHeight = Theme::PrimaryButtonHeight;
+constexpr float kChoiceGap = Theme::Space::M;
+constexpr float kOfferTextHeight = 2 * 40 * 1.4f;
+constexpr float kOfferHeight = Theme::MinTouchTarget;
+constexpr float kSheetHeight = kPadding + kQuestionHeight + Theme::Space::L + 3 * kChoiceHeight + 2 * kChoiceGap +
+                               Theme::Space::XXL + Theme::Space::XL;
+
+Engine::Label& AddText(Engine::Node& parent, const char* name, const char* key, Theme::TextStyle style, Engine::Rect rect,
+                       Engine::Color color = Theme::Ink) {
+  Engine::Node& node = parent.AddChild(name);
+  node.SetRect(rect);
+  auto& label = node.AddComponent<Engine::Label>("", style, color);
+  label.SetAlignment(Engine::TextAlign::Center);
+  label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
+  node.AddComponent<Morvane::Localizations::Localizable>(key);
+  return label;
+}
+
+// A large secondary choice: Surface, a Tide border and Tide text.
+Engine::Button& AddChoice(Engine::Node& parent, const char* name, const char* key, float top) {
+  Engine::Node& node = parent.AddChild(name);
+  node.SetRect({kPadding, top, kInnerWidth, kChoiceHeight});
+  auto& panel = node.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill);
+  panel.SetBorder(Theme::Tide);
+  auto& button = node.AddComponent<Engine::Button>();
+  AddText(node, "label", key, Theme::Label, {0, 0, kInnerWidth, kChoiceHeight}, Theme::Tide);
+  return button;
+}
+
+// A text button: Tide text only.
+Engine::Button& AddOffer(Engine::Node& parent, const char* name, const char* key, float top) {
+  Engine::Node& node = parent.AddChild(name);
+  node.SetRect({kPadding, top, kInnerWidth, kOfferHeight});
+  auto& button = node.AddComponent<Engine::Button>();
+  AddText(node, "label", key, Theme::Label, {0, 0, kInnerWidth, kOfferHeight}, Theme::Tide);
+  return button;
+}
+
+}  // namespace
+
+UrgeCheckSheet* UrgeCheckSheet::Show(std::string lastActivity, Actions actions) {
+  Engine::Stage* stage = Engine::Stage::Current();
+  if (!stage) return nullptr;
+  Engine::Node& root = stage->OverlayRoot().AddChild("UrgeCheck");
+  auto& sheet = root.AddComponent<UrgeCheckSheet>();
+  sheet.lastActivity_ = std::move(lastActivity);
+  sheet.actions_ = std::move(actions);
+  Build(root, sheet);
+  return &sheet;
+}
+
+void UrgeCheckSheet::Build(Engine::Node& root, UrgeCheckSheet& sheet) {
+  root.Stretch();
+  root.AddComponent<Engine::Panel>(Theme::Backdrop);
+  // The backdrop holds taps, so nothing under the sheet is pressed while it asks.
+  root.AddComponent<Engine::Button>();
+  Engine::Node& card = root.AddChild("sheet");
+  card.SetAnchors({0, 1}, {1, 1});
+  card.SetPivot({0.5f, 1});
+  card.SetPosition({0, Theme::Radius::Dialog});
+  card.SetSize({0, kSheetHeight + Theme::Radius::Dialog});
+  auto& panel = card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Dialog);
+  panel.SetShadow(Theme::CardShadow);
+
+  AddText(card, "question", "urge_check_question", Theme::Heading, {kPadding, kPadding, kInnerWidth, kQuestionHeight});
+  float top = kPadding + kQuestionHeight + Theme::Space::L;
+  Engine::Node& answers = card.AddChild("answers");
+  answers.SetRect({0, top, 1080, kSheetHeight - top});
+  sheet.yesButton = &AddChoice(answers, "yesButton", "urge_check_yes", 0);
+  sheet.littleButton = &AddChoice(answers, "littleButton", "urge_check_little", kChoiceHeight + kChoiceGap);
+  sheet.notYetButton = &AddChoice(answers, "notYetButton", "urge_check_not_yet", 2 * (kChoiceHeight + kChoiceGap));
+  sheet.answers_ = &answers;
+
+  Engine::Node& offers = card.AddChild("offers");
+  offers.SetRect({0, top, 1080, kSheetHeight - top});
+  AddText(offers, "offerText", "urge_check_offer", Theme::Body, {kPadding, 0, kInnerWidth, kOfferTextHeight},
+          Theme::InkSoft);
+  float offerTop = kOfferTextHeight + Theme::Space::S;
+  sheet.randomButton = &AddOffer(offers, "randomButton", "urge_check_another", offerTop);
+  sheet.callButton = &AddOffer(offers, "callButton", "urge_check_call", offerTop + kOfferHeight);
+  sheet.helpButton = &AddOffer(offers, "helpButton", "activities_help", offerTop + 2 * kOfferHeight);
+  offers.SetActive(false);
+  sheet.offers_ = &offers;
+}
+
+void UrgeCheckSheet::OnShow() {
+  auto answer = [this](Engine::Button* button, const char* value) {
+    OwnWhileShown(button->OnClick().Subscribe([this, value](Engine::Button::Unit) { Answer(value); }));
+  };
+  answer(yesButton, "yes");
+  answer(littleButton, "little");
+  answer(notYetButton, "no");
+  auto offer = [this](Engine::Button* button, std::function<void()>* action) {
+    OwnWhileShown(button->OnClick().Subscribe([this, action](Engine::Button::Unit) { Offer(*action); }));
+  };
+  offer(randomButton, &actions_.random);
+  offer(callButton, &actions_.call);
+  offer(helpButton, &actions_.help);
+}
+
+void UrgeCheckSheet::Answer(const std::string& answer) {
+  // One answer per question: a second tap in the same frame finds the choices gone.
+  if (closed_ || !answers_->ActiveSelf()) return;
+  int64_t seconds = Platform::Clock::Current().NowUnixTicks() / Platform::Clock::kTicksPerSecond;
+  Domain::Activities::UrgeChecksRepository().Add({seconds, answer, lastActivity_});
+  if (answer == "yes") {
+    Close();
+    return;
+  }
+  answers_->SetActive(false);
+  offers_->SetActive(true);
+}
+
+void UrgeCheckSheet::Offer(const std::function<void()>& action) {
+  if (closed_) return;
+  std::function<void()> chosen = action;
+  Close();
+  if (chosen) chosen();
+}
+
+// Gone with the overlay (the app closing) without a Close: the owner must still forget it.
+void UrgeCheckSheet::OnDestroy() {
+  if (closed_) return;
+  closed_ = true;
+  if (actions_.closed) actions_.closed();
+}
+
+void UrgeCheckSheet::Close() {
+  if (closed_) return;
+  closed_ = true;
+  GetNode().SetActive(false);
+  GetNode().Destroy();
+  if (actions_.closed) actions_.closed();
+}
+
+}  // namespace Application::Core::View::Screens::Activities

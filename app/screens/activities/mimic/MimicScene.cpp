@@ -1,0 +1,81 @@
+#include "app/screens/activities/mimic/MimicScene.h"
+
+#include <string>
+
+#include "app/screens/activities/common/ActivityLayout.h"
+#include "app/screens/activities/mimic/MimicView.h"
+#include "libs/localizations/ui/Localizable.h"
+#include "libs/sounds/SoundClips.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/Panel.h"
+#include "platform/engine/SceneRegistry.h"
+#include "platform/engine/Theme.h"
+
+namespace Application::Core::View::Screens::Activities::Mimic {
+namespace {
+
+namespace Theme = Engine::Theme;
+
+constexpr float kButton = 384;
+constexpr float kGap = Theme::Space::S;
+constexpr float kPadding = Theme::Space::XL;
+constexpr float kHintTop = ActivityLayout::kContentTop;
+constexpr float kLevelTop = kHintTop + 2 * 40 * 1.4f + Theme::Space::S;
+constexpr float kGreatTop = kLevelTop + 46 * 1.25f + Theme::Space::S;
+constexpr float kBoardTop = kGreatTop + 60 * 1.2f + Theme::Space::L;
+constexpr float kBoard = 2 * kButton + kGap + 2 * kPadding;
+constexpr float kStartTop = kBoardTop + kBoard + Theme::Space::XXL;
+// Four soft colours from the app's palette and its gentle companions: blue, sea green, a warm
+// sand and a lavender.
+constexpr Engine::Color kColors[4] = {Engine::Hex(0x4561FF), Engine::Hex(0x1FA89A), Engine::Hex(0xF2B872),
+                                      Engine::Hex(0xB49CE6)};
+
+MimicColor& AddColor(Engine::Node& board, int index) {
+  Engine::Node& node = board.AddChild("color_" + std::to_string(index));
+  node.SetPivot({0.5f, 0.5f});
+  node.SetPosition({kPadding + float(index % 2) * (kButton + kGap) + kButton / 2,
+                    kPadding + float(index / 2) * (kButton + kGap) + kButton / 2});
+  node.SetSize({kButton, kButton});
+  node.AddComponent<Engine::Panel>(kColors[index], Theme::Radius::Card);
+  auto& color = node.AddComponent<MimicColor>();
+  color.button = &node.AddComponent<Engine::Button>();
+  color.colorId = index;
+  color.audioSource = &node.AddComponent<Engine::AudioSource>();
+  color.tone = Morvane::Sounds::SoundClips::Get("mimic_" + std::to_string(index));
+  return color;
+}
+
+Engine::Node& AddGreat(Engine::Node& view) {
+  Engine::Node& node = view.AddChild("greatText");
+  node.SetAnchors({0, kGreatTop / 1920}, {1, kGreatTop / 1920});
+  node.SetPivot({0.5f, 0});
+  node.SetSize({-2 * Theme::Space::ScreenMargin, 60 * 1.2f});
+  auto& label = node.AddComponent<Engine::Label>("", Theme::Title, Theme::SeaDeep);
+  label.SetAlignment(Engine::TextAlign::Center);
+  label.SetWrap(false);
+  node.AddComponent<Morvane::Localizations::Localizable>("game_great");
+  return node;
+}
+
+}  // namespace
+
+void MimicScene::Build(Engine::Node& root) {
+  Engine::Node& view = ActivityLayout::Screen(root, "MimicView", "Mimic");
+  auto& mimic = view.AddComponent<MimicView>();
+  ActivityLayout::Text(view, "hint", kHintTop, Theme::Body, Theme::InkSoft, 2)
+      .AddComponent<Morvane::Localizations::Localizable>("mimic_hint");
+  mimic.levelText = ActivityLayout::Text(view, "levelText", kLevelTop, Theme::Heading).GetComponent<Engine::Label>();
+  mimic.greatText = &AddGreat(view);
+  Engine::Node& card = ActivityLayout::Card(view, "container", kBoardTop, {kBoard, kBoard});
+  mimic.container = &card;
+  for (int i = 0; i < 4; ++i) mimic.colorButtons.push_back(&AddColor(card, i));
+  mimic.startButton = &ActivityLayout::PrimaryButton(view, "startButton", kStartTop, "");
+  mimic.startStopButtonText = mimic.startButton->GetNode().Find("label")->GetComponent<Engine::Label>();
+  mimic.speaker = &view.AddComponent<Engine::AudioSource>();
+  mimic.matchClip = Morvane::Sounds::SoundClips::Get("pair_found");
+}
+
+void MimicScene::Register() { Engine::SceneRegistry::Register(kName, &MimicScene::Build); }
+
+}  // namespace Application::Core::View::Screens::Activities::Mimic
