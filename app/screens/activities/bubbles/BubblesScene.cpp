@@ -45,7 +45,7 @@ BubbleView& AddBubble(Engine::Node& sheet, int index, Engine::Vec2 centre) {
 }  // namespace
 
 void BubblesScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "BubblesView", Theme::Background, false);
+  auto frame = Activities::ActivityFrame::Build(root, "BubblesView", "Bubbles", Theme::Background, false);
   auto& sheetView = frame.view.AddComponent<BubblesView>();
 
   // Rows shifted by half a bubble, as bubble wrap is.

@@ -148,7 +148,7 @@ Engine::Button& AddArrow(Engine::Node& view, const std::string& name, const char
 }  // namespace
 
 void FidgetScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "FidgetView", Theme::Background, false);
+  auto frame = Activities::ActivityFrame::Build(root, "FidgetView", "Fidget", Theme::Background, false);
   auto& audio = frame.view.AddComponent<Engine::AudioSource>();
   auto& fidget = frame.view.AddComponent<FidgetView>();
 

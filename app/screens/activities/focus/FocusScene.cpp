@@ -10,7 +10,7 @@
 namespace Application::Core::View::Screens::Focus {
 
 void FocusScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "FocusView", Engine::Theme::Background, true, "focus_instructions");
+  auto frame = Activities::ActivityFrame::Build(root, "FocusView", "Focus", Engine::Theme::Background, true, "focus_instructions");
   frame.view.AddComponent<FocusView>();
   Engine::Node& waves = frame.stage.AddChild("waves");
   waves.Stretch();

@@ -1,7 +1,5 @@
 #include "app/screens/activities/frame/ActivityFrame.h"
 
-#include "app/infra/buttons/BackButton.h"
-#include "app/widgets/backbutton/BackButtonLayout.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
@@ -29,18 +27,15 @@ Engine::Node& AddInstructions(Engine::Node& view, const std::string& key) {
 }  // namespace
 
 ActivityFrame ActivityFrame::Build(Engine::Node& root, const std::string& viewName,
-                                   Engine::Color background, bool withInstructions,
-                                   const std::string& instructionKey) {
-  Engine::Node& view = root.AddChild(viewName);
-  view.Stretch();
-  view.AddComponent<Engine::Panel>(background);
+                                   const std::string& activityId, Engine::Color background,
+                                   bool withInstructions, const std::string& instructionKey) {
+  Engine::Node& view = ActivityLayout::Screen(root, viewName, activityId);
+  if (auto* panel = view.GetComponent<Engine::Panel>()) panel->SetFill(background);
 
-  // Drawn first, so the back arrow stays on top of whatever the activity places.
+  // Drawn first, so the two buttons stay on top of whatever the activity places.
   Engine::Node& stage = view.AddChild("stage");
   stage.Stretch();
-
-  Engine::Button& back = Widgets::BackButton::BackButtonLayout::Build(view, kTopBarTop);
-  back.GetNode().AddComponent<Infra::BackButton>();
+  stage.SetSiblingIndex(0);
 
   ActivityFrame frame{view, stage};
   if (withInstructions) frame.instructions = &AddInstructions(view, instructionKey);

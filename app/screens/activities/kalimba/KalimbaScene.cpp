@@ -29,7 +29,7 @@ constexpr float kKeyWidth = 120;
 constexpr float kTineWidth = 72;
 constexpr float kLongestKey = 860;
 constexpr float kShortestKey = 540;
-constexpr float kKeysTop = 420;
+constexpr float kKeysTop = 470;
 constexpr float kBodyHeight = 1240;
 
 void AddKey(Engine::Node& keysNode, size_t index, Engine::AudioSource& audio, KalimbaKeys& keys) {
@@ -58,7 +58,7 @@ void AddKey(Engine::Node& keysNode, size_t index, Engine::AudioSource& audio, Ka
 }  // namespace
 
 void KalimbaScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "KalimbaView", Theme::Background, false);
+  auto frame = Activities::ActivityFrame::Build(root, "KalimbaView", "Kalimba", Theme::Background, false);
   frame.view.AddComponent<Activities::MusicPause>();
   auto& audio = frame.view.AddComponent<Engine::AudioSource>();
 

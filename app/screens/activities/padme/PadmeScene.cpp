@@ -16,7 +16,7 @@ namespace Theme = Engine::Theme;
 using Activities::StartLayout;
 
 void PadmeScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "PadmeView", Theme::Background, true);
+  auto frame = Activities::ActivityFrame::Build(root, "PadmeView", "Padme", Theme::Background, true);
   frame.view.AddComponent<Activities::MusicPause>();
   auto& padme = frame.view.AddComponent<PadmeView>();
 

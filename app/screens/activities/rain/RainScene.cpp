@@ -77,7 +77,7 @@ Engine::Slider& AddSliderRow(Engine::Node& card, int row, const std::string& nam
 }  // namespace
 
 void RainScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "RainView", Theme::TideLight, false);
+  auto frame = Activities::ActivityFrame::Build(root, "RainView", "Rain", Theme::TideLight, false);
   frame.view.AddComponent<Activities::MusicPause>();
   auto& rain = frame.view.AddComponent<RainView>();
   rain.rainParticle = &AddRain(frame.stage);

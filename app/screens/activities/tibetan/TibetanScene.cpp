@@ -16,7 +16,7 @@ namespace Theme = Engine::Theme;
 using Activities::StartLayout;
 
 void TibetanScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "TibetanView", Theme::Background, true);
+  auto frame = Activities::ActivityFrame::Build(root, "TibetanView", "Tibetan", Theme::Background, true);
   frame.view.AddComponent<Activities::MusicPause>();
   auto& tibetan = frame.view.AddComponent<TibetanView>();
 

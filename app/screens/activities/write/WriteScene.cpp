@@ -30,7 +30,7 @@ void ShowSavedDialog() {
 }  // namespace
 
 void WriteScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "WriteView", Theme::Background, true, "write_instructions");
+  auto frame = Activities::ActivityFrame::Build(root, "WriteView", "Write", Theme::Background, true, "write_instructions");
   auto& write = frame.view.AddComponent<WriteView>();
 
   Engine::Node& button = frame.view.AddChild("saveRow");
