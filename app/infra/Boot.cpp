@@ -69,14 +69,14 @@ void Boot::RegisterScenes() {
   View::Screens::Activities::Mimic::MimicScene::Register();
   View::Screens::Activities::Puzzle::PuzzleScene::Register();
   View::Screens::Activities::Draw::DrawScene::Register();
-  View::Screens::Fidget::FidgetScene::Register();
-  View::Screens::Bubbles::BubblesScene::Register();
-  View::Screens::Rain::RainScene::Register();
-  View::Screens::Kalimba::KalimbaScene::Register();
-  View::Screens::Tibetan::TibetanScene::Register();
-  View::Screens::Padme::PadmeScene::Register();
-  View::Screens::Write::WriteScene::Register();
-  View::Screens::Focus::FocusScene::Register();
+  View::Screens::Activities::Fidget::FidgetScene::Register();
+  View::Screens::Activities::Bubbles::BubblesScene::Register();
+  View::Screens::Activities::Rain::RainScene::Register();
+  View::Screens::Activities::Kalimba::KalimbaScene::Register();
+  View::Screens::Activities::Tibetan::TibetanScene::Register();
+  View::Screens::Activities::Padme::PadmeScene::Register();
+  View::Screens::Activities::Write::WriteScene::Register();
+  View::Screens::Activities::Focus::FocusScene::Register();
   // Activity screens that are not built yet stand in the shared activity frame.
   View::Screens::Activities::ActivityPlaceholders::RegisterMissing();
   // Screens register their own scenes above this line; the rest are stand-ins.

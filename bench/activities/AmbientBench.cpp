@@ -40,7 +40,7 @@
 
 namespace {
 
-namespace Screens = Application::Core::View::Screens;
+namespace Screens = Application::Core::View::Screens::Activities;
 
 // A screen of the 540 x 960 phone with a silent, recording audio device.
 class Screen {

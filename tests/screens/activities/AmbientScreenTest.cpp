@@ -12,6 +12,8 @@
 #include "libs/sounds/SoundClips.h"
 #include "libs/sounds/SoundService.h"
 #include "libs/utils/RandomUtils.h"
+#include "libs/vibrations/VibrationService.h"
+#include "libs/vibrations/VibratorFactory.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
 
@@ -24,6 +26,8 @@ void AmbientScreenTest::SetUp() {
   previousDevice_ = Engine::AudioDevice::Use(device_);
   Morvane::Sounds::SoundClips::Clear();
   Morvane::Sounds::SoundService::Reset();
+  Morvane::Vibrations::VibratorFactory::Use(vibrator_);
+  Morvane::Vibrations::VibrationService::Reset();
   Morvane::Utils::RandomUtils::Seed(7);
   clock_.SetNow(TestSupport::ScreenTestClock::Local(2026, 3, 15, 10, 30));
   RegisterStandInHome();
@@ -38,6 +42,8 @@ void AmbientScreenTest::SetUp() {
 }
 
 void AmbientScreenTest::TearDown() {
+  Morvane::Vibrations::VibratorFactory::Use(nullptr);
+  Morvane::Vibrations::VibrationService::Reset();
   Morvane::Sounds::SoundService::Reset();
   Morvane::Sounds::SoundClips::Clear();
   Engine::AudioDevice::Use(previousDevice_);

@@ -6,13 +6,15 @@
 
 #include "platform/engine/InputRouter.h"
 #include "platform/engine/Node.h"
+#include "libs/vibrations/DesktopVibrator.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
 #include "tests/screens/support/ClockedScreenTest.h"
 
 namespace Application::Core::View::Screens::Activities {
 
 // An activity screen opened from a stand-in home screen, with every toy and ambient activity
-// registered, a silent audio device that records what would be heard and a virtual clock.
+// registered, a silent audio device that records what would be heard, a recording vibrator and
+// a virtual clock.
 class AmbientScreenTest : public TestSupport::ClockedScreenTest {
  protected:
   void SetUp() override;
@@ -41,6 +43,7 @@ class AmbientScreenTest : public TestSupport::ClockedScreenTest {
   std::vector<Engine::SilentAudioDevice::Voice> Sounding() const { return device_->Sounding(); }
 
   std::shared_ptr<Engine::SilentAudioDevice> device_ = std::make_shared<Engine::SilentAudioDevice>();
+  std::shared_ptr<Morvane::Vibrations::DesktopVibrator> vibrator_ = std::make_shared<Morvane::Vibrations::DesktopVibrator>();
 
  private:
   std::shared_ptr<Engine::AudioDevice> previousDevice_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/screens/activities/bubbles/BubbleView.h"
 #include "platform/engine/Button.h"
@@ -48,6 +49,8 @@ TEST_F(BubblesSceneTest, APopShowsThePoppedPictureAndAPoppedBubbleTakesNoMorePre
   engine_.Frame();
   EXPECT_EQ(engine_.Get("bubble_3").Rotation(), turned);
   EXPECT_EQ(Played(), before) << "popping is silent";
+  EXPECT_EQ(vibrator_->Calls(), std::vector<Morvane::Vibrations::VibrationType>{
+                                    Morvane::Vibrations::VibrationType::VIBRATION_IMPACT});
 }
 
 TEST_F(BubblesSceneTest, PoppingEveryBubbleEvenFasterThanFramesOpensAFreshSheet) {

@@ -46,6 +46,7 @@ TEST_F(FidgetSceneTest, TheButtonClicksAtFullVolumeOnEveryPress) {
   engine_.Tap("FidgetButton/button");
   EXPECT_EQ(Clicks(before, "fidget_click"), 2);
   EXPECT_FLOAT_EQ(device_->History().back().volume, 1.0f);
+  EXPECT_EQ(vibrator_->Calls().size(), 2u);
 }
 
 TEST_F(FidgetSceneTest, TheSwitchShowsOneSideAtATimeAndClicksAtHalfVolume) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "libs/sounds/SoundService.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/widgets/Slider.h"
 #include "tests/screens/activities/AmbientScreenTest.h"
@@ -41,6 +43,30 @@ TEST_F(LeavingSilencesTest, EverySoundOfAScreenStopsWhenItIsLeft) {
     engine_.Step(10);
     EXPECT_EQ(Played(), after) << "nothing starts later either";
   }
+}
+
+// Ambient loops follow the music switch and effects the sound switch, as the shared players do.
+TEST_F(LeavingSilencesTest, LoopsFollowTheMusicSwitchAndEffectsTheSoundSwitch) {
+  Morvane::Sounds::SoundService::EnableMusic(false);
+  Open("Rain");
+  EXPECT_TRUE(Sounding().empty());
+  Open("Tibetan");
+  engine_.Tap("playButton");
+  EXPECT_TRUE(Sounding().empty());
+  Open("Fidget");
+  engine_.Tap("FidgetButton/button");
+  EXPECT_EQ(PlayedSince(0), std::vector<std::string>{"fidget_click"});
+
+  Morvane::Sounds::SoundService::EnableMusic(true);
+  Morvane::Sounds::SoundService::EnableSound(false);
+  const size_t before = Played();
+  Open("Kalimba");
+  engine_.Tap("key_0");
+  Open("Fidget");
+  engine_.Tap("FidgetButton/button");
+  EXPECT_EQ(Played(), before);
+  // The toy still answers with its vibration.
+  EXPECT_EQ(vibrator_->Calls().back(), Morvane::Vibrations::VibrationType::VIBRATION_IMPACT);
 }
 
 }  // namespace

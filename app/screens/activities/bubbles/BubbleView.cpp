@@ -3,7 +3,7 @@
 #include "libs/utils/RandomUtils.h"
 #include "libs/vibrations/VibrationService.h"
 
-namespace Application::Core::View::Screens::Bubbles {
+namespace Application::Core::View::Screens::Activities::Bubbles {
 
 void BubbleView::OnShow() {
   pressed = false;
@@ -26,4 +26,4 @@ void BubbleView::Pop() {
   pressedSignal_.OnNext(Morvane::Reactivex::Unit{});
 }
 
-}  // namespace Application::Core::View::Screens::Bubbles
+}  // namespace Application::Core::View::Screens::Activities::Bubbles

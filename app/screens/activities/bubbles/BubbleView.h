@@ -6,7 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Node.h"
 
-namespace Application::Core::View::Screens::Bubbles {
+namespace Application::Core::View::Screens::Activities::Bubbles {
 
 // One bubble of the sheet: whole until pressed, then popped for the rest of the visit. Popping
 // vibrates and turns the bubble by a random angle so no two popped bubbles look alike; it makes
@@ -30,4 +30,4 @@ class BubbleView : public Engine::Component {
   Morvane::Reactivex::Subject<Morvane::Reactivex::Unit> pressedSignal_;
 };
 
-}  // namespace Application::Core::View::Screens::Bubbles
+}  // namespace Application::Core::View::Screens::Activities::Bubbles

@@ -11,7 +11,7 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
 
-namespace Application::Core::View::Screens::Bubbles {
+namespace Application::Core::View::Screens::Activities::Bubbles {
 namespace {
 
 namespace Theme = Engine::Theme;
@@ -70,4 +70,4 @@ void BubblesScene::Build(Engine::Node& root) {
 
 void BubblesScene::Register() { Engine::SceneRegistry::Register(kName, &BubblesScene::Build); }
 
-}  // namespace Application::Core::View::Screens::Bubbles
+}  // namespace Application::Core::View::Screens::Activities::Bubbles

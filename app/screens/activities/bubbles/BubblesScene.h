@@ -4,7 +4,7 @@ namespace Engine {
 class Node;
 }
 
-namespace Application::Core::View::Screens::Bubbles {
+namespace Application::Core::View::Screens::Activities::Bubbles {
 
 // A sheet of bubble wrap to pop.
 class BubblesScene {
@@ -16,4 +16,4 @@ class BubblesScene {
   static void Register();
 };
 
-}  // namespace Application::Core::View::Screens::Bubbles
+}  // namespace Application::Core::View::Screens::Activities::Bubbles

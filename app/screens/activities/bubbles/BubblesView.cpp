@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Application::Core::View::Screens::Bubbles {
+namespace Application::Core::View::Screens::Activities::Bubbles {
 
 bool BubblesView::AllPopped() const {
   return std::all_of(bubbles.begin(), bubbles.end(), [](const BubbleView* b) { return b->pressed; });
@@ -20,4 +20,4 @@ void BubblesView::OnShow() {
   }
 }
 
-}  // namespace Application::Core::View::Screens::Bubbles
+}  // namespace Application::Core::View::Screens::Activities::Bubbles

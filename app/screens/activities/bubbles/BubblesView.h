@@ -6,7 +6,7 @@
 #include "app/screens/activities/bubbles/BubbleView.h"
 #include "platform/engine/Component.h"
 
-namespace Application::Core::View::Screens::Bubbles {
+namespace Application::Core::View::Screens::Activities::Bubbles {
 
 // The sheet of bubbles: when the last one pops, a fresh sheet follows (the screen opens anew).
 class BubblesView : public Engine::Component {
@@ -24,4 +24,4 @@ class BubblesView : public Engine::Component {
   bool reloading_ = false;
 };
 
-}  // namespace Application::Core::View::Screens::Bubbles
+}  // namespace Application::Core::View::Screens::Activities::Bubbles

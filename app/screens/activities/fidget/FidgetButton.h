@@ -4,7 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/audio/AudioSource.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 // A clicky button: every press clicks at full volume.
 class FidgetButton : public Engine::Component {
@@ -19,4 +19,4 @@ class FidgetButton : public Engine::Component {
   void OnShow() override;
 };
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

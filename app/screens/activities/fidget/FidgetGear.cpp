@@ -2,7 +2,7 @@
 
 #include "app/screens/activities/fidget/FidgetFeedback.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 using Domain::Activities::SlotClicker;
 
@@ -14,4 +14,4 @@ void FidgetGear::Update(float deltaTime) {
   if (clicker_.Sample(slot, deltaTime)) FidgetFeedback::Play(audio, click, kClickVolume);
 }
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

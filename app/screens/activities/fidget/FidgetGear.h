@@ -5,7 +5,7 @@
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/widgets/ScrollView.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 // A ridged wheel seen edge on, rolled by dragging it up and down: a tick for every slot the
 // scroll position enters.
@@ -25,4 +25,4 @@ class FidgetGear : public Engine::Component {
   Domain::Activities::SlotClicker clicker_;
 };
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

@@ -14,7 +14,7 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 namespace {
 
 namespace Theme = Engine::Theme;
@@ -166,4 +166,4 @@ void FidgetScene::Build(Engine::Node& root) {
 
 void FidgetScene::Register() { Engine::SceneRegistry::Register(kName, &FidgetScene::Build); }
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

@@ -4,7 +4,7 @@ namespace Engine {
 class Node;
 }
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 // The fidget toys: a clicky button, a switch, a scroll gear and a spinning wheel.
 class FidgetScene {
@@ -14,4 +14,4 @@ class FidgetScene {
   static void Register();
 };
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

@@ -3,7 +3,7 @@
 #include "app/screens/activities/fidget/FidgetFeedback.h"
 #include "platform/engine/Node.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 void FidgetSwitch::OnCreate() {
   // Whatever the layout left, one of the two shows: the on button, ready to be switched off.
@@ -27,4 +27,4 @@ void FidgetSwitch::Flip(Engine::Button& pressed, Engine::Button& other) {
   FidgetFeedback::Play(audio, click, kClickVolume);
 }
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

@@ -4,7 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/audio/AudioSource.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 // A rocker switch drawn as two buttons of which exactly one shows: pressing the one in view
 // swaps them, with a softer click.
@@ -24,4 +24,4 @@ class FidgetSwitch : public Engine::Component {
   void OnShow() override;
 };
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

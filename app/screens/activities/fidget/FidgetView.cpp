@@ -1,6 +1,6 @@
 #include "app/screens/activities/fidget/FidgetView.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 void FidgetView::OnCreate() {
   for (Engine::Node* game : games) activities.Add(game);
@@ -31,4 +31,4 @@ void FidgetView::Show() {
   current->SetActive(true);
 }
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

@@ -7,7 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Node.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 // The fidget screen: one toy at a time, previous and next walking round the toys in layout
 // order, the first toy shown first.
@@ -25,4 +25,4 @@ class FidgetView : public Engine::Component {
   void OnShow() override;
 };
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

@@ -3,7 +3,7 @@
 #include "app/screens/activities/fidget/FidgetFeedback.h"
 #include "platform/engine/Node.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 using Domain::Activities::SlotClicker;
 
@@ -15,4 +15,4 @@ void FidgetWheel::Update(float deltaTime) {
   if (clicker_.Sample(slot, deltaTime)) FidgetFeedback::Play(audio, click, kClickVolume);
 }
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

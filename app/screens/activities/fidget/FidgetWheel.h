@@ -5,7 +5,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/audio/AudioSource.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 // A wheel turned with a finger: a tick for each tenth of a turn it enters.
 class FidgetWheel : public Engine::Component {
@@ -24,4 +24,4 @@ class FidgetWheel : public Engine::Component {
   Domain::Activities::SlotClicker clicker_;
 };
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Node.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 using Domain::Activities::WheelAngle;
 
@@ -36,4 +36,4 @@ void Spinner::OnDrag(const Engine::PointerEvent& event) {
   previousDegrees = degrees;
 }
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

@@ -3,7 +3,7 @@
 #include "platform/engine/Element.h"
 #include "platform/engine/Image.h"
 
-namespace Application::Core::View::Screens::Fidget {
+namespace Application::Core::View::Screens::Activities::Fidget {
 
 // Turns its node to follow a finger dragged round it: each drag event rotates the node by the
 // change of the pointer's angle round the node's centre. No inertia: it stops with the finger.
@@ -23,4 +23,4 @@ class Spinner : public Engine::Element {
   float PointerDegrees(Engine::Vec2 canvasPoint) const;
 };
 
-}  // namespace Application::Core::View::Screens::Fidget
+}  // namespace Application::Core::View::Screens::Activities::Fidget

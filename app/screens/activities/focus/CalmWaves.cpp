@@ -8,7 +8,7 @@
 #include "platform/engine/Painter.h"
 #include "platform/engine/Theme.h"
 
-namespace Application::Core::View::Screens::Focus {
+namespace Application::Core::View::Screens::Activities::Focus {
 namespace {
 
 namespace Theme = Engine::Theme;
@@ -67,4 +67,4 @@ void CalmWaves::Draw(Engine::Painter& painter) {
   for (size_t layer = 0; layer < kLayers.size(); ++layer) DrawWave(painter, layer);
 }
 
-}  // namespace Application::Core::View::Screens::Focus
+}  // namespace Application::Core::View::Screens::Activities::Focus

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Element.h"
 
-namespace Application::Core::View::Screens::Focus {
+namespace Application::Core::View::Screens::Activities::Focus {
 
 // Slow waves rolling over the lower part of the node and a soft light breathing above them,
 // drawn with plain shapes. They move so slowly that a new picture a few times a second looks
@@ -31,4 +31,4 @@ class CalmWaves : public Engine::Element {
   mutable std::vector<Engine::Vec2> points_;
 };
 
-}  // namespace Application::Core::View::Screens::Focus
+}  // namespace Application::Core::View::Screens::Activities::Focus

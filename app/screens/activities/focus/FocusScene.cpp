@@ -7,7 +7,7 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
 
-namespace Application::Core::View::Screens::Focus {
+namespace Application::Core::View::Screens::Activities::Focus {
 
 void FocusScene::Build(Engine::Node& root) {
   auto frame = Activities::ActivityFrame::Build(root, "FocusView", "Focus", Engine::Theme::Background, true, "focus_instructions");
@@ -19,4 +19,4 @@ void FocusScene::Build(Engine::Node& root) {
 
 void FocusScene::Register() { Engine::SceneRegistry::Register(kName, &FocusScene::Build); }
 
-}  // namespace Application::Core::View::Screens::Focus
+}  // namespace Application::Core::View::Screens::Activities::Focus

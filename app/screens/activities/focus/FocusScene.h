@@ -4,7 +4,7 @@ namespace Engine {
 class Node;
 }
 
-namespace Application::Core::View::Screens::Focus {
+namespace Application::Core::View::Screens::Activities::Focus {
 
 // Slow waves and a breathing light.
 class FocusScene {
@@ -14,4 +14,4 @@ class FocusScene {
   static void Register();
 };
 
-}  // namespace Application::Core::View::Screens::Focus
+}  // namespace Application::Core::View::Screens::Activities::Focus

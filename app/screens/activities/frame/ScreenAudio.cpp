@@ -6,11 +6,6 @@ namespace Application::Core::View::Screens::Activities {
 
 using Morvane::Sounds::SoundService;
 
-void ScreenAudio::PlayEffect(Engine::AudioSource& source, const Engine::ClipPtr& clip, float volume) {
-  if (!clip || !SoundService::IsSoundEnabled()) return;
-  source.Player()->PlayOneShot(clip, volume);
-}
-
 void ScreenAudio::PlayAmbient(Engine::AudioSource& source, const Engine::ClipPtr& clip, float volume,
                               bool loop) {
   if (!clip || !SoundService::IsMusicEnabled()) return;

@@ -2,7 +2,7 @@
 
 #include "platform/engine/Node.h"
 
-namespace Application::Core::View::Screens::Kalimba {
+namespace Application::Core::View::Screens::Activities::Kalimba {
 
 KalimbaNote* KalimbaKeys::KeyAt(Engine::Vec2 canvasPoint) const {
   for (KalimbaNote* key : keys) {
@@ -36,4 +36,4 @@ void KalimbaKeys::OnDrag(const Engine::PointerEvent& event) { MoveTo(event.posit
 
 void KalimbaKeys::OnDragEnd(const Engine::PointerEvent&) { current_ = nullptr; }
 
-}  // namespace Application::Core::View::Screens::Kalimba
+}  // namespace Application::Core::View::Screens::Activities::Kalimba

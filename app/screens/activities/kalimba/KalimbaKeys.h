@@ -5,7 +5,7 @@
 #include "app/screens/activities/kalimba/KalimbaNote.h"
 #include "platform/engine/Element.h"
 
-namespace Application::Core::View::Screens::Kalimba {
+namespace Application::Core::View::Screens::Activities::Kalimba {
 
 // The row of keys as one touch surface, so a finger sliding across it enters each key it passes
 // over (the engine sends the moves of a press to the element that took it, never to a
@@ -35,4 +35,4 @@ class KalimbaKeys : public Engine::Element {
   KalimbaNote* current_ = nullptr;
 };
 
-}  // namespace Application::Core::View::Screens::Kalimba
+}  // namespace Application::Core::View::Screens::Activities::Kalimba

@@ -1,10 +1,10 @@
 #include "app/screens/activities/kalimba/KalimbaNote.h"
 
-#include "app/screens/activities/frame/ScreenAudio.h"
+#include "app/screens/activities/common/ActivitySound.h"
 #include "libs/reactivex/MainThread.h"
 #include "libs/utils/ui/AnimationExtensions.h"
 
-namespace Application::Core::View::Screens::Kalimba {
+namespace Application::Core::View::Screens::Activities::Kalimba {
 
 using Morvane::Reactivex::MainThread;
 
@@ -16,8 +16,8 @@ void KalimbaNote::OnCreate() {
 }
 
 void KalimbaNote::Enter() {
-  if (audio) Activities::ScreenAudio::PlayEffect(*audio, noteClip, kVolume);
+  Activities::ActivitySound::Play(audio, noteClip, kVolume);
   pressed_.OnNext(Morvane::Reactivex::Unit{});
 }
 
-}  // namespace Application::Core::View::Screens::Kalimba
+}  // namespace Application::Core::View::Screens::Activities::Kalimba

@@ -6,7 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/audio/AudioSource.h"
 
-namespace Application::Core::View::Screens::Kalimba {
+namespace Application::Core::View::Screens::Activities::Kalimba {
 
 // One key of the kalimba. Every time a finger comes onto it, by touching it or sliding onto it,
 // its note sounds at once and the key beats; a key played fast beats at most every 0.4 seconds,
@@ -34,4 +34,4 @@ class KalimbaNote : public Engine::Component {
   Domain::Activities::BeatThrottle throttle_{kBeatWindowSeconds};
 };
 
-}  // namespace Application::Core::View::Screens::Kalimba
+}  // namespace Application::Core::View::Screens::Activities::Kalimba

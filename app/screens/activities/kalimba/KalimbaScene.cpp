@@ -14,7 +14,7 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
 
-namespace Application::Core::View::Screens::Kalimba {
+namespace Application::Core::View::Screens::Activities::Kalimba {
 namespace {
 
 namespace Theme = Engine::Theme;
@@ -91,4 +91,4 @@ void KalimbaScene::Build(Engine::Node& root) {
 
 void KalimbaScene::Register() { Engine::SceneRegistry::Register(kName, &KalimbaScene::Build); }
 
-}  // namespace Application::Core::View::Screens::Kalimba
+}  // namespace Application::Core::View::Screens::Activities::Kalimba

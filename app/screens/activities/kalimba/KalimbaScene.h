@@ -4,7 +4,7 @@ namespace Engine {
 class Node;
 }
 
-namespace Application::Core::View::Screens::Kalimba {
+namespace Application::Core::View::Screens::Activities::Kalimba {
 
 // A kalimba of nine keys on the C major pentatonic scale, lowest on the left.
 class KalimbaScene {
@@ -14,4 +14,4 @@ class KalimbaScene {
   static void Register();
 };
 
-}  // namespace Application::Core::View::Screens::Kalimba
+}  // namespace Application::Core::View::Screens::Activities::Kalimba

@@ -10,7 +10,7 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
 
-namespace Application::Core::View::Screens::Padme {
+namespace Application::Core::View::Screens::Activities::Padme {
 
 namespace Theme = Engine::Theme;
 using Activities::StartLayout;
@@ -32,4 +32,4 @@ void PadmeScene::Build(Engine::Node& root) {
 
 void PadmeScene::Register() { Engine::SceneRegistry::Register(kName, &PadmeScene::Build); }
 
-}  // namespace Application::Core::View::Screens::Padme
+}  // namespace Application::Core::View::Screens::Activities::Padme

@@ -4,7 +4,7 @@ namespace Engine {
 class Node;
 }
 
-namespace Application::Core::View::Screens::Padme {
+namespace Application::Core::View::Screens::Activities::Padme {
 
 // A lotus symbol that starts a hummed chant.
 class PadmeScene {
@@ -14,4 +14,4 @@ class PadmeScene {
   static void Register();
 };
 
-}  // namespace Application::Core::View::Screens::Padme
+}  // namespace Application::Core::View::Screens::Activities::Padme

@@ -5,7 +5,7 @@
 #include "libs/localizations/LocalizationService.h"
 #include "libs/reactivex/Observables.h"
 
-namespace Application::Core::View::Screens::Padme {
+namespace Application::Core::View::Screens::Activities::Padme {
 
 void PadmeView::OnShow() {
   disposables.Dispose();
@@ -36,4 +36,4 @@ void PadmeView::Play() {
   }));
 }
 
-}  // namespace Application::Core::View::Screens::Padme
+}  // namespace Application::Core::View::Screens::Activities::Padme

@@ -6,7 +6,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/audio/AudioSource.h"
 
-namespace Application::Core::View::Screens::Padme {
+namespace Application::Core::View::Screens::Activities::Padme {
 
 // A chant started by touching a symbol: a hummed opening, then, the moment it ends, the chant
 // itself going round until the screen is left. One start per visit.
@@ -32,4 +32,4 @@ class PadmeView : public Engine::Component {
   bool started_ = false;
 };
 
-}  // namespace Application::Core::View::Screens::Padme
+}  // namespace Application::Core::View::Screens::Activities::Padme

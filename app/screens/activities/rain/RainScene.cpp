@@ -14,7 +14,7 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
 
-namespace Application::Core::View::Screens::Rain {
+namespace Application::Core::View::Screens::Activities::Rain {
 namespace {
 
 namespace Theme = Engine::Theme;
@@ -114,4 +114,4 @@ void RainScene::Build(Engine::Node& root) {
 
 void RainScene::Register() { Engine::SceneRegistry::Register(kName, &RainScene::Build); }
 
-}  // namespace Application::Core::View::Screens::Rain
+}  // namespace Application::Core::View::Screens::Activities::Rain

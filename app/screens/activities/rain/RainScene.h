@@ -4,7 +4,7 @@ namespace Engine {
 class Node;
 }
 
-namespace Application::Core::View::Screens::Rain {
+namespace Application::Core::View::Screens::Activities::Rain {
 
 // Rain sounds with falling drops, a strength slider and a thunder slider.
 class RainScene {
@@ -18,4 +18,4 @@ class RainScene {
   static void Register();
 };
 
-}  // namespace Application::Core::View::Screens::Rain
+}  // namespace Application::Core::View::Screens::Activities::Rain

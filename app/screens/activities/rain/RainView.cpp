@@ -1,11 +1,12 @@
 #include "app/screens/activities/rain/RainView.h"
 
 #include "app/domain/activities/RainMix.h"
+#include "app/screens/activities/common/ActivitySound.h"
 #include "app/screens/activities/frame/ScreenAudio.h"
 #include "libs/reactivex/Observables.h"
 #include "libs/utils/RandomUtils.h"
 
-namespace Application::Core::View::Screens::Rain {
+namespace Application::Core::View::Screens::Activities::Rain {
 
 using Domain::Activities::RainMix;
 using Morvane::Reactivex::Observables::Interval;
@@ -65,7 +66,7 @@ void RainView::SetThunder(float strength) {
 }
 
 void RainView::Thunder() {
-  if (thunderSource) Activities::ScreenAudio::PlayEffect(*thunderSource, thunderClip, kThunderVolume);
+  Activities::ActivitySound::Play(thunderSource, thunderClip, kThunderVolume);
   if (!thunderTweener) return;
   // The light comes after the sound, as a storm far away would have it be gentle rather than
   // startling.
@@ -74,4 +75,4 @@ void RainView::Thunder() {
   }));
 }
 
-}  // namespace Application::Core::View::Screens::Rain
+}  // namespace Application::Core::View::Screens::Activities::Rain

@@ -9,7 +9,7 @@
 #include "platform/engine/widgets/ParticleEmitter.h"
 #include "platform/engine/widgets/Slider.h"
 
-namespace Application::Core::View::Screens::Rain {
+namespace Application::Core::View::Screens::Activities::Rain {
 
 // Rain to listen to: one slider lets more layers of rain in and more drops fall, the other
 // sets how long the thunder waits between rolls. The six layers loop together from the start,
@@ -40,4 +40,4 @@ class RainView : public Engine::Component {
   bool startPending_ = false;
 };
 
-}  // namespace Application::Core::View::Screens::Rain
+}  // namespace Application::Core::View::Screens::Activities::Rain

@@ -10,7 +10,7 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
 
-namespace Application::Core::View::Screens::Tibetan {
+namespace Application::Core::View::Screens::Activities::Tibetan {
 
 namespace Theme = Engine::Theme;
 using Activities::StartLayout;
@@ -32,4 +32,4 @@ void TibetanScene::Build(Engine::Node& root) {
 
 void TibetanScene::Register() { Engine::SceneRegistry::Register(kName, &TibetanScene::Build); }
 
-}  // namespace Application::Core::View::Screens::Tibetan
+}  // namespace Application::Core::View::Screens::Activities::Tibetan

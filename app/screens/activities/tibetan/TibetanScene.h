@@ -4,7 +4,7 @@ namespace Engine {
 class Node;
 }
 
-namespace Application::Core::View::Screens::Tibetan {
+namespace Application::Core::View::Screens::Activities::Tibetan {
 
 // A singing bowl to strike.
 class TibetanScene {
@@ -14,4 +14,4 @@ class TibetanScene {
   static void Register();
 };
 
-}  // namespace Application::Core::View::Screens::Tibetan
+}  // namespace Application::Core::View::Screens::Activities::Tibetan

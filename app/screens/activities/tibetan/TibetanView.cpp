@@ -3,7 +3,7 @@
 #include "app/screens/activities/frame/ScreenAudio.h"
 #include "libs/localizations/LocalizationService.h"
 
-namespace Application::Core::View::Screens::Tibetan {
+namespace Application::Core::View::Screens::Activities::Tibetan {
 
 void TibetanView::OnShow() {
   if (symbol) symbol->SetActive(started_);
@@ -25,4 +25,4 @@ void TibetanView::Play() {
   if (audioSource) Activities::ScreenAudio::PlayAmbient(*audioSource, music, kVolume, true);
 }
 
-}  // namespace Application::Core::View::Screens::Tibetan
+}  // namespace Application::Core::View::Screens::Activities::Tibetan

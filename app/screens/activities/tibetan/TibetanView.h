@@ -6,7 +6,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/audio/AudioSource.h"
 
-namespace Application::Core::View::Screens::Tibetan {
+namespace Application::Core::View::Screens::Activities::Tibetan {
 
 // A singing bowl: a touch strikes it and its sound goes round and round until the screen is
 // left. One start per visit; the sound plays on the screen's own source.
@@ -29,4 +29,4 @@ class TibetanView : public Engine::Component {
   bool started_ = false;
 };
 
-}  // namespace Application::Core::View::Screens::Tibetan
+}  // namespace Application::Core::View::Screens::Activities::Tibetan

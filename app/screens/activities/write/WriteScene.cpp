@@ -10,7 +10,7 @@
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Theme.h"
 
-namespace Application::Core::View::Screens::Write {
+namespace Application::Core::View::Screens::Activities::Write {
 namespace {
 
 namespace Theme = Engine::Theme;
@@ -60,4 +60,4 @@ void WriteScene::Build(Engine::Node& root) {
 
 void WriteScene::Register() { Engine::SceneRegistry::Register(kName, &WriteScene::Build); }
 
-}  // namespace Application::Core::View::Screens::Write
+}  // namespace Application::Core::View::Screens::Activities::Write

@@ -4,7 +4,7 @@ namespace Engine {
 class Node;
 }
 
-namespace Application::Core::View::Screens::Write {
+namespace Application::Core::View::Screens::Activities::Write {
 
 // A page to write thoughts down on; they join today's notes.
 class WriteScene {
@@ -14,4 +14,4 @@ class WriteScene {
   static void Register();
 };
 
-}  // namespace Application::Core::View::Screens::Write
+}  // namespace Application::Core::View::Screens::Activities::Write

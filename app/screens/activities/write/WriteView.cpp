@@ -2,7 +2,7 @@
 
 #include "app/domain/activities/WrittenNotes.h"
 
-namespace Application::Core::View::Screens::Write {
+namespace Application::Core::View::Screens::Activities::Write {
 
 void WriteView::OnShow() {
   if (saveButton) OwnWhileShown(saveButton->OnClick().Subscribe([this] { Save(); }));
@@ -18,4 +18,4 @@ void WriteView::Save() {
   if (showSavedDialog) showSavedDialog();
 }
 
-}  // namespace Application::Core::View::Screens::Write
+}  // namespace Application::Core::View::Screens::Activities::Write

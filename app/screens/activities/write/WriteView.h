@@ -8,7 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/widgets/TextInput.h"
 
-namespace Application::Core::View::Screens::Write {
+namespace Application::Core::View::Screens::Activities::Write {
 
 // Writing thoughts down: saving adds the text to today's check-in notes, after what is already
 // there, then says so in a dialog. One save per visit, so a second press cannot add the same
@@ -32,4 +32,4 @@ class WriteView : public Engine::Component {
   bool saved_ = false;
 };
 
-}  // namespace Application::Core::View::Screens::Write
+}  // namespace Application::Core::View::Screens::Activities::Write
