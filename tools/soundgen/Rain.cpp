@@ -1,6 +1,6 @@
 // The rain screen's six layers and its thunder. The layers are mixed together at full volume, so
-// each sits in its own band (hiss, patter, glass, gurgle, roar, rumble) at a level that leaves
-// room for the others. Every layer is a loop: noise beds are folded over their join, drops are
+// each sits in its own band (hiss, patter, glass, gurgle, roar, rumble), and their peaks are set so
+// that all six together stay below full scale. Every layer is a loop: noise beds are folded over their join, drops are
 // strikes that wrap round, and slow swells complete whole cycles within the loop.
 #include <cmath>
 
@@ -78,7 +78,7 @@ void Add(Signal& into, const Signal& layer, double gain) {
 Signal MakeRainDrizzle() {
   // A fine, even hiss, high and airy.
   Signal out = NoiseBed(101, 1800, 7000, 2, 0.25);
-  NormalizePeak(out, -20);
+  NormalizePeak(out, -14);
   return out;
 }
 
@@ -87,7 +87,7 @@ Signal MakeRainLeaves() {
   Signal out = NoiseBed(111, 900, 3000, 1, 0.2);
   for (float& s : out.samples) s *= 0.15f;
   AddDrops(out, 113, 900, 1400, 3400, 0.006, 0.35);
-  NormalizePeak(out, -18);
+  NormalizePeak(out, -12);
   return out;
 }
 
@@ -102,7 +102,7 @@ Signal MakeRainWindow() {
                random.Next() * 0.9, true},
               {{1.0, 1.0, 0.018}, {2.41, 0.35, 0.01}, {3.9, 0.12, 0.006}});
   }
-  NormalizePeak(out, -20);
+  NormalizePeak(out, -14);
   return out;
 }
 
@@ -114,7 +114,7 @@ Signal MakeRainGutter() {
   for (double at = 0.2; at < kLoopSeconds; at += 0.35 + 0.5 * random.Unit()) {
     AddPlink(out, at, 420 + 380 * random.Unit(), 0.5 + 0.4 * random.Unit(), random.Next() * 0.5);
   }
-  NormalizePeak(out, -19);
+  NormalizePeak(out, -13);
   return out;
 }
 
@@ -122,14 +122,14 @@ Signal MakeRainHeavy() {
   // A full downpour: a broad roar that swells gently in gusts.
   Signal out = NoiseBed(141, 220, 4500, 3, 0.35);
   Add(out, NoiseBed(143, 60, 500, 2, 0.5), 0.5);
-  NormalizePeak(out, -17);
+  NormalizePeak(out, -12);
   return out;
 }
 
 Signal MakeRainRumble() {
   // A far storm: deep, slow swells felt more than heard.
   Signal out = NoiseBed(151, 25, 140, 2, 0.7);
-  NormalizePeak(out, -18);
+  NormalizePeak(out, -12);
   return out;
 }
 
