@@ -35,11 +35,11 @@ TEST_F(BubblesSceneTest, AtLeastTwentyWholeBubblesOpenTheSheet) {
 TEST_F(BubblesSceneTest, APopShowsThePoppedPictureAndAPoppedBubbleTakesNoMorePresses) {
   Open("Bubbles");
   const size_t before = Played();
-  engine_.Tap("bubble_3");
+  engine_.Tap("bubble_3/button");
   EXPECT_TRUE(Bubble(3).pressed);
   EXPECT_FALSE(Shown("bubble_3/normalImage"));
   EXPECT_TRUE(Shown("bubble_3/explodedImage"));
-  EXPECT_FALSE(engine_.Get("bubble_3").GetComponent<Engine::Button>()->Interactable());
+  EXPECT_FALSE(Shown("bubble_3/button"));
   const float turned = engine_.Get("bubble_3").Rotation();
   EXPECT_GE(turned, 0);
   EXPECT_LT(turned, 360);

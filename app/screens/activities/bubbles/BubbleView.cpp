@@ -9,6 +9,7 @@ void BubbleView::OnShow() {
   pressed = false;
   if (button) {
     button->SetInteractable(true);
+    button->GetNode().SetActive(true);
     OwnWhileShown(button->OnPress().Subscribe([this] { Pop(); }));
   }
   if (normalImage) normalImage->SetActive(true);
@@ -18,7 +19,10 @@ void BubbleView::OnShow() {
 void BubbleView::Pop() {
   if (pressed) return;
   pressed = true;
-  if (button) button->SetInteractable(false);
+  if (button) {
+    button->SetInteractable(false);
+    button->GetNode().SetActive(false);
+  }
   if (normalImage) normalImage->SetActive(false);
   if (explodedImage) explodedImage->SetActive(true);
   Morvane::Vibrations::VibrationService::Vibrate(Morvane::Vibrations::VibrationType::VIBRATION_IMPACT);

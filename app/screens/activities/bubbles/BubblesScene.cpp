@@ -35,10 +35,14 @@ BubbleView& AddBubble(Engine::Node& sheet, int index, Engine::Vec2 centre) {
   node.SetPosition(centre);
   node.SetSize({kBubbleSize, kBubbleSize});
   auto& bubble = node.AddComponent<BubbleView>();
-  bubble.button = &node.AddComponent<Engine::Button>();
   bubble.normalImage = &AddPicture(node, "normalImage", "pictures/bubble.svg");
   bubble.explodedImage = &AddPicture(node, "explodedImage", "pictures/bubble_popped.svg");
   bubble.explodedImage->SetActive(false);
+  // The button is a node of its own over the pictures, so that once switched off it can go
+  // away instead of veiling the popped bubble.
+  Engine::Node& button = node.AddChild("button");
+  button.Stretch();
+  bubble.button = &button.AddComponent<Engine::Button>();
   return bubble;
 }
 
