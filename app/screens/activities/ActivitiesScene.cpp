@@ -1,6 +1,5 @@
 #include "app/screens/activities/ActivitiesScene.h"
 
-#include <cctype>
 #include <string>
 
 #include "app/domain/activities/Activity.h"
@@ -39,11 +38,6 @@ constexpr float kTileGap = Theme::Space::L;
 constexpr int kRows = 7;
 constexpr float kContentHeight = kGridTop + kRows * kTileHeight + (kRows - 1) * kTileGap + Theme::Space::XXL;
 constexpr float kIconSize = 96;
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 Engine::Label& AddLabel(Engine::Node& parent, const char* name, Theme::TextStyle style, Engine::Color color,
                         Engine::TextAlign align) {
@@ -121,7 +115,8 @@ ActivityButton& MakeActivityButton(Engine::Node& parent, const std::string& id) 
   icon.SetPivot({0, 0.5f});
   icon.SetPosition({Theme::Space::L, 0});
   icon.SetSize({kIconSize, kIconSize});
-  icon.AddComponent<Engine::Image>("pictures/activity_" + Lower(id) + ".svg");
+  // Each activity's icon is named like its title key: pictures/activity_breath.svg.
+  icon.AddComponent<Engine::Image>("pictures/" + Activity::TitleKey(id) + ".svg");
   Engine::Label& title = AddLabel(node, "titleText", Theme::Label, Theme::Ink, Engine::TextAlign::Start);
   Engine::Node& titleNode = title.GetNode();
   titleNode.SetAnchors({0, 0}, {1, 1});

@@ -2,6 +2,7 @@
 
 #include "app/domain/activities/UrgeChecksRepository.h"
 #include "libs/localizations/ui/Localizable.h"
+#include "libs/utils/ui/AnimationExtensions.h"
 #include "platform/clock/Clock.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
@@ -14,6 +15,7 @@ namespace Theme = Engine::Theme;
 
 namespace {
 
+constexpr float kFadeSeconds = 0.3f;
 constexpr float kPadding = Theme::Space::CardPadding;
 constexpr float kInnerWidth = 1080 - 2 * kPadding;
 constexpr float kQuestionHeight = 2 * 46 * 1.25f;
@@ -65,6 +67,8 @@ UrgeCheckSheet* UrgeCheckSheet::Show(std::string lastActivity, Actions actions) 
   sheet.lastActivity_ = std::move(lastActivity);
   sheet.actions_ = std::move(actions);
   Build(root, sheet);
+  // It comes in softly rather than snapping over the list.
+  sheet.Own(Morvane::Utils::UI::AnimationExtensions::FadeIn(root, kFadeSeconds));
   return &sheet;
 }
 

@@ -6,6 +6,11 @@
 #include "app/domain/activities/Activity.h"
 #include "app/domain/activities/UrgeChecksRepository.h"
 #include "app/screens/activities/ActivitiesView.h"
+#include "app/screens/activities/ActivitiesView2.h"
+#include "app/screens/activities/ActivityView.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Panel.h"
+#include "platform/engine/SceneRegistry.h"
 #include "app/screens/activities/UrgeCheckSheet.h"
 #include "libs/storage/StorageService.h"
 #include "tests/screens/activities/ActivityScreenTest.h"
@@ -71,6 +76,19 @@ TEST_F(ActivitiesSceneTest, TheButtonsFadeInOneAfterAnotherFromTheFirstAt06ToThe
   EXPECT_EQ(alpha("Focus"), 0) << "the thirteenth starts at 3.0 s";
   engine_.Step(0.4);  // 3.3 s
   EXPECT_EQ(alpha("Focus"), 1);
+}
+
+TEST_F(ActivitiesSceneTest, LeavingWhileTheButtonsFadeInAndComingBackShowsThemAllAgain) {
+  OpenActivities();
+  engine_.Step(1.0);
+  engine_.Tap("Breath");
+  engine_.Step(0.1);
+  EXPECT_EQ(Scene(), "BreathScene");
+  engine_.Step(3);
+  engine_.Tap("backButton");
+  engine_.Step(3.5);
+  EXPECT_EQ(ButtonNames(), Activity::Ids());
+  for (const std::string& id : Activity::Ids()) EXPECT_EQ(engine_.Get(id).Alpha(), 1) << id;
 }
 
 TEST_F(ActivitiesSceneTest, BackFromARandomActivityOpenedInsideAnotherReturnsToTheList) {
@@ -189,6 +207,42 @@ TEST_F(ActivitiesSceneTest, LeavingWhileTheSheetIsOpenClosesIt) {
   engine_.Step(0.2);
   EXPECT_EQ(Scene(), "HomeScene");
   EXPECT_FALSE(SheetOpen());
+}
+
+TEST_F(ActivitiesSceneTest, TheFixedLayoutWiresItsShortcutsAndItsTilesOpenTheirActivities) {
+  std::vector<std::string> pressed;
+  Engine::SceneRegistry::Register("TilesScene", [&pressed](Engine::Node& root) {
+    auto button = [&root](const char* name, float top) -> Engine::Button& {
+      Engine::Node& node = root.AddChild(name);
+      node.SetRect({0, top, 500, 150});
+      node.AddComponent<Engine::Panel>();
+      return node.AddComponent<Engine::Button>();
+    };
+    auto& view = root.AddComponent<ActivitiesView2>();
+    view.randomButton = &button("randomButton", 0);
+    view.cardButton = &button("cardButton", 200);
+    view.callButton = &button("callButton", 400);
+    view.random = [&pressed] { pressed.push_back("random"); };
+    view.card = [&pressed] { pressed.push_back("card"); };
+    view.call = [&pressed] { pressed.push_back("call"); };
+    for (auto [id, top] : {std::pair{"Puzzle", 600.0f}, std::pair{"Tibetan", 800.0f}}) {
+      Engine::Button& tileButton = button(id, top);
+      auto& tile = tileButton.GetNode().AddComponent<Widgets::WidgetActivities::ActivityView>();
+      tile.id = id;
+      tile.button = &tileButton;
+      Engine::Node& title = tileButton.GetNode().AddChild("titleText");
+      tile.titleText = &title.AddComponent<Engine::Label>();
+    }
+  });
+  Infra::Providers::NavigationProvider::Home();
+  engine_.Frame();
+  engine_.LoadScene("TilesScene");
+  EXPECT_EQ(engine_.TextOf("Tibetan/titleText"), "Singing bowl");
+  for (const char* name : {"callButton", "randomButton", "cardButton"}) engine_.Tap(name);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"call", "random", "card"}));
+  engine_.Tap("Puzzle");
+  engine_.Step(0.1);
+  EXPECT_EQ(Scene(), "PuzzleScene");
 }
 
 }  // namespace

@@ -90,6 +90,20 @@ TEST_F(PuzzleSceneTest, AfterTheLastBoardTheFirstComesAgainNewlyTurnedAndSolvabl
   EXPECT_EQ(Played("board_won"), 5);
 }
 
+TEST_F(PuzzleSceneTest, LeavingDuringTheCelebrationStopsItsSoundAndTheNextDeal) {
+  Straighten();
+  engine_.Get("piece_0").GetComponent<PuzzleBoardPiece>()->Rotate(270);
+  engine_.Tap("piece_0");
+  ASSERT_EQ(Played("board_won"), 1);
+  EXPECT_FALSE(device_->Sounding().empty());
+  engine_.Tap("backButton");
+  engine_.Frame();
+  EXPECT_EQ(Scene(), "ActivitiesScene");
+  EXPECT_TRUE(device_->Sounding().empty());
+  engine_.Step(3);
+  EXPECT_EQ(Played(""), 1);
+}
+
 class DrawSceneTest : public ActivityScreenTest {
  protected:
   void SetUp() override {

@@ -131,10 +131,10 @@ class MimicSceneTest : public ActivityScreenTest {
 };
 
 TEST_F(MimicSceneTest, TheFirstStageShowsFourColoursAtLevelOneAndARightAnswerGoesToFive) {
-  EXPECT_EQ(engine_.TextOf("startButton/label"), "Start");
+  EXPECT_EQ(engine_.TextOf("startStopButtonText"), "Start");
   EXPECT_EQ(engine_.TextOf("levelText"), "Level 1");
   engine_.Tap("startButton");
-  EXPECT_EQ(engine_.TextOf("startButton/label"), "Stop");
+  EXPECT_EQ(engine_.TextOf("startStopButtonText"), "Stop");
   engine_.Step(1.45);
   EXPECT_EQ(Highlights(), 0) << "the first colour lights 1.5 s after the start";
   engine_.Step(3.1);  // 4.55 s: the fourth and last lit at 4.5 s
@@ -181,7 +181,7 @@ TEST_F(MimicSceneTest, StoppingDuringTheGuideStopsTheLightsAndAStartBeginsAnewAt
   engine_.Step(2.6);  // two colours of the level-2 guide
   int lit = Highlights();
   engine_.Tap("startButton");
-  EXPECT_EQ(engine_.TextOf("startButton/label"), "Start");
+  EXPECT_EQ(engine_.TextOf("startStopButtonText"), "Start");
   engine_.Step(6);
   EXPECT_EQ(Highlights(), lit);
   engine_.Tap("startButton");

@@ -34,9 +34,16 @@ float RowX(int index, int count, float gap) {
   return (1080 - width) / 2 + float(index) * (kButton + gap);
 }
 
+// A round button of kButton placed by its top-left corner, turning and scaling about its centre.
+void Place(Engine::Node& node, float x, float y) {
+  node.SetPivot({0.5f, 0.5f});
+  node.SetPosition({x + kButton / 2, y + kButton / 2});
+  node.SetSize({kButton, kButton});
+}
+
 Engine::Button& AddTool(Engine::Node& board, const char* name, const char* icon, int index) {
   Engine::Node& node = board.AddChild(name);
-  node.SetRect({RowX(index, 4, Theme::Space::XXL), kToolsTop, kButton, kButton});
+  Place(node, RowX(index, 4, Theme::Space::XXL), kToolsTop);
   node.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill).SetShadow(Theme::CardShadow);
   auto& button = node.AddComponent<Engine::Button>();
   Engine::Node& image = node.AddChild("icon");
@@ -49,7 +56,7 @@ Engine::Button& AddTool(Engine::Node& board, const char* name, const char* icon,
 
 Engine::Button& AddColor(Engine::Node& board, int index) {
   Engine::Node& node = board.AddChild("color_" + std::to_string(index));
-  node.SetRect({RowX(index, kColorCount, Theme::Space::L), kColorsTop, kButton, kButton});
+  Place(node, RowX(index, kColorCount, Theme::Space::L), kColorsTop);
   // The button's colour is the tint of its own picture.
   node.AddComponent<Engine::Image>("pictures/dot.svg", kColors[index]);
   return node.AddComponent<Engine::Button>();

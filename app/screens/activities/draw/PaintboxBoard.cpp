@@ -14,15 +14,15 @@ void PaintboxBoard::OnCreate() {
   if (!trashTool || !eraserTool || !pencilTool || !nextTool || !drawable || !surface) {
     throw std::logic_error("PaintboxBoard is missing a layout field");
   }
-  Use(pencilTrace, kPencilColor);
+  Use(pencilTrace, kPencilColor, pencilTool);
   Own(trashTool->OnClick().Subscribe([this](Engine::Button::Unit) { Clear(); }));
-  Own(eraserTool->OnClick().Subscribe([this](Engine::Button::Unit) { Use(eraserTrace, kEraserColor); }));
-  Own(pencilTool->OnClick().Subscribe([this](Engine::Button::Unit) { Use(pencilTrace, kPencilColor); }));
+  Own(eraserTool->OnClick().Subscribe([this](Engine::Button::Unit) { Use(eraserTrace, kEraserColor, eraserTool); }));
+  Own(pencilTool->OnClick().Subscribe([this](Engine::Button::Unit) { Use(pencilTrace, kPencilColor, pencilTool); }));
   for (Engine::Button* button : colorButtons) {
     Own(button->OnClick().Subscribe([this, button](Engine::Button::Unit) {
       auto* image = button->GetNode().GetComponent<Engine::Image>();
       Engine::Color color = image && image->Tint() ? *image->Tint() : kPencilColor;
-      Use(pencilTrace, Engine::WithAlpha(color, kColorAlpha));
+      Use(pencilTrace, Engine::WithAlpha(color, kColorAlpha), button);
     }));
   }
   Own(nextTool->OnClick().Subscribe([this](Engine::Button::Unit) {
@@ -34,9 +34,13 @@ void PaintboxBoard::OnCreate() {
 
 void PaintboxBoard::OnShow() { Clear(); }
 
-void PaintboxBoard::Use(const PaintboxTrace& trace, Engine::Color color) {
+void PaintboxBoard::Use(const PaintboxTrace& trace, Engine::Color color, Engine::Button* chosen) {
   trace_ = &trace;
   pointerColor_ = color;
+  std::vector<Engine::Button*> choices = colorButtons;
+  choices.push_back(pencilTool);
+  choices.push_back(eraserTool);
+  for (Engine::Button* button : choices) button->GetNode().SetScale(button == chosen ? kChosenScale : 1.0f);
 }
 
 void PaintboxBoard::Stamp(Engine::Vec2 canvasPoint) { PaintboxTrace::Create(*trace_, *drawable, pointerColor_, canvasPoint); }

@@ -32,6 +32,8 @@ class PaintboxBoard : public Engine::Component {
   static constexpr Engine::Color kPencilColor{1, 0, 1, 0.6f};
   static constexpr Engine::Color kEraserColor{0.6367924f, 0.7631255f, 1, 1};
   static constexpr float kColorAlpha = 0.6f;
+  // The tool or colour in use stands a little larger than the others.
+  static constexpr float kChosenScale = 1.15f;
 
   // Layout fields.
   Engine::Button* trashTool = nullptr;
@@ -56,7 +58,7 @@ class PaintboxBoard : public Engine::Component {
   void OnShow() override;
 
  private:
-  void Use(const PaintboxTrace& trace, Engine::Color color);
+  void Use(const PaintboxTrace& trace, Engine::Color color, Engine::Button* chosen);
   void Stamp(Engine::Vec2 canvasPoint);
 
   const PaintboxTrace* trace_ = &pencilTrace;

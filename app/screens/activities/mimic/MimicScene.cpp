@@ -71,7 +71,9 @@ void MimicScene::Build(Engine::Node& root) {
   mimic.container = &card;
   for (int i = 0; i < 4; ++i) mimic.colorButtons.push_back(&AddColor(card, i));
   mimic.startButton = &ActivityLayout::PrimaryButton(view, "startButton", kStartTop, "");
-  mimic.startStopButtonText = mimic.startButton->GetNode().Find("label")->GetComponent<Engine::Label>();
+  Engine::Node& caption = *mimic.startButton->GetNode().Find("label");
+  caption.SetName("startStopButtonText");
+  mimic.startStopButtonText = caption.GetComponent<Engine::Label>();
   mimic.speaker = &view.AddComponent<Engine::AudioSource>();
   mimic.matchClip = Morvane::Sounds::SoundClips::Get("pair_found");
 }

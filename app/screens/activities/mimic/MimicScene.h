@@ -10,7 +10,7 @@ namespace Application::Core::View::Screens::Activities::Mimic {
 // the board with four soft colours in a Surface card, and the start/stop button.
 //
 // Nodes: "MimicView" with "hint", "levelText", "greatText", "container" holding "color_0" ...
-// "color_3", and "startButton" with its "label".
+// "color_3", and "startButton" with its "startStopButtonText".
 class MimicScene {
  public:
   static constexpr const char* kName = "MimicScene";
