@@ -60,7 +60,7 @@ void CalmWaves::Draw(Engine::Painter& painter) {
   const Engine::Rect rect = GetNode().LocalRect();
   // The light: a slow breath in and out, ten seconds a round.
   const double breath = 0.5 - 0.5 * std::cos(kTwoPi * time_ / kBreathSeconds);
-  const Engine::Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height * 0.34f};
+  const Engine::Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height * 0.39f};
   const float radius = rect.width * (0.2f + 0.03f * static_cast<float>(breath));
   painter.FillCircle(centre, radius * 1.35f, Engine::WithAlpha(Theme::TideLight, 0.6f + 0.4f * static_cast<float>(breath)));
   painter.FillCircle(centre, radius, Engine::WithAlpha(Theme::Sea, 0.18f + 0.12f * static_cast<float>(breath)));
