@@ -64,9 +64,15 @@ void AmbientScreenTest::Leave() {
 
 std::string AmbientScreenTest::Scene() const { return Engine::SceneLoader::CurrentScene(); }
 
-void AmbientScreenTest::Down(Engine::Vec2 at) { engine_.GetStage().Input().Push(Engine::InputRouter::PointerDown{0, at}); }
-void AmbientScreenTest::Move(Engine::Vec2 at) { engine_.GetStage().Input().Push(Engine::InputRouter::PointerMove{0, at}); }
-void AmbientScreenTest::Up(Engine::Vec2 at) { engine_.GetStage().Input().Push(Engine::InputRouter::PointerUp{0, at}); }
+void AmbientScreenTest::Down(Engine::Vec2 at, int finger) {
+  engine_.GetStage().Input().Push(Engine::InputRouter::PointerDown{finger, at});
+}
+void AmbientScreenTest::Move(Engine::Vec2 at, int finger) {
+  engine_.GetStage().Input().Push(Engine::InputRouter::PointerMove{finger, at});
+}
+void AmbientScreenTest::Up(Engine::Vec2 at, int finger) {
+  engine_.GetStage().Input().Push(Engine::InputRouter::PointerUp{finger, at});
+}
 
 Engine::Vec2 AmbientScreenTest::CentreOf(const std::string& path) {
   const Engine::Rect bounds = engine_.Get(path).CanvasBounds();

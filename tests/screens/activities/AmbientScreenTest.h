@@ -27,9 +27,9 @@ class AmbientScreenTest : public TestSupport::ClockedScreenTest {
   std::string Scene() const;
 
   // Finger input at canvas points, delivered at the next frame.
-  void Down(Engine::Vec2 at);
-  void Move(Engine::Vec2 at);
-  void Up(Engine::Vec2 at);
+  void Down(Engine::Vec2 at, int finger = 0);
+  void Move(Engine::Vec2 at, int finger = 0);
+  void Up(Engine::Vec2 at, int finger = 0);
   Engine::Vec2 CentreOf(const std::string& path);
   // Whether the node at `path` is there and shown (hidden nodes are not found).
   bool Shown(const std::string& path) {

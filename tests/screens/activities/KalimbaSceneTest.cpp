@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,30 @@ TEST_F(KalimbaSceneTest, SlidingAFingerAcrossTheKeysPlaysEachKeyItEntersOnce) {
   std::vector<std::string> expected = kScale;
   expected.push_back("kalimba_d5");
   EXPECT_EQ(PlayedSince(before), expected);
+}
+
+TEST_F(KalimbaSceneTest, TwoFingersSlidingAtOnceEachPlayTheKeysTheyEnter) {
+  Open("Kalimba");
+  const float y = CentreOf("key_8").y;
+  const size_t before = Played();
+  Down({CentreOf("key_0").x, y}, 1);
+  Down({CentreOf("key_8").x, y}, 2);
+  engine_.Frame();
+  // Both hands move in the same frames, towards the middle.
+  for (float step = 30; step <= 3 * 120 + 1; step += 30) {
+    Move({CentreOf("key_0").x + step, y}, 1);
+    Move({CentreOf("key_8").x - step, y}, 2);
+    engine_.Frame();
+  }
+  Up({CentreOf("key_3").x, y}, 1);
+  Up({CentreOf("key_5").x, y}, 2);
+  engine_.Frame();
+  std::vector<std::string> played = PlayedSince(before);
+  std::sort(played.begin(), played.end());
+  std::vector<std::string> expected{kScale[0], kScale[1], kScale[2], kScale[3],
+                                    kScale[5], kScale[6], kScale[7], kScale[8]};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(played, expected);
 }
 
 TEST_F(KalimbaSceneTest, AKeyStruckFastSoundsEveryTimeButBeatsAtMostOnceInFourTenths) {

@@ -13,27 +13,29 @@ KalimbaNote* KalimbaKeys::KeyAt(Engine::Vec2 canvasPoint) const {
   return nullptr;
 }
 
-void KalimbaKeys::MoveTo(Engine::Vec2 canvasPoint) {
+void KalimbaKeys::MoveTo(int pointer, Engine::Vec2 canvasPoint) {
   KalimbaNote* under = KeyAt(canvasPoint);
-  if (under == current_) return;
-  current_ = under;
-  if (current_) current_->Enter();
+  KalimbaNote*& current = current_[pointer];
+  if (under == current) return;
+  current = under;
+  if (current) current->Enter();
 }
 
 void KalimbaKeys::OnPointerDown(const Engine::PointerEvent& event) {
-  current_ = nullptr;
-  MoveTo(event.position);
+  current_.erase(event.pointerId);
+  MoveTo(event.pointerId, event.position);
 }
 
-void KalimbaKeys::OnPointerUp(const Engine::PointerEvent&) { current_ = nullptr; }
+void KalimbaKeys::OnPointerUp(const Engine::PointerEvent& event) { current_.erase(event.pointerId); }
 
-void KalimbaKeys::OnPointerCancel() { current_ = nullptr; }
+// Said without a finger: every finger starts afresh.
+void KalimbaKeys::OnPointerCancel() { current_.clear(); }
 
 // The drag begins where the finger went down, on the key already entered.
 void KalimbaKeys::OnDragBegin(const Engine::PointerEvent&) {}
 
-void KalimbaKeys::OnDrag(const Engine::PointerEvent& event) { MoveTo(event.position); }
+void KalimbaKeys::OnDrag(const Engine::PointerEvent& event) { MoveTo(event.pointerId, event.position); }
 
-void KalimbaKeys::OnDragEnd(const Engine::PointerEvent&) { current_ = nullptr; }
+void KalimbaKeys::OnDragEnd(const Engine::PointerEvent& event) { current_.erase(event.pointerId); }
 
 }  // namespace Application::Core::View::Screens::Activities::Kalimba

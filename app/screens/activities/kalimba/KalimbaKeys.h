@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "app/screens/activities/kalimba/KalimbaNote.h"
@@ -9,7 +10,8 @@ namespace Application::Core::View::Screens::Activities::Kalimba {
 
 // The row of keys as one touch surface, so a finger sliding across it enters each key it passes
 // over (the engine sends the moves of a press to the element that took it, never to a
-// neighbour). A key is entered when the finger lands on it or moves onto it from elsewhere.
+// neighbour). A key is entered when a finger lands on it or moves onto it from elsewhere; each
+// finger is followed on its own, so two hands can slide at once.
 class KalimbaKeys : public Engine::Element {
  public:
   std::vector<KalimbaNote*> keys;
@@ -27,12 +29,13 @@ class KalimbaKeys : public Engine::Element {
   KalimbaNote* KeyAt(Engine::Vec2 canvasPoint) const;
 
  protected:
-  void OnHide() override { current_ = nullptr; }
+  void OnHide() override { current_.clear(); }
 
  private:
-  void MoveTo(Engine::Vec2 canvasPoint);
+  void MoveTo(int pointer, Engine::Vec2 canvasPoint);
 
-  KalimbaNote* current_ = nullptr;
+  // The key each finger is on (null between keys).
+  std::map<int, KalimbaNote*> current_;
 };
 
 }  // namespace Application::Core::View::Screens::Activities::Kalimba
