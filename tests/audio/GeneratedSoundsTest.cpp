@@ -36,7 +36,7 @@ const Expected kSounds[] = {
     {"rain_window", true, 10, 30},        {"rain_gutter", true, 10, 30},
     {"rain_heavy", true, 10, 30},         {"rain_rumble", true, 10, 30},
     {"thunder", false, 3, 10},            {"singing_bowl_loop", true, 10, 40},
-    {"chant_loop", true, 10, 40},
+    {"chant_loop", true, 10, 40},         {"chant_intro", false, 4, 12},
 };
 
 // Nothing in the app may be loud: every sound peaks well below full scale.
@@ -80,23 +80,31 @@ TEST(GeneratedSounds, AreSoftWavFilesOfTheExpectedLengthWithoutClicksAtTheirEdge
   }
 }
 
-// The chant's opening rises out of silence and ends on the very sample its loop starts with,
-// since the loop follows it directly: the handover must be as smooth as the loop's own steps.
-TEST(GeneratedSounds, TheChantIntroStartsInSilenceAndRunsIntoTheLoopWithoutAStep) {
-  const auto intro = AudioTests::GeneratedSound("chant_intro.wav");
+// A loop also shipped as Ogg Vorbis (the form the app prefers) keeps exactly the length of its
+// WAV, so no padding of the encoder lands at the loop point as a gap.
+TEST(GeneratedSounds, OggLoopsKeepTheExactLengthOfTheirWav) {
+  int checked = 0;
+  for (const Expected& sound : kSounds) {
+    if (!sound.loop) continue;
+    const auto ogg = AudioTests::GeneratedSound(std::string(sound.name) + ".ogg");
+    const auto wav = AudioTests::GeneratedSound(std::string(sound.name) + ".wav");
+    if (!ogg || !wav) continue;
+    SCOPED_TRACE(sound.name);
+    const auto oggFormat = Engine::ClipProbe::Inspect(AudioTests::ReadBytes(*ogg)).format;
+    const auto wavFormat = Engine::ClipProbe::Inspect(AudioTests::ReadBytes(*wav)).format;
+    ASSERT_TRUE(oggFormat && wavFormat);
+    EXPECT_EQ(oggFormat->frames, wavFormat->frames);
+    ++checked;
+  }
+  if (checked == 0) GTEST_SKIP() << "no Ogg sound was generated (oggenc missing)";
+}
+
+// The chant's loop is started after its opening has died away, so it must begin without a click.
+TEST(GeneratedSounds, TheChantLoopStartsAtAZeroCrossing) {
   const auto loop = AudioTests::GeneratedSound("chant_loop.wav");
-  ASSERT_TRUE(intro && loop);
-  const auto introChannels = AudioTests::ReadPcm16(AudioTests::ReadBytes(*intro));
-  const auto loopChannels = AudioTests::ReadPcm16(AudioTests::ReadBytes(*loop));
-  ASSERT_EQ(introChannels.size(), loopChannels.size());
-  for (size_t c = 0; c < introChannels.size(); ++c) {
-    const auto& head = introChannels[c];
-    const auto& tail = loopChannels[c];
-    EXPECT_LT(std::fabs(head.front()), 0.01f);
-    float largestStep = 0;
-    for (size_t i = 1; i < tail.size(); ++i) largestStep = std::max(largestStep, std::fabs(tail[i] - tail[i - 1]));
-    EXPECT_LE(std::fabs(head.back() - tail.front()), largestStep);
-    EXPECT_LT(Dbfs(*std::max_element(head.begin(), head.end())), kPeakLimitDbfs);
+  ASSERT_TRUE(loop);
+  for (const auto& channel : AudioTests::ReadPcm16(AudioTests::ReadBytes(*loop))) {
+    EXPECT_LT(std::fabs(channel.front()), 0.01f);
   }
 }
 

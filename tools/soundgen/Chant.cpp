@@ -1,6 +1,7 @@
-// The singing bowl's loop and the hummed chant. Both are built of tones whose frequencies are
-// rounded to whole cycles of their loop, so a sustained tone meets itself at the join, and of
-// strikes or phrases that wrap round the loop's end.
+// The singing bowl's loop and the hummed chant. Loops are built of tones whose frequencies are
+// rounded to whole cycles of the loop, so a sustained tone meets itself at the join, and of
+// strikes or phrases that wrap round the loop's end; every tone starts at a zero crossing, so a
+// loop also begins without a click after silence.
 #include <array>
 #include <cmath>
 
@@ -67,8 +68,8 @@ constexpr double kChantLoopSeconds = 16.0;  // four phrases of four seconds
 constexpr double kChantIntroSeconds = 8.0;  // the drone is periodic over it too
 constexpr double kDroneGain = 0.18;
 constexpr double kHumGain = 0.55;
-// One fixed output gain for the intro and the loop (not levelled each on its own), so the loop
-// starts at exactly the level the intro ends on.
+// One fixed output gain for the intro and the loop (not levelled each on its own), so the two
+// sit at the same loudness.
 constexpr float kChantOutput = 0.3f;
 
 void Scale(Signal& out, float gain) {
@@ -96,16 +97,19 @@ Signal MakeSingingBowlLoop() {
 }
 
 Signal MakeChantIntro() {
-  // The drone rising out of silence under one long hummed note; it ends exactly where the loop
-  // begins, the drone at full level and no phrase sounding.
+  // The drone rising out of silence under one long hummed note, then settling back to silence.
+  // The loop is started by a timer when the intro ends, which lands on a frame up to a frame
+  // late; ending in silence makes that moment a breath before the chant instead of a stutter in
+  // a held drone.
   Signal out(kRate, 2, kChantIntroSeconds);
   AddDrone(out, Periodic(kChantRoot, kChantIntroSeconds), kDroneGain);
   for (size_t i = 0; i < out.Frames(); ++i) {
-    const double gain = SmoothStep(static_cast<double>(i) / out.rate / 5.0);
+    const double gain = SmoothStep(static_cast<double>(i) / out.rate / 4.0);
     out.At(i, 0) *= static_cast<float>(gain);
     out.At(i, 1) *= static_cast<float>(gain);
   }
-  AddHum(out, kChantRoot * 2, 2.5, 5.3, kHumGain * 0.8);
+  AddHum(out, kChantRoot * 2, 1.8, 5.0, kHumGain * 0.8);
+  FadeEdges(out, 0, 1.6);
   Scale(out, kChantOutput);
   return out;
 }
