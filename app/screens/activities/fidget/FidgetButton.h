@@ -10,6 +10,7 @@ namespace Application::Core::View::Screens::Activities::Fidget {
 class FidgetButton : public Engine::Component {
  public:
   static constexpr float kClickVolume = 1.0f;
+  static constexpr float kPressedScale = 0.96f;
 
   Engine::Button* button = nullptr;
   Engine::ClipPtr click;
@@ -17,6 +18,7 @@ class FidgetButton : public Engine::Component {
 
  protected:
   void OnShow() override;
+  void OnHide() override;
 };
 
 }  // namespace Application::Core::View::Screens::Activities::Fidget

@@ -27,6 +27,8 @@ constexpr float kGearWidth = 300;
 constexpr float kGearHeight = 760;
 constexpr float kRidgePitch = 40;
 constexpr int kRidges = 96;
+// The switch picture's corner radius at the size it is drawn.
+constexpr float kSwitchRadius = 66;
 
 Engine::Node& AddCentred(Engine::Node& parent, const std::string& name, Engine::Vec2 size) {
   Engine::Node& node = parent.AddChild(name);
@@ -36,9 +38,11 @@ Engine::Node& AddCentred(Engine::Node& parent, const std::string& name, Engine::
   return node;
 }
 
+// `pressRadius` shapes the shade a press lays over the picture, so it follows the toy's outline.
 Engine::Button& AddPictureButton(Engine::Node& parent, const std::string& name, const char* picture,
-                                 Engine::Vec2 size) {
+                                 Engine::Vec2 size, float pressRadius) {
   Engine::Node& node = AddCentred(parent, name, size);
+  node.AddComponent<Engine::Panel>(Engine::WithAlpha(Theme::Surface, 0), pressRadius);
   node.AddComponent<Engine::Image>(picture);
   return node.AddComponent<Engine::Button>();
 }
@@ -52,7 +56,7 @@ Engine::Node& AddToy(Engine::Node& games, const std::string& name) {
 void AddButtonToy(Engine::Node& games, Engine::AudioSource& audio) {
   Engine::Node& toy = AddToy(games, "FidgetButton");
   auto& fidget = toy.AddComponent<FidgetButton>();
-  fidget.button = &AddPictureButton(toy, "button", "pictures/fidget_button.svg", {560, 560});
+  fidget.button = &AddPictureButton(toy, "button", "pictures/fidget_button.svg", {560, 560}, Theme::Radius::Pill);
   fidget.click = SoundClips::Get("fidget_click");
   fidget.audio = &audio;
 }
@@ -60,8 +64,8 @@ void AddButtonToy(Engine::Node& games, Engine::AudioSource& audio) {
 void AddSwitchToy(Engine::Node& games, Engine::AudioSource& audio) {
   Engine::Node& toy = AddToy(games, "FidgetSwitch");
   auto& fidget = toy.AddComponent<FidgetSwitch>();
-  fidget.onButton = &AddPictureButton(toy, "onButton", "pictures/switch_on.svg", {400, 622});
-  fidget.offButton = &AddPictureButton(toy, "offButton", "pictures/switch_off.svg", {400, 622});
+  fidget.onButton = &AddPictureButton(toy, "onButton", "pictures/switch_on.svg", {400, 622}, kSwitchRadius);
+  fidget.offButton = &AddPictureButton(toy, "offButton", "pictures/switch_off.svg", {400, 622}, kSwitchRadius);
   fidget.offButton->GetNode().SetActive(false);
   fidget.click = SoundClips::Get("switch_click");
   fidget.audio = &audio;

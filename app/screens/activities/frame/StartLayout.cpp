@@ -2,6 +2,8 @@
 
 #include "libs/reactivex/tweener/components/CanvasGroupTweener.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Panel.h"
+#include "platform/engine/Theme.h"
 
 namespace Application::Core::View::Screens::Activities {
 
@@ -21,6 +23,8 @@ Engine::Button& StartLayout::HitArea(Engine::Node& stage, const Engine::Node& pi
   node.SetPivot(picture.Pivot());
   node.SetPosition(picture.Position());
   node.SetSize(picture.SizeDelta());
+  // Transparent; its rounding shapes the shade of a press so it does not show as a square.
+  node.AddComponent<Engine::Panel>(Engine::WithAlpha(Engine::Theme::Surface, 0), Engine::Theme::Radius::Pill);
   return node.AddComponent<Engine::Button>();
 }
 
