@@ -93,13 +93,13 @@ Chunk LoadChunk(const std::string& name, const SDL_AudioSpec& output) {
   const char* dir = std::getenv("TIDEWELL_BUILD_DIR");
   const std::filesystem::path build = dir ? dir : TIDEWELL_BENCH_BUILD_DIR;
   const std::string path = (build / "resources" / "sounds" / (name + ".wav")).string();
-  SDL_AudioSpec spec;
+  SDL_AudioSpec source;
   Uint8* data = nullptr;
   Uint32 length = 0;
   Chunk chunk;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return chunk;
+  if (!SDL_LoadWAV(path.c_str(), &source, &data, &length)) return chunk;
   SDL_AudioCVT convert;
-  SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, output.format, output.channels, output.freq);
+  SDL_BuildAudioCVT(&convert, source.format, source.channels, source.freq, output.format, output.channels, output.freq);
   convert.len = static_cast<int>(length);
   chunk.bytes.resize(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, convert.len_mult)));
   std::copy(data, data + length, chunk.bytes.begin());
