@@ -9,6 +9,14 @@
 #include "app/screens/activities/mimic/MimicScene.h"
 #include "app/screens/activities/puzzle/PuzzleScene.h"
 #include "app/screens/activities/common/ActivityPlaceholders.h"
+#include "app/screens/activities/bubbles/BubblesScene.h"
+#include "app/screens/activities/fidget/FidgetScene.h"
+#include "app/screens/activities/focus/FocusScene.h"
+#include "app/screens/activities/kalimba/KalimbaScene.h"
+#include "app/screens/activities/padme/PadmeScene.h"
+#include "app/screens/activities/rain/RainScene.h"
+#include "app/screens/activities/tibetan/TibetanScene.h"
+#include "app/screens/activities/write/WriteScene.h"
 #include "app/screens/call/CallScene.h"
 #include "app/screens/card/CardScene.h"
 #include "app/screens/contacts/ContactsScene.h"
@@ -81,6 +89,14 @@ void Boot::RegisterScenes() {
   View::Screens::Activities::Mimic::MimicScene::Register();
   View::Screens::Activities::Puzzle::PuzzleScene::Register();
   View::Screens::Activities::Draw::DrawScene::Register();
+  View::Screens::Activities::Fidget::FidgetScene::Register();
+  View::Screens::Activities::Bubbles::BubblesScene::Register();
+  View::Screens::Activities::Rain::RainScene::Register();
+  View::Screens::Activities::Kalimba::KalimbaScene::Register();
+  View::Screens::Activities::Tibetan::TibetanScene::Register();
+  View::Screens::Activities::Padme::PadmeScene::Register();
+  View::Screens::Activities::Write::WriteScene::Register();
+  View::Screens::Activities::Focus::FocusScene::Register();
   // Activity screens that are not built yet stand in the shared activity frame.
   View::Screens::Activities::ActivityPlaceholders::RegisterMissing();
   View::Screens::Help::HelpScene::Register();

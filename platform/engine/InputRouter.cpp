@@ -80,6 +80,7 @@ void InputRouter::OnWheel(const Wheel& wheel) {
 
 PointerEvent InputRouter::MakeEvent(const Element* target, const Press& press, Vec2 position) const {
   PointerEvent event;
+  event.pointerId = press.id;
   event.position = position;
   event.pressPosition = press.pressPosition;
   event.delta = position - press.lastPosition;
@@ -91,6 +92,7 @@ void InputRouter::OnDown(const PointerDown& down) {
   if (presses_.count(down.id)) OnUp({down.id, presses_[down.id].lastPosition});
   Hit hit = HitAt(down.position);
   Press press;
+  press.id = down.id;
   press.handler = hit.handler;
   press.dragTarget = NearestElement(hit.node, [](Element& e) { return e.AcceptsDrag(); });
   press.pressPosition = press.lastPosition = down.position;

@@ -66,6 +66,7 @@ class InputRouter {
 
  private:
   struct Press {
+    int id = 0;
     Element* handler = nullptr;
     Element* dragTarget = nullptr;
     Element* hover = nullptr;

@@ -29,6 +29,14 @@ const Expected kSounds[] = {
     {"pair_found", false, 0.3, 1.5},    {"board_won", false, 1, 3},
     {"rain_loop", true, 10, 40},
     {"ambient_home", true, 20, 40},
+    {"fidget_click", false, 0.05, 0.3},   {"switch_click", false, 0.05, 0.3},
+    {"gear_tick", false, 0.02, 0.15},     {"kalimba_d5", false, 1, 4},
+    {"kalimba_e5", false, 1, 4},          {"kalimba_g5", false, 1, 4},
+    {"rain_drizzle", true, 10, 30},       {"rain_leaves", true, 10, 30},
+    {"rain_window", true, 10, 30},        {"rain_gutter", true, 10, 30},
+    {"rain_heavy", true, 10, 30},         {"rain_rumble", true, 10, 30},
+    {"thunder", false, 3, 10},            {"singing_bowl_loop", true, 10, 40},
+    {"chant_loop", true, 10, 40},         {"chant_intro", false, 4, 12},
 };
 
 // Nothing in the app may be loud: every sound peaks well below full scale.
@@ -69,6 +77,34 @@ TEST(GeneratedSounds, AreSoftWavFilesOfTheExpectedLengthWithoutClicksAtTheirEdge
         EXPECT_LT(std::fabs(channel.back()), 0.01f);
       }
     }
+  }
+}
+
+// A loop also shipped as Ogg Vorbis (the form the app prefers) keeps exactly the length of its
+// WAV, so no padding of the encoder lands at the loop point as a gap.
+TEST(GeneratedSounds, OggLoopsKeepTheExactLengthOfTheirWav) {
+  int checked = 0;
+  for (const Expected& sound : kSounds) {
+    if (!sound.loop) continue;
+    const auto ogg = AudioTests::GeneratedSound(std::string(sound.name) + ".ogg");
+    const auto wav = AudioTests::GeneratedSound(std::string(sound.name) + ".wav");
+    if (!ogg || !wav) continue;
+    SCOPED_TRACE(sound.name);
+    const auto oggFormat = Engine::ClipProbe::Inspect(AudioTests::ReadBytes(*ogg)).format;
+    const auto wavFormat = Engine::ClipProbe::Inspect(AudioTests::ReadBytes(*wav)).format;
+    ASSERT_TRUE(oggFormat && wavFormat);
+    EXPECT_EQ(oggFormat->frames, wavFormat->frames);
+    ++checked;
+  }
+  if (checked == 0) GTEST_SKIP() << "no Ogg sound was generated (oggenc missing)";
+}
+
+// The chant's loop is started after its opening has died away, so it must begin without a click.
+TEST(GeneratedSounds, TheChantLoopStartsAtAZeroCrossing) {
+  const auto loop = AudioTests::GeneratedSound("chant_loop.wav");
+  ASSERT_TRUE(loop);
+  for (const auto& channel : AudioTests::ReadPcm16(AudioTests::ReadBytes(*loop))) {
+    EXPECT_LT(std::fabs(channel.front()), 0.01f);
   }
 }
 

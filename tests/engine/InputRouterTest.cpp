@@ -56,6 +56,29 @@ class InputRouting : public testing::Test {
   Node* button = nullptr;
 };
 
+// Two fingers on one drag taker: every event says whose finger it is, so the taker can follow
+// each on its own.
+TEST_F(InputRouting, EachFingersEventsCarryItsPointerId) {
+  struct Fingers : Element {
+    std::vector<int> ids;
+    bool AcceptsPointer() const override { return true; }
+    bool AcceptsDrag() const override { return true; }
+    void OnPointerDown(const PointerEvent& e) override { ids.push_back(e.pointerId); }
+    void OnDrag(const PointerEvent& e) override { ids.push_back(e.pointerId); }
+    void OnPointerUp(const PointerEvent& e) override { ids.push_back(e.pointerId); }
+  };
+  Node& pad = stage.SceneRoot().AddChild("pad");
+  pad.SetRect({0, 1200, 1080, 600});
+  auto& fingers = pad.AddComponent<Fingers>();
+  Send(InputRouter::PointerDown{3, {100, 1300}});
+  Send(InputRouter::PointerDown{5, {900, 1300}});
+  Send(InputRouter::PointerMove{5, {800, 1300}});
+  Send(InputRouter::PointerMove{3, {200, 1300}});
+  Send(InputRouter::PointerUp{3, {200, 1300}});
+  Send(InputRouter::PointerUp{5, {800, 1300}});
+  EXPECT_EQ(fingers.ids, (std::vector<int>{3, 5, 5, 3, 3, 5}));
+}
+
 TEST_F(InputRouting, ATapGivesOneClickToTheTopmostTaker) {
   Send(InputRouter::PointerDown{0, {300, 200}});
   Send(InputRouter::PointerUp{0, {300, 200}});

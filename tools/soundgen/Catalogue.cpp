@@ -26,6 +26,22 @@ const std::vector<Recipe>& Catalogue() {
       {"board_won", MakeBoardWon},
       {"rain_loop", MakeRainLoop, true},
       {"ambient_home", MakeAmbientHome, true},
+      {"fidget_click", MakeFidgetClick},
+      {"switch_click", MakeSwitchClick},
+      {"gear_tick", MakeGearTick},
+      {"kalimba_d5", [] { return MakeKalimba(587.33); }},
+      {"kalimba_e5", [] { return MakeKalimba(659.26); }},
+      {"kalimba_g5", [] { return MakeKalimba(783.99); }},
+      {"rain_drizzle", MakeRainDrizzle, true},
+      {"rain_leaves", MakeRainLeaves, true},
+      {"rain_window", MakeRainWindow, true},
+      {"rain_gutter", MakeRainGutter, true},
+      {"rain_heavy", MakeRainHeavy, true},
+      {"rain_rumble", MakeRainRumble, true},
+      {"thunder", MakeThunder},
+      {"singing_bowl_loop", MakeSingingBowlLoop, true},
+      {"chant_intro", MakeChantIntro},
+      {"chant_loop", MakeChantLoop, true},
   };
   return recipes;
 }

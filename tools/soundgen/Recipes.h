@@ -31,5 +31,18 @@ Signal MakePairFound();
 Signal MakeBoardWon();
 Signal MakeRainLoop();
 Signal MakeAmbientHome();
+Signal MakeFidgetClick();
+Signal MakeSwitchClick();
+Signal MakeGearTick();
+Signal MakeRainDrizzle();
+Signal MakeRainLeaves();
+Signal MakeRainWindow();
+Signal MakeRainGutter();
+Signal MakeRainHeavy();
+Signal MakeRainRumble();
+Signal MakeThunder();
+Signal MakeSingingBowlLoop();
+Signal MakeChantIntro();
+Signal MakeChantLoop();
 
 }  // namespace SoundGen
