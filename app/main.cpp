@@ -14,9 +14,9 @@
 #include "platform/engine/app/Launcher.h"
 #include "platform/engine/sdl/SdlMessageBox.h"
 #include "platform/links/CommandLineLinks.h"
+#include "platform/phone/PhoneOpener.h"
 #include "platform/preferences/PreferencesError.h"
 #include "platform/settings/DevelopmentMode.h"
-#include "platform/phone/PhoneOpener.h"
 #include "platform/urls/SdlUrlOpener.h"
 
 using Application::Core::Infra::Boot;
@@ -30,14 +30,20 @@ std::string Usage() {
   return Engine::CommandLine::Usage() +
          "  --dev              development build: nothing is sent to analytics\n"
          "  --open-link URL    hand a referral or campaign link to the app at start\n"
-         "  --contacts FILE    also offer the people of this vCard file when picking trusted contacts\n"
+         "  --contacts FILE    also offer the people of this vCard file when picking trusted "
+         "contacts\n"
          "  --save-phrases FILE  rewrite a phrase table in its canonical form, then exit\n"
-         "\nScript commands (one a line, # starts a comment): tap NODE, drag NODE DX DY [SECONDS],\n"
+         "\nScript commands (one a line, # starts a comment): tap NODE, drag NODE DX DY "
+         "[SECONDS],\n"
          "type TEXT, key back|enter|tab, wait SECONDS, shot NAME, expect-scene NAME,\n"
-         "expect-text NODE TEXT, expect-contains NODE TEXT, expect-visible NODE, expect-hidden NODE,\n"
-         "dump [NODE] (prints the node tree below NODE, or the scene name, the scene and the overlay:\n"
-         "one node a line, indented by depth, with \"hidden\" and a label's text in double quotes).\n"
-         "Time is virtual; one wait is at most 86400 seconds. `key back` is ignored for one second\n"
+         "expect-text NODE TEXT, expect-contains NODE TEXT, expect-visible NODE, expect-hidden "
+         "NODE,\n"
+         "dump [NODE] (prints the node tree below NODE, or the scene name, the scene and the "
+         "overlay:\n"
+         "one node a line, indented by depth, with \"hidden\" and a label's text in double "
+         "quotes).\n"
+         "Time is virtual; one wait is at most 86400 seconds. `key back` is ignored for one "
+         "second\n"
          "after every navigation, as on the phone: wait 1 after a tap that opens a screen.\n";
 }
 
@@ -57,7 +63,8 @@ int main(int argc, char** argv) {
           Platform::CommandLineLinks::Take(std::vector<std::string>(argv + 1, argv + argc))),
       contactFiles);
   // A developer command: it rewrites a phrase table and needs neither a window nor user data.
-  if (auto code = Morvane::Localizations::SavePhrases::RunCommand(arguments, std::cerr)) return *code;
+  if (auto code = Morvane::Localizations::SavePhrases::RunCommand(arguments, std::cerr))
+    return *code;
   auto [options, error] = Engine::CommandLine::Parse(arguments);
   if (!error.empty()) {
     std::fprintf(stderr, "tidewell: %s\n%s", error.c_str(), Usage().c_str());

@@ -12,7 +12,9 @@ namespace {
 using Morvane::Localizations::LocalizationService;
 using Morvane::Utils::StringEx;
 
-std::string Localized(const char* key) { return StringEx::ToTitleCase(LocalizationService::GetText(key)); }
+std::string Localized(const char* key) {
+  return StringEx::ToTitleCase(LocalizationService::GetText(key));
+}
 
 void ShowNotANumber() {
   Morvane::Dialogs::DialogService::ShowDialog(Localized("call_not_possible"),
@@ -24,8 +26,8 @@ void ShowNotANumber() {
 void ShowToCopy(std::string_view name, const std::string& number) {
   const std::string copy = Localized("copy_number");
   const std::string title = name.empty() ? number : std::string(name);
-  Morvane::Dialogs::DialogService::ShowDialog(title, LocalizationService::GetText("call_from_phone_x", number),
-                                              copy, Localized("close"))
+  Morvane::Dialogs::DialogService::ShowDialog(
+      title, LocalizationService::GetText("call_from_phone_x", number), copy, Localized("close"))
       .Subscribe([copy, number](const std::string& pressed) {
         if (pressed == copy) Engine::Clipboard::Current().SetText(number);
       });
@@ -47,7 +49,8 @@ CallNumber::Result CallNumber::Execute(std::string_view name, std::string_view n
   return Open(name, Platform::PhoneLink::Call(number));
 }
 
-CallNumber::Result CallNumber::Text(std::string_view name, std::string_view number, std::string_view keyword) const {
+CallNumber::Result CallNumber::Text(std::string_view name, std::string_view number,
+                                    std::string_view keyword) const {
   return Open(name, Platform::PhoneLink::Text(number, keyword));
 }
 

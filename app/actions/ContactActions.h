@@ -40,7 +40,9 @@ class DeleteContact {
  public:
   explicit DeleteContact(std::shared_ptr<Domain::Contacts::ContactsRepository> repository)
       : repository_(std::move(repository)) {}
-  bool Execute(const Domain::Contacts::Contact& contact) const { return repository_->Delete(contact); }
+  bool Execute(const Domain::Contacts::Contact& contact) const {
+    return repository_->Delete(contact);
+  }
 
  private:
   std::shared_ptr<Domain::Contacts::ContactsRepository> repository_;

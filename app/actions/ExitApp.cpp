@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "core/log/Log.h"
 #include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
-#include "core/log/Log.h"
 
 namespace Application::Core::Actions {
 

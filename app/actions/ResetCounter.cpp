@@ -21,7 +21,8 @@ Observable<std::string> AskWithDialog(std::string title, std::string message, st
 
 }  // namespace
 
-ResetCounter::ResetCounter(std::shared_ptr<Domain::Tracks::DailyTracksRepository> repository, Ask ask)
+ResetCounter::ResetCounter(std::shared_ptr<Domain::Tracks::DailyTracksRepository> repository,
+                           Ask ask)
     : repository_(std::move(repository)), ask_(ask ? std::move(ask) : Ask(&AskWithDialog)) {}
 
 Observable<bool> ResetCounter::Execute() const {

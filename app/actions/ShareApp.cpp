@@ -14,13 +14,17 @@ std::string AppPage(std::string link) {
 }  // namespace
 
 ShareApp::ShareApp(std::shared_ptr<Morvane::Share::ShareService> share,
-                   std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics, std::string shareLink)
-    : share_(std::move(share)), analytics_(std::move(analytics)), link_(AppPage(std::move(shareLink))) {}
+                   std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics,
+                   std::string shareLink)
+    : share_(std::move(share)),
+      analytics_(std::move(analytics)),
+      link_(AppPage(std::move(shareLink))) {}
 
 void ShareApp::Execute() {
   analytics_->LogEvent("ua_share", Morvane::Utils::Properties().Set("content", "app"));
   const std::string text =
-      Morvane::Localizations::LocalizationService::GetText("share_app_message") + "\n" + link_ + "\n";
+      Morvane::Localizations::LocalizationService::GetText("share_app_message") + "\n" + link_ +
+      "\n";
   share_->Share(text, false).Subscribe();
 }
 

@@ -15,10 +15,12 @@ bool ShowTracksNotice::Execute() const {
   const std::optional<Domain::Tracks::UnreadableTracksNotice::Notice> notice =
       Domain::Tracks::UnreadableTracksNotice::Take();
   if (!notice) return false;
-  const std::string where = dataFolder_ ? (*dataFolder_ / "prefs.sqlite3").string() : std::string("prefs.sqlite3");
-  Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("tracks_unreadable"),
-                                              LocalizationService::GetText("tracks_unreadable_where", notice->keptAs, where),
-                                              LocalizationService::GetText("accept"))
+  const std::string where =
+      dataFolder_ ? (*dataFolder_ / "prefs.sqlite3").string() : std::string("prefs.sqlite3");
+  Morvane::Dialogs::DialogService::ShowDialog(
+      LocalizationService::GetText("tracks_unreadable"),
+      LocalizationService::GetText("tracks_unreadable_where", notice->keptAs, where),
+      LocalizationService::GetText("accept"))
       .Subscribe();
   return true;
 }

@@ -4,36 +4,36 @@
 #include "app/infra/providers/ServiceProvider.h"
 #include "app/screens/activities/ActivitiesScene.h"
 #include "app/screens/activities/breath/BreathScene.h"
-#include "app/screens/activities/draw/DrawScene.h"
-#include "app/screens/activities/memory/MemoryScene.h"
-#include "app/screens/activities/mimic/MimicScene.h"
-#include "app/screens/activities/puzzle/PuzzleScene.h"
-#include "app/screens/activities/common/ActivityPlaceholders.h"
 #include "app/screens/activities/bubbles/BubblesScene.h"
+#include "app/screens/activities/common/ActivityPlaceholders.h"
+#include "app/screens/activities/draw/DrawScene.h"
 #include "app/screens/activities/fidget/FidgetScene.h"
 #include "app/screens/activities/focus/FocusScene.h"
 #include "app/screens/activities/kalimba/KalimbaScene.h"
+#include "app/screens/activities/memory/MemoryScene.h"
+#include "app/screens/activities/mimic/MimicScene.h"
 #include "app/screens/activities/padme/PadmeScene.h"
+#include "app/screens/activities/puzzle/PuzzleScene.h"
 #include "app/screens/activities/rain/RainScene.h"
 #include "app/screens/activities/tibetan/TibetanScene.h"
 #include "app/screens/activities/write/WriteScene.h"
+#include "app/screens/backup/BackupScene.h"
 #include "app/screens/call/CallScene.h"
 #include "app/screens/card/CardScene.h"
 #include "app/screens/contacts/ContactsScene.h"
+#include "app/screens/counter/CounterScene.h"
 #include "app/screens/help/HelpScene.h"
 #include "app/screens/home/HomeScene.h"
 #include "app/screens/journal/JournalScene.h"
 #include "app/screens/journal/JournalShareScene.h"
 #include "app/screens/languages/LanguagesScene.h"
+#include "app/screens/passcode/PasscodeScene.h"
+#include "app/screens/passcode/PasscodeSettingsScene.h"
 #include "app/screens/placeholders/PlaceholderScene.h"
+#include "app/screens/pledge/PledgeScene.h"
 #include "app/screens/privacy/DeleteDataScene.h"
 #include "app/screens/splash/SplashScene.h"
 #include "app/screens/statistics/StatisticsScene.h"
-#include "app/screens/backup/BackupScene.h"
-#include "app/screens/counter/CounterScene.h"
-#include "app/screens/passcode/PasscodeScene.h"
-#include "app/screens/passcode/PasscodeSettingsScene.h"
-#include "app/screens/pledge/PledgeScene.h"
 #include "app/screens/tags/TagsScene.h"
 #include "app/screens/track/TrackScene.h"
 #include "app/screens/welcome/WelcomeScene.h"
@@ -64,8 +64,9 @@ void Boot::OpenStorage(const std::optional<std::string>& dataDirArgument) {
   // Backups stay in the device's store unless the settings name a folder for them.
   if (const std::string& backups = Platform::Settings::Current().backupFolder; !backups.empty()) {
     Morvane::Cloud::CloudBackupService::Use(
-        std::make_shared<Morvane::Cloud::CloudStorageService>(std::make_shared<Morvane::Cloud::FolderCloudStringStore>(backups),
-                                                              std::make_shared<Morvane::Cloud::LocalCloudSignIn>()),
+        std::make_shared<Morvane::Cloud::CloudStorageService>(
+            std::make_shared<Morvane::Cloud::FolderCloudStringStore>(backups),
+            std::make_shared<Morvane::Cloud::LocalCloudSignIn>()),
         nullptr);
   }
 }
@@ -113,9 +114,11 @@ void Boot::RegisterScenes() {
   View::Screens::Placeholders::PlaceholderScene::RegisterMissing();
 }
 
-void Boot::UseAddressBook(const std::optional<std::string>& dataDirArgument, const std::vector<std::string>& files) {
+void Boot::UseAddressBook(const std::optional<std::string>& dataDirArgument,
+                          const std::vector<std::string>& files) {
   if (Platform::DevelopmentMode::IsOn()) {
-    AddressBook::Proxy::ProxyFactory::Use(std::make_shared<AddressBook::Proxy::EditorAddressBookProxy>());
+    AddressBook::Proxy::ProxyFactory::Use(
+        std::make_shared<AddressBook::Proxy::EditorAddressBookProxy>());
     return;
   }
   const std::filesystem::path folder = Platform::DataFolder::Resolve(dataDirArgument) / "contacts";

@@ -3,11 +3,11 @@
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/startup/AppStartupSteps.h"
-#include "libs/storage/StorageService.h"
-#include "libs/navigation/NavigationService.h"
-#include "core/reactivex/Observables.h"
-#include "platform/engine/Node.h"
 #include "core/log/Log.h"
+#include "core/reactivex/Observables.h"
+#include "libs/navigation/NavigationService.h"
+#include "libs/storage/StorageService.h"
+#include "platform/engine/Node.h"
 
 namespace Application::Core::Infra {
 

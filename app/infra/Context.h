@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/infra/startup/StartupSteps.h"
-#include "libs/app/AppRoot.h"
 #include "core/reactivex/Observable.h"
+#include "libs/app/AppRoot.h"
 #include "platform/engine/Component.h"
 
 namespace Application::Core::Infra {

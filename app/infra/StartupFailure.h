@@ -22,7 +22,8 @@ class StartupFailure {
   using Window = std::function<void(const Notice&)>;
 
   // The texts in `language` from the shipped phrase table.
-  static Notice Describe(const Platform::PreferencesError& failure, Morvane::Localizations::Language language);
+  static Notice Describe(const Platform::PreferencesError& failure,
+                         Morvane::Localizations::Language language);
 
   // The device language when the phrase table has it, else the table's default language. The
   // stored choice cannot be read, since the data is what failed to open.
@@ -30,7 +31,8 @@ class StartupFailure {
 
   // Prints "tidewell: <detail>" to `errors` and, when `window` is set, shows the notice in it.
   // Returns the exit status for the failed start.
-  static int Report(const Platform::PreferencesError& failure, std::FILE* errors, const Window& window);
+  static int Report(const Platform::PreferencesError& failure, std::FILE* errors,
+                    const Window& window);
 };
 
 }  // namespace Application::Core::Infra

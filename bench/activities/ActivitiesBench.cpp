@@ -13,10 +13,10 @@
 #include "app/screens/activities/ActivitiesScene.h"
 #include "app/screens/activities/breath/BreathScene.h"
 #include "app/screens/activities/common/ActivityPlaceholders.h"
-#include "app/screens/activities/mimic/MimicColor.h"
 #include "app/screens/activities/draw/DrawScene.h"
 #include "app/screens/activities/memory/MemoryScene.h"
 #include "app/screens/activities/memory/MemoryView.h"
+#include "app/screens/activities/mimic/MimicColor.h"
 #include "app/screens/activities/mimic/MimicScene.h"
 #include "app/screens/activities/puzzle/PuzzleScene.h"
 #include "app/screens/activities/puzzle/PuzzleView.h"
@@ -35,7 +35,8 @@ namespace {
 
 namespace Activities = Application::Core::View::Screens::Activities;
 
-const char* const kScenes[] = {"ActivitiesScene", "BreathScene", "MemoryScene", "MimicScene", "PuzzleScene", "DrawScene"};
+const char* const kScenes[] = {"ActivitiesScene", "BreathScene", "MemoryScene",
+                               "MimicScene",      "PuzzleScene", "DrawScene"};
 
 class Screens {
  public:
@@ -67,7 +68,8 @@ void LoadToFirstFrame(benchmark::State& state) {
   state.SetLabel(scene);
   const int64_t drawnBefore = screens.engine.GetRenderer().FramesDrawn();
   for (auto _ : state) screens.engine.LoadScene(scene);
-  state.counters["framesDrawn"] = static_cast<double>(screens.engine.GetRenderer().FramesDrawn() - drawnBefore);
+  state.counters["framesDrawn"] =
+      static_cast<double>(screens.engine.GetRenderer().FramesDrawn() - drawnBefore);
 }
 BENCHMARK(LoadToFirstFrame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
@@ -141,13 +143,15 @@ void DrawFrameWithMarks(benchmark::State& state) {
   input.Push(Engine::InputRouter::PointerDown{0, start});
   screens.engine.Frame();
   for (int64_t i = 0; i < state.range(0); ++i) {
-    input.Push(Engine::InputRouter::PointerMove{0, start + Engine::Vec2{float(i % 400) - 200, float(i / 400) * 40 - 300}});
+    input.Push(Engine::InputRouter::PointerMove{
+        0, start + Engine::Vec2{float(i % 400) - 200, float(i / 400) * 40 - 300}});
     if (i % 20 == 0) screens.engine.Frame();
   }
   screens.engine.Frame();
   int64_t i = 0;
   for (auto _ : state) {
-    input.Push(Engine::InputRouter::PointerMove{0, start + Engine::Vec2{float(++i % 300) - 150, 200}});
+    input.Push(
+        Engine::InputRouter::PointerMove{0, start + Engine::Vec2{float(++i % 300) - 150, 200}});
     screens.engine.Frame();
   }
 }

@@ -11,9 +11,8 @@
 //  - KalimbaTouchToSound: from a finger landing on a key to the note's voice being started, the
 //    part inside a frame. What comes on top of it is the wait for the next frame (at most 33 ms
 //    at 30 frames a second) and the mixer's buffer (11.6 ms).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
@@ -79,7 +78,8 @@ void RainFrame(benchmark::State& state) {
     Engine::Redraw::Request();
     rain.engine.Frame();
   }
-  state.counters["framesDrawn"] = static_cast<double>(rain.engine.GetRenderer().FramesDrawn() - drawn);
+  state.counters["framesDrawn"] =
+      static_cast<double>(rain.engine.GetRenderer().FramesDrawn() - drawn);
 }
 BENCHMARK(RainFrame)->Unit(benchmark::kMillisecond);
 
@@ -99,13 +99,16 @@ Chunk LoadChunk(const std::string& name, const SDL_AudioSpec& output) {
   Chunk chunk;
   if (!SDL_LoadWAV(path.c_str(), &source, &data, &length)) return chunk;
   SDL_AudioCVT convert;
-  SDL_BuildAudioCVT(&convert, source.format, source.channels, source.freq, output.format, output.channels, output.freq);
+  SDL_BuildAudioCVT(&convert, source.format, source.channels, source.freq, output.format,
+                    output.channels, output.freq);
   convert.len = static_cast<int>(length);
-  chunk.bytes.resize(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, convert.len_mult)));
+  chunk.bytes.resize(static_cast<size_t>(length) *
+                     static_cast<size_t>(std::max(1, convert.len_mult)));
   std::copy(data, data + length, chunk.bytes.begin());
   convert.buf = chunk.bytes.data();
   if (convert.needed) SDL_ConvertAudio(&convert);
-  chunk.bytes.resize(static_cast<size_t>(convert.needed ? convert.len_cvt : static_cast<int>(length)));
+  chunk.bytes.resize(
+      static_cast<size_t>(convert.needed ? convert.len_cvt : static_cast<int>(length)));
   SDL_FreeWAV(data);
   return chunk;
 }
@@ -116,8 +119,8 @@ void RainMix(benchmark::State& state) {
   output.format = AUDIO_S16SYS;
   output.channels = 2;
   std::vector<Chunk> chunks;
-  for (const char* name : {"rain_drizzle", "rain_leaves", "rain_window", "rain_gutter", "rain_heavy",
-                           "rain_rumble", "thunder"}) {
+  for (const char* name : {"rain_drizzle", "rain_leaves", "rain_window", "rain_gutter",
+                           "rain_heavy", "rain_rumble", "thunder"}) {
     chunks.push_back(LoadChunk(name, output));
     if (chunks.back().bytes.empty()) {
       state.SkipWithError("the generated sounds are missing; build tidewell_generated_sounds");
@@ -149,8 +152,9 @@ void FocusFrame(benchmark::State& state) {
   Screen focus(Screens::Focus::FocusScene::kName);
   int64_t drawn = focus.engine.GetRenderer().FramesDrawn();
   for (auto _ : state) focus.engine.Frame();
-  state.counters["drawnShare"] = benchmark::Counter(
-      static_cast<double>(focus.engine.GetRenderer().FramesDrawn() - drawn) / static_cast<double>(state.iterations()));
+  state.counters["drawnShare"] =
+      benchmark::Counter(static_cast<double>(focus.engine.GetRenderer().FramesDrawn() - drawn) /
+                         static_cast<double>(state.iterations()));
 }
 BENCHMARK(FocusFrame)->Unit(benchmark::kMicrosecond);
 
@@ -179,7 +183,8 @@ void KalimbaTouchToSound(benchmark::State& state) {
     kalimba.device->ClearHistory();
     state.ResumeTiming();
   }
-  state.counters["notesPerTouch"] = static_cast<double>(started) / static_cast<double>(state.iterations());
+  state.counters["notesPerTouch"] =
+      static_cast<double>(started) / static_cast<double>(state.iterations());
 }
 BENCHMARK(KalimbaTouchToSound)->Unit(benchmark::kMicrosecond);
 

@@ -16,7 +16,9 @@ namespace {
 // A server that is never reached, so every event stays queued and only the local cost counts.
 class UnreachableClient : public Platform::HttpClient {
  public:
-  Platform::HttpResponse Perform(const Platform::HttpRequest&) override { return {0, "", "unreachable"}; }
+  Platform::HttpResponse Perform(const Platform::HttpRequest&) override {
+    return {0, "", "unreachable"};
+  }
 };
 
 void BM_QueueFileAppend(benchmark::State& state) {
@@ -47,9 +49,11 @@ void BM_LogEventThroughTheEventAnalyticsLogger(benchmark::State& state) {
   config.endpoint = "http://127.0.0.1:9/";
   config.dataFolder = folder.Path();
   config.upload.firstPause = std::chrono::minutes(1);
-  auto transport = std::make_shared<Platform::HttpV2EventTransport>(config, std::make_shared<UnreachableClient>());
+  auto transport = std::make_shared<Platform::HttpV2EventTransport>(
+      config, std::make_shared<UnreachableClient>());
   Morvane::Analytics::AmplitudeEventLogger logger(transport, 100);
-  const auto properties = Morvane::Utils::Properties().Set("name", "home").Set("success", true).Set("count", 3);
+  const auto properties =
+      Morvane::Utils::Properties().Set("name", "home").Set("success", true).Set("count", 3);
   for (auto _ : state) logger.LogEvent("nav_view", properties);
 }
 BENCHMARK(BM_LogEventThroughTheEventAnalyticsLogger);

@@ -12,9 +12,9 @@
 #include "libs/localizations/LocalizationService.h"
 #include "platform/addressbook/AddressBookService.h"
 #include "platform/addressbook/ProxyFactory.h"
+#include "platform/addressbook/VCardReader.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "tests/support/ScopedMemoryStorage.h"
-#include "platform/addressbook/VCardReader.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ std::string Export() {
   std::string text;
   for (int i = 0; i < kContacts; ++i) {
     const std::string n = std::to_string(i);
-    text += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Family" + n + ";Given" + n + ";;;\r\nFN:Given" + n + " Family" + n +
-            "\r\nTEL;TYPE=CELL:+44 7700 9" + n + "\r\n";
+    text += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Family" + n + ";Given" + n + ";;;\r\nFN:Given" + n +
+            " Family" + n + "\r\nTEL;TYPE=CELL:+44 7700 9" + n + "\r\n";
     if (i % 3 == 0) text += "TEL;TYPE=HOME:020 7946 " + n + "\r\n";
     text += "EMAIL;TYPE=INTERNET:person" + n + "@example.org\r\nEND:VCARD\r\n";
   }
@@ -58,7 +58,8 @@ class ParsedProxy : public AddressBook::Proxy::IAddressBookProxy {
  public:
   ParsedProxy() : contacts_(AddressBook::Proxy::VCardReader::Read(Export()).contacts) {}
   void Load() override {
-    for (size_t i = 0; i < contacts_.size(); ++i) AddressBook::AddressBookService::AddContact(static_cast<int>(i));
+    for (size_t i = 0; i < contacts_.size(); ++i)
+      AddressBook::AddressBookService::AddContact(static_cast<int>(i));
     AddressBook::AddressBookService::OnInitializeDone();
   }
   std::optional<AddressBook::Domain::AddressBookContact> GetContact(int index) override {
@@ -73,8 +74,9 @@ void BM_PickerFrameWhileScrolling5000(benchmark::State& state) {
   TestSupport::ScopedMemoryStorage storage;
   Engine::HeadlessEngine engine({540, 960});
   Morvane::Localizations::LocalizationService::Load();
-  Application::Core::Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Analytics::AnalyticsService>(
-      std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{}, true));
+  Application::Core::Infra::Providers::DependencyProvider::Set(
+      std::make_shared<Morvane::Analytics::AnalyticsService>(
+          std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{}, true));
   AddressBook::AddressBookService::Reset();
   AddressBook::Proxy::ProxyFactory::Use(std::make_shared<ParsedProxy>());
   Application::Core::View::Screens::Contacts::ContactsScene::Register();

@@ -51,7 +51,8 @@ void IdleFrame(benchmark::State& state) {
   Gallery gallery;
   int64_t drawnBefore = gallery.engine.GetRenderer().FramesDrawn();
   for (auto _ : state) gallery.engine.Frame();
-  state.counters["framesDrawn"] = static_cast<double>(gallery.engine.GetRenderer().FramesDrawn() - drawnBefore);
+  state.counters["framesDrawn"] =
+      static_cast<double>(gallery.engine.GetRenderer().FramesDrawn() - drawnBefore);
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -55,7 +55,8 @@ void LoadHomeToFirstFrame(benchmark::State& state) {
   Home home;
   const int64_t drawnBefore = home.engine.GetRenderer().FramesDrawn();
   for (auto _ : state) home.engine.LoadScene(HomeScene::kName);
-  state.counters["framesDrawn"] = static_cast<double>(home.engine.GetRenderer().FramesDrawn() - drawnBefore);
+  state.counters["framesDrawn"] =
+      static_cast<double>(home.engine.GetRenderer().FramesDrawn() - drawnBefore);
 }
 BENCHMARK(LoadHomeToFirstFrame)->Unit(benchmark::kMillisecond);
 

@@ -22,9 +22,9 @@
 #include "app/screens/statistics/StatisticsView.h"
 #include "app/widgets/journal/JournalMonthView.h"
 #include "bench/tracks/LiteralTracks.h"
+#include "core/time/DateTime.h"
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/localizations/LocalizationService.h"
-#include "core/time/DateTime.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/engine/headless/HeadlessEngine.h"
@@ -56,7 +56,8 @@ std::vector<DailyTrack> LastTracksEachDay(int amount) {
 std::vector<DailyTrack> MonthTracksEachDay(const DateTime& date) {
   std::vector<DateTime> dates;
   for (int day = 1; day <= DateTime::DaysInMonth(date.Year(), date.Month()); ++day) {
-    dates.emplace_back(date.Year(), date.Month(), day, 0, 0, 0, 0, Morvane::Utils::DateTimeKind::Local);
+    dates.emplace_back(date.Year(), date.Month(), day, 0, 0, 0, 0,
+                       Morvane::Utils::DateTimeKind::Local);
   }
   return ReadEachDay(dates);
 }
@@ -92,21 +93,24 @@ class Screen {
 // Reading the month and making its 31 cells (the old ones go at once outside a frame).
 void MonthCalendar(benchmark::State& state) {
   Screen screen("JournalScene");
-  auto& month = screen.Get<Application::Core::View::Widgets::Journal::JournalMonthView>("JournalMonthView");
+  auto& month =
+      screen.Get<Application::Core::View::Widgets::Journal::JournalMonthView>("JournalMonthView");
   for (auto _ : state) month.ShowCalendar();
 }
 BENCHMARK(MonthCalendar)->Unit(benchmark::kMillisecond);
 
 void MonthCalendarLiteral(benchmark::State& state) {
   Screen screen("JournalScene");
-  auto& month = screen.Get<Application::Core::View::Widgets::Journal::JournalMonthView>("JournalMonthView");
+  auto& month =
+      screen.Get<Application::Core::View::Widgets::Journal::JournalMonthView>("JournalMonthView");
   for (auto _ : state) month.ShowCalendar(LiteralTracks::GetMonthTracks(month.CurrentDate()));
 }
 BENCHMARK(MonthCalendarLiteral)->Unit(benchmark::kMillisecond);
 
 void MonthCalendarParsePerDay(benchmark::State& state) {
   Screen screen("JournalScene");
-  auto& month = screen.Get<Application::Core::View::Widgets::Journal::JournalMonthView>("JournalMonthView");
+  auto& month =
+      screen.Get<Application::Core::View::Widgets::Journal::JournalMonthView>("JournalMonthView");
   for (auto _ : state) month.ShowCalendar(MonthTracksEachDay(month.CurrentDate()));
 }
 BENCHMARK(MonthCalendarParsePerDay)->Unit(benchmark::kMillisecond);
@@ -153,7 +157,8 @@ BENCHMARK(JournalShareText)->Unit(benchmark::kMillisecond);
 void JournalShareTextLiteral(benchmark::State& state) {
   Screen screen("JournalShareScene");
   auto& view = screen.Get<Screens::Journal::JournalShareView>("JournalShareView");
-  for (auto _ : state) view.journalText->SetText(view.WriteJournal(LiteralTracks::GetLastTracks(30)));
+  for (auto _ : state)
+    view.journalText->SetText(view.WriteJournal(LiteralTracks::GetLastTracks(30)));
 }
 BENCHMARK(JournalShareTextLiteral)->Unit(benchmark::kMillisecond);
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/domain/passcode/OffFrame.h"
-#include "libs/cloud/CloudBackupService.h"
 #include "core/reactivex/MainThread.h"
+#include "libs/cloud/CloudBackupService.h"
 #include "libs/storage/StorageService.h"
 #include "platform/passwordhash/PasswordHash.h"
 #include "platform/preferences/SqlitePreferencesStore.h"
@@ -28,7 +28,8 @@ const CloudBackupService::Keys kKeys = {{"daily_tracks", CloudStorageType::Strin
 
 class DurableStorage {
  public:
-  DurableStorage() : previous_(StorageService::Use(Platform::SqlitePreferencesStore::Open(folder_.Path()))) {}
+  DurableStorage()
+      : previous_(StorageService::Use(Platform::SqlitePreferencesStore::Open(folder_.Path()))) {}
   ~DurableStorage() { StorageService::Use(previous_); }
 
  private:
@@ -83,9 +84,10 @@ void BackupRestoreTenYears(benchmark::State& state) {
   CloudBackupService::Reset();
   CloudBackupService::Create(kKeys).Subscribe();
   std::string id;
-  CloudBackupService::GetAll().Subscribe([&id](const std::vector<Morvane::Cloud::CloudBackupInfo>& list) {
-    if (!list.empty()) id = list[0].GetId();
-  });
+  CloudBackupService::GetAll().Subscribe(
+      [&id](const std::vector<Morvane::Cloud::CloudBackupInfo>& list) {
+        if (!list.empty()) id = list[0].GetId();
+      });
   const std::set<std::string> allowed = {"daily_tracks", "own_learnings", "passcode_email"};
   for (auto _ : state) CloudBackupService::Restore(id, allowed).Subscribe();
 }

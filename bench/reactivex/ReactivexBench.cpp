@@ -25,7 +25,9 @@ void FrameWithRunningTweens(benchmark::State& state) {
   float sink = 0;
   for (int i = 0; i < state.range(0); ++i)
     tweens.push_back(
-        RxTween::Make(0, 1, 1, Easings::CubicInOut).Repeat().Subscribe([&sink](float v) { sink += v; }));
+        RxTween::Make(0, 1, 1, Easings::CubicInOut).Repeat().Subscribe([&sink](float v) {
+          sink += v;
+        }));
   for (auto _ : state) MainThread::StepFrames(1);
   benchmark::DoNotOptimize(sink);
   for (auto& tween : tweens) tween.Dispose();
@@ -39,7 +41,8 @@ void FrameWithPendingTimers(benchmark::State& state) {
   std::vector<Disposable> timers;
   int64_t fired = 0;
   for (int i = 0; i < state.range(0); ++i)
-    timers.push_back(Observables::Interval(1.0 + i * 0.001).Subscribe([&fired](int64_t) { ++fired; }));
+    timers.push_back(
+        Observables::Interval(1.0 + i * 0.001).Subscribe([&fired](int64_t) { ++fired; }));
   for (auto _ : state) MainThread::StepFrames(1);
   benchmark::DoNotOptimize(fired);
   for (auto& timer : timers) timer.Dispose();

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -63,7 +63,8 @@ double LoadOnce(const fs::path& folder, const std::string& scene) {
   Application::Core::View::Screens::Gallery::GalleryScene::Register();
   Application::Core::Infra::Boot::RegisterScenes();
   Engine::AudioDevice::Use(std::make_shared<Engine::SilentAudioDevice>());
-  auto clock = std::make_shared<Platform::VirtualClock>(Morvane::Utils::ToUnixTicks(kNow), "Europe/Madrid");
+  auto clock =
+      std::make_shared<Platform::VirtualClock>(Morvane::Utils::ToUnixTicks(kNow), "Europe/Madrid");
   Platform::Clock::Use(clock);
   clock->SetNow(Morvane::Utils::ToUnixTicks(kNow));
   Engine::HeadlessEngine engine({450, 800}, clock);
@@ -79,7 +80,8 @@ double LoadOnce(const fs::path& folder, const std::string& scene) {
 // One measurement in a fresh process (this program again, so nothing is shared with the parent's
 // memory); negative when the child failed.
 double Measure(const fs::path& folder, const std::string& scene) {
-  std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' --measure '" + folder.string() + "' " + scene;
+  std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' --measure '" +
+                        folder.string() + "' " + scene;
   FILE* child = popen(command.c_str(), "r");
   if (!child) return -1;
   double ms = -1;
@@ -97,13 +99,15 @@ int main(int argc, char** argv) {
   }
   std::vector<std::string> scenes(argv + 1, argv + argc);
   if (scenes.empty()) {
-    scenes = {"SplashScene", "WelcomeScene", "LanguagesScene", "HomeScene",    "TagsScene",
-              "TrackScene",  "CounterScene", "PledgeScene",    "JournalScene", "JournalShareScene",
-              "StatisticsScene", "SettingsScene", "Gallery"};
+    scenes = {"SplashScene",  "WelcomeScene",      "LanguagesScene",  "HomeScene",
+              "TagsScene",    "TrackScene",        "CounterScene",    "PledgeScene",
+              "JournalScene", "JournalShareScene", "StatisticsScene", "SettingsScene",
+              "Gallery"};
   }
   const int runs = std::max(1, std::getenv("RUNS") ? std::atoi(std::getenv("RUNS")) : 5);
   const int yearsList[] = {0, 10, 20};
-  fs::path root = fs::temp_directory_path() / ("tidewell-screens-bench-" + std::to_string(getpid()));
+  fs::path root =
+      fs::temp_directory_path() / ("tidewell-screens-bench-" + std::to_string(getpid()));
   for (int years : yearsList) Seed(root / std::to_string(years), years);
 
   std::printf("first load, CPU ms (median of %d)     0 y     10 y     20 y   10:0   20:0\n", runs);
@@ -111,12 +115,13 @@ int main(int argc, char** argv) {
     double median[3];
     for (int i = 0; i < 3; ++i) {
       std::vector<double> samples;
-      for (int run = 0; run < runs; ++run) samples.push_back(Measure(root / std::to_string(yearsList[i]), scene));
+      for (int run = 0; run < runs; ++run)
+        samples.push_back(Measure(root / std::to_string(yearsList[i]), scene));
       std::sort(samples.begin(), samples.end());
       median[i] = samples[samples.size() / 2];
     }
-    std::printf("%-32s %7.2f  %7.2f  %7.2f  %5.2f  %5.2f\n", scene.c_str(), median[0], median[1], median[2],
-                median[1] / median[0], median[2] / median[0]);
+    std::printf("%-32s %7.2f  %7.2f  %7.2f  %5.2f  %5.2f\n", scene.c_str(), median[0], median[1],
+                median[2], median[1] / median[0], median[2] / median[0]);
     std::fflush(stdout);
   }
   fs::remove_all(root);

@@ -22,10 +22,13 @@ bool SameDay(const DateTime& a, const DateTime& b) { return a.Date() == b.Date()
 }  // namespace
 
 std::vector<LiteralTracks::DailyTrack> LiteralTracks::GetAll() {
-  const auto document = Morvane::Storage::Json::JsonDocument::Parse(StorageService::GetString("daily_tracks", "[]"));
+  const auto document =
+      Morvane::Storage::Json::JsonDocument::Parse(StorageService::GetString("daily_tracks", "[]"));
   std::vector<DailyTrackDto> records;
-  for (auto item : document.Root().AsArray()) records.push_back(DailyTrackDto::FromJson(item.AsObject()));
-  std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.date > b.date; });
+  for (auto item : document.Root().AsArray())
+    records.push_back(DailyTrackDto::FromJson(item.AsObject()));
+  std::stable_sort(records.begin(), records.end(),
+                   [](const auto& a, const auto& b) { return a.date > b.date; });
   std::vector<DailyTrack> tracks;
   for (const DailyTrackDto& record : records) tracks.push_back(record.ToDomain());
   return tracks;
@@ -40,7 +43,9 @@ LiteralTracks::DailyTrack LiteralTracks::Get(const DateTime& date) {
 
 void LiteralTracks::Save(const DailyTrack& track) {
   std::vector<DailyTrack> tracks = GetAll();
-  std::erase_if(tracks, [&track](const DailyTrack& held) { return SameDay(held.GetDate(), track.GetDate()); });
+  std::erase_if(tracks, [&track](const DailyTrack& held) {
+    return SameDay(held.GetDate(), track.GetDate());
+  });
   tracks.push_back(track);
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
   for (const DailyTrack& held : tracks) array.push_back(DailyTrackDto(held).ToJson());

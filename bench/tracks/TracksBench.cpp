@@ -41,13 +41,14 @@ const std::string& TenYears() {
 // with the clock on the fixture's newest day in Madrid.
 class TenYearStore {
  public:
-  TenYearStore() : previous_(StorageService::Use(Platform::SqlitePreferencesStore::Open(folder_.Path()))) {
+  TenYearStore()
+      : previous_(StorageService::Use(Platform::SqlitePreferencesStore::Open(folder_.Path()))) {
     clock_->SetTimeZone("Europe/Madrid");
     clock_->SetNow(Morvane::Utils::ToUnixTicks(kNow));
     StorageService::SaveString("daily_tracks", TenYears());
     for (int i = 0; i < 10; ++i) {
-      Application::Core::Domain::Tags::CustomTagsRepository::SaveCustomTag(i % 2 ? "concern" : "feeling",
-                                                                           "mine " + std::to_string(i));
+      Application::Core::Domain::Tags::CustomTagsRepository::SaveCustomTag(
+          i % 2 ? "concern" : "feeling", "mine " + std::to_string(i));
     }
   }
   ~TenYearStore() { StorageService::Use(previous_); }
@@ -58,7 +59,9 @@ class TenYearStore {
   std::shared_ptr<Platform::PreferencesStore> previous_;
 };
 
-std::shared_ptr<DailyTracksRepository> Repository() { return std::make_shared<DailyTracksRepository>(); }
+std::shared_ptr<DailyTracksRepository> Repository() {
+  return std::make_shared<DailyTracksRepository>();
+}
 
 void GetMonthTracks(benchmark::State& state) {
   TenYearStore store;
@@ -102,7 +105,8 @@ BENCHMARK(GetHarmTimeLiteral)->Unit(benchmark::kMillisecond);
 // Today's check-in saved again and again, each save a durable write of the whole document.
 DailyTrack TodaysCheckIn() {
   const auto& tags = Application::Core::Domain::Tags::Tags::Get();
-  return DailyTrack(kNow, {tags.Yes, tags.Easy, tags.Calm, tags.Happy, tags.Work}, std::string(100, 'n'));
+  return DailyTrack(kNow, {tags.Yes, tags.Easy, tags.Calm, tags.Happy, tags.Work},
+                    std::string(100, 'n'));
 }
 
 void SaveOneTrack(benchmark::State& state) {

@@ -14,12 +14,9 @@ Log::Sink& CurrentSink() {
 
 std::string_view LevelPrefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Warning:
-      return "warning: ";
-    case LogLevel::Error:
-      return "error: ";
-    case LogLevel::Info:
-      break;
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    case LogLevel::Info: break;
   }
   return "";
 }

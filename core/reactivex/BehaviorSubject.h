@@ -12,7 +12,9 @@ namespace Morvane::Reactivex {
 template <class T>
 class BehaviorSubject : public Subject<T> {
  public:
-  explicit BehaviorSubject(T initial) : Subject<T>(Detail::SubjectCore<T>::Make(1)) { this->OnNext(initial); }
+  explicit BehaviorSubject(T initial) : Subject<T>(Detail::SubjectCore<T>::Make(1)) {
+    this->OnNext(initial);
+  }
   const T& Value() const { return this->core_->Kept().back(); }
 };
 

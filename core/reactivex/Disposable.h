@@ -31,7 +31,9 @@ class Disposable final : public IDisposable {
   bool IsEmpty() const { return !target_; }
 
   // Handles are equal when they end the same work.
-  friend bool operator==(const Disposable& a, const Disposable& b) { return a.target_ == b.target_; }
+  friend bool operator==(const Disposable& a, const Disposable& b) {
+    return a.target_ == b.target_;
+  }
 
  private:
   std::shared_ptr<IDisposable> target_;

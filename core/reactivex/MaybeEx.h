@@ -15,7 +15,8 @@ namespace Morvane::Reactivex {
 //   Maybe<std::string> name = MaybeEx::Lookup(namesById, id);
 class MaybeEx {
  public:
-  template <class Range, class Element = std::decay_t<decltype(*std::begin(std::declval<Range&>()))>>
+  template <class Range,
+            class Element = std::decay_t<decltype(*std::begin(std::declval<Range&>()))>>
   static Maybe<Element> First(const Range& range) {
     for (const auto& item : range) return item;
     return {};
@@ -29,7 +30,8 @@ class MaybeEx {
     return {};
   }
 
-  template <class Range, class Element = std::decay_t<decltype(*std::begin(std::declval<Range&>()))>>
+  template <class Range,
+            class Element = std::decay_t<decltype(*std::begin(std::declval<Range&>()))>>
   static Maybe<Element> Last(const Range& range) {
     return Last(range, [](const Element&) { return true; });
   }
@@ -45,7 +47,8 @@ class MaybeEx {
 
   // The only element (matching pred); nothing when there is none or more than one, because a
   // second match means the caller's assumption failed and no answer is safer than a guess.
-  template <class Range, class Element = std::decay_t<decltype(*std::begin(std::declval<Range&>()))>>
+  template <class Range,
+            class Element = std::decay_t<decltype(*std::begin(std::declval<Range&>()))>>
   static Maybe<Element> Single(const Range& range) {
     return Single(range, [](const Element&) { return true; });
   }

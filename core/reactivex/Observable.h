@@ -66,7 +66,8 @@ class Observable {
   template <class Next = std::nullptr_t>
   Disposable Subscribe(Next onNext = nullptr, typename Observer<T>::ErrorFn onError = {},
                        typename Observer<T>::CompletedFn onCompleted = {}) const {
-    return Subscribe(Observer<T>(AdaptNext(std::move(onNext)), std::move(onError), std::move(onCompleted)));
+    return Subscribe(
+        Observer<T>(AdaptNext(std::move(onNext)), std::move(onError), std::move(onCompleted)));
   }
   template <class Next>
   Disposable Subscribe(Next onNext, typename Observer<T>::CompletedFn onCompleted) const {
@@ -176,14 +177,16 @@ namespace Detail {
 template <class T, class D>
 Observer<T> Forward(const Observer<D>& down, typename Observer<T>::NextFn onNext) {
   return Observer<T>(
-      std::move(onNext), [down](const Error& e) { down.OnError(e); }, [down] { down.OnCompleted(); });
+      std::move(onNext), [down](const Error& e) { down.OnError(e); },
+      [down] { down.OnCompleted(); });
 }
 
 // Subscribes `up` to `source` on behalf of `down`, tying `up` to `down` before the source runs:
 // a downstream that ends during a synchronous emission (Take over a stream that would never stop
 // by itself) then stops the source at once instead of after it returns, which may be never.
 template <class T, class D>
-Disposable SubscribeFor(const Observer<D>& down, const Observable<T>& source, const Observer<T>& up) {
+Disposable SubscribeFor(const Observer<D>& down, const Observable<T>& source,
+                        const Observer<T>& up) {
   down.Add(up.AsDisposable());
   source.Subscribe(up);
   return Disposable();

@@ -49,7 +49,8 @@ class ObservableEx {
   }
 
   template <class T>
-  static Disposable SubscribeToCompletion(const Observable<T>& stream, std::function<void()> onComplete) {
+  static Disposable SubscribeToCompletion(const Observable<T>& stream,
+                                          std::function<void()> onComplete) {
     return stream.Subscribe(nullptr, std::move(onComplete));
   }
 
@@ -70,7 +71,8 @@ class ObservableEx {
   }
 
   template <class... Items, class F>
-  static Observable<std::tuple<Items...>> Do(const Observable<std::tuple<Items...>>& stream, F action) {
+  static Observable<std::tuple<Items...>> Do(const Observable<std::tuple<Items...>>& stream,
+                                             F action) {
     return stream.Do([action](const std::tuple<Items...>& items) { std::apply(action, items); });
   }
 };

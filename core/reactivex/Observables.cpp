@@ -16,7 +16,8 @@ Observable<int64_t> Timer(double dueSeconds) {
 Observable<int64_t> Timer(double dueSeconds, double periodSeconds) {
   return Observable<int64_t>([dueSeconds, periodSeconds](const Observer<int64_t>& o) {
     auto count = std::make_shared<int64_t>(0);
-    return MainThread::SchedulePeriodic(dueSeconds, periodSeconds, [o, count] { o.OnNext((*count)++); });
+    return MainThread::SchedulePeriodic(dueSeconds, periodSeconds,
+                                        [o, count] { o.OnNext((*count)++); });
   });
 }
 

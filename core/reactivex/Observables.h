@@ -16,8 +16,10 @@
 //   Observables::Return(42)                       // 42, then completion
 //   Observables::Timer(1.0)                       // 0 after a second, then completion
 //   Observables::Interval(1.0)                    // 0, 1, 2, ... one a second
-//   Observables::Create<int>([](const Observer<int>& o) { o.OnNext(1); o.OnCompleted(); return Disposable();
-//   }) Observables::Merge(a, b).Last() Observables::EveryUpdate().Subscribe([] { ... once per frame ... });
+//   Observables::Create<int>([](const Observer<int>& o) { o.OnNext(1); o.OnCompleted(); return
+//   Disposable();
+//   }) Observables::Merge(a, b).Last() Observables::EveryUpdate().Subscribe([] { ... once per frame
+//   ... });
 namespace Morvane::Reactivex::Observables {
 
 // The recipe may return a Disposable (ended with the subscription) or nothing.
@@ -122,12 +124,12 @@ Observable<T> Merge(const std::vector<Observable<T>>& sources) {
     if (sources.empty()) down.OnCompleted();
     auto running = std::make_shared<std::size_t>(sources.size());
     for (const auto& source : sources) {
-      down.Add(Detail::SubscribeFor(
-          down, source,
-          Observer<T>([down](const T& v) { down.OnNext(v); }, [down](const Error& e) { down.OnError(e); },
-                      [down, running] {
-                        if (--*running == 0) down.OnCompleted();
-                      })));
+      down.Add(Detail::SubscribeFor(down, source,
+                                    Observer<T>([down](const T& v) { down.OnNext(v); },
+                                                [down](const Error& e) { down.OnError(e); },
+                                                [down, running] {
+                                                  if (--*running == 0) down.OnCompleted();
+                                                })));
     }
     return Disposable();
   });
@@ -162,7 +164,8 @@ template <class A, class B, class C>
 Observable<std::tuple<A, B, C>> CombineLatest(const Observable<A>& a, const Observable<B>& b,
                                               const Observable<C>& c) {
   return a.CombineLatest(b).CombineLatest(c).Map([](const std::tuple<std::tuple<A, B>, C>& t) {
-    return std::tuple<A, B, C>(std::get<0>(std::get<0>(t)), std::get<1>(std::get<0>(t)), std::get<1>(t));
+    return std::tuple<A, B, C>(std::get<0>(std::get<0>(t)), std::get<1>(std::get<0>(t)),
+                               std::get<1>(t));
   });
 }
 
@@ -172,9 +175,11 @@ Observable<std::tuple<A, B>> Zip(const Observable<A>& a, const Observable<B>& b)
 }
 
 template <class A, class B, class C>
-Observable<std::tuple<A, B, C>> Zip(const Observable<A>& a, const Observable<B>& b, const Observable<C>& c) {
+Observable<std::tuple<A, B, C>> Zip(const Observable<A>& a, const Observable<B>& b,
+                                    const Observable<C>& c) {
   return a.Zip(b).Zip(c).Map([](const std::tuple<std::tuple<A, B>, C>& t) {
-    return std::tuple<A, B, C>(std::get<0>(std::get<0>(t)), std::get<1>(std::get<0>(t)), std::get<1>(t));
+    return std::tuple<A, B, C>(std::get<0>(std::get<0>(t)), std::get<1>(std::get<0>(t)),
+                               std::get<1>(t));
   });
 }
 

@@ -34,8 +34,8 @@ class Observer {
 
   explicit Observer(NextFn onNext = {}, ErrorFn onError = {}, CompletedFn onCompleted = {})
       : state_(std::make_shared<State>()) {
-    state_->callbacks =
-        std::make_shared<Callbacks>(Callbacks{std::move(onNext), std::move(onError), std::move(onCompleted)});
+    state_->callbacks = std::make_shared<Callbacks>(
+        Callbacks{std::move(onNext), std::move(onError), std::move(onCompleted)});
   }
 
   void OnNext(const T& value) const {

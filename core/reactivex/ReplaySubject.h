@@ -17,7 +17,8 @@ template <class T>
 class ReplaySubject : public Subject<T> {
  public:
   ReplaySubject() : Subject<T>(Detail::SubjectCore<T>::Make(std::nullopt)) {}
-  explicit ReplaySubject(std::size_t bufferSize) : Subject<T>(Detail::SubjectCore<T>::Make(bufferSize)) {}
+  explicit ReplaySubject(std::size_t bufferSize)
+      : Subject<T>(Detail::SubjectCore<T>::Make(bufferSize)) {}
 };
 
 }  // namespace Morvane::Reactivex

@@ -28,7 +28,8 @@ class SubjectCore {
     observers_.emplace_back(id, observer);
     std::weak_ptr<SubjectCore> weak = self_;
     return Disposable::Create([weak, id] {
-      if (auto core = weak.lock()) std::erase_if(core->observers_, [id](auto& o) { return o.first == id; });
+      if (auto core = weak.lock())
+        std::erase_if(core->observers_, [id](auto& o) { return o.first == id; });
     });
   }
 

@@ -13,7 +13,8 @@ class TupleEx {
  public:
   template <class... Items, class F>
   static auto SelectTup(const Observable<std::tuple<Items...>>& stream, F selector) {
-    return stream.Map([selector](const std::tuple<Items...>& items) { return std::apply(selector, items); });
+    return stream.Map(
+        [selector](const std::tuple<Items...>& items) { return std::apply(selector, items); });
   }
 };
 

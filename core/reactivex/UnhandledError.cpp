@@ -1,7 +1,7 @@
 #include <string>
 
-#include "core/reactivex/Observer.h"
 #include "core/log/Log.h"
+#include "core/reactivex/Observer.h"
 
 namespace Morvane::Reactivex::Detail {
 

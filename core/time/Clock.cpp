@@ -11,7 +11,9 @@ class UtcClock final : public Clock {
  public:
   int64_t NowUnixTicks() const override {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>>(now).count();
+    return std::chrono::duration_cast<
+               std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>>(now)
+        .count();
   }
   std::string TimeZone() const override { return "UTC"; }
   int64_t OffsetAt(int64_t) const override { return 0; }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "core/time/ZoneConversion.h"
 #include "core/time/Clock.h"
+#include "core/time/ZoneConversion.h"
 
 namespace Morvane::Utils {
 
@@ -43,7 +43,9 @@ CivilDate CivilFromDays(int64_t days) {
   return {year, month, day};
 }
 
-CivilDate CivilOf(int64_t ticks) { return CivilFromDays(ticks / kTicksPerDay - kDaysFrom0001To1970); }
+CivilDate CivilOf(int64_t ticks) {
+  return CivilFromDays(ticks / kTicksPerDay - kDaysFrom0001To1970);
+}
 
 int64_t CheckedTicks(int64_t ticks) {
   if (ticks < 0 || ticks > DateTime::kMaxTicks) throw std::out_of_range("date-time out of range");
@@ -60,8 +62,8 @@ void CheckField(bool ok, const char* what) {
 
 DateTime::DateTime(int64_t ticks, DateTimeKind kind) : ticks_(CheckedTicks(ticks)), kind_(kind) {}
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
-                   int millisecond, DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                   DateTimeKind kind)
     : kind_(kind) {
   CheckField(year >= 1 && year <= 9999, "year");
   CheckField(month >= 1 && month <= 12, "month");
@@ -109,7 +111,8 @@ DayOfWeek DateTime::DayOfWeek() const {
 int DateTime::DayOfYear() const {
   CivilDate date = CivilOf(ticks_);
   return static_cast<int>(DaysFromCivil(date.year, date.month, date.day) -
-                          DaysFromCivil(date.year, 1, 1)) + 1;
+                          DaysFromCivil(date.year, 1, 1)) +
+         1;
 }
 
 DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % kTicksPerDay, kind_); }
@@ -148,7 +151,8 @@ DateTime DateTime::AddMonths(int months) const {
 }
 
 DateTime DateTime::AddYears(int years) const {
-  if (years < -10'000 || years > 10'000) throw std::out_of_range("date-time arithmetic out of range");
+  if (years < -10'000 || years > 10'000)
+    throw std::out_of_range("date-time arithmetic out of range");
   return AddMonths(years * 12);
 }
 

@@ -41,7 +41,8 @@ int64_t ReadFraction(std::string_view text, size_t& at) {
 }
 
 [[noreturn]] void Fail(std::string_view text) {
-  throw DateParseError("not a date-time (YYYY-MM-DDTHH:MM:SS expected): \"" + std::string(text) + "\"");
+  throw DateParseError("not a date-time (YYYY-MM-DDTHH:MM:SS expected): \"" + std::string(text) +
+                       "\"");
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ std::string DateTime::ToIsoDate() const {
 
 std::string DateTime::ToIsoString() const {
   char text[48];
-  std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d", ToIsoDate().c_str(), Hour(), Minute(), Second());
+  std::snprintf(text, sizeof text, "%sT%02d:%02d:%02d", ToIsoDate().c_str(), Hour(), Minute(),
+                Second());
   std::string result = text;
   int64_t fraction = ticks_ % TimeSpan::kTicksPerSecond;
   if (fraction != 0) {
@@ -89,7 +91,9 @@ DateTime DateTime::ParseIso(std::string_view text) {
   }
 }
 
-std::ostream& operator<<(std::ostream& out, const DateTime& date) { return out << date.ToIsoString(); }
+std::ostream& operator<<(std::ostream& out, const DateTime& date) {
+  return out << date.ToIsoString();
+}
 
 std::string DayOfWeekName(DayOfWeek day) {
   static constexpr const char* kNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -100,9 +104,9 @@ std::string DayOfWeekName(DayOfWeek day) {
 }
 
 std::string MonthName(int month) {
-  static constexpr const char* kNames[] = {"January", "February", "March",     "April",
-                                           "May",     "June",     "July",      "August",
-                                           "September", "October", "November", "December"};
+  static constexpr const char* kNames[] = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
   if (month < 1 || month > 12) throw std::out_of_range("month out of range");
   return kNames[month - 1];
 }

@@ -23,16 +23,24 @@ class TimeSpan {
 
   static constexpr TimeSpan FromDays(int64_t days) { return TimeSpan(days * kTicksPerDay); }
   static constexpr TimeSpan FromHours(int64_t hours) { return TimeSpan(hours * kTicksPerHour); }
-  static constexpr TimeSpan FromMinutes(int64_t minutes) { return TimeSpan(minutes * kTicksPerMinute); }
-  static constexpr TimeSpan FromSeconds(int64_t seconds) { return TimeSpan(seconds * kTicksPerSecond); }
-  static constexpr TimeSpan FromMilliseconds(int64_t ms) { return TimeSpan(ms * kTicksPerMillisecond); }
+  static constexpr TimeSpan FromMinutes(int64_t minutes) {
+    return TimeSpan(minutes * kTicksPerMinute);
+  }
+  static constexpr TimeSpan FromSeconds(int64_t seconds) {
+    return TimeSpan(seconds * kTicksPerSecond);
+  }
+  static constexpr TimeSpan FromMilliseconds(int64_t ms) {
+    return TimeSpan(ms * kTicksPerMillisecond);
+  }
 
   constexpr int64_t Ticks() const { return ticks_; }
   constexpr int Days() const { return static_cast<int>(ticks_ / kTicksPerDay); }
   constexpr int Hours() const { return static_cast<int>(ticks_ / kTicksPerHour % 24); }
   constexpr int Minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
   constexpr int Seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
-  constexpr int Milliseconds() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
+  constexpr int Milliseconds() const {
+    return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000);
+  }
 
   constexpr double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
   constexpr double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }

@@ -14,12 +14,14 @@ constexpr int64_t kTicksPerSecond = TimeSpan::kTicksPerSecond;
 // Zone offsets never reach a day, so an instant this close to the range still has a local time
 // inside it (or just outside, which clamps).
 constexpr int64_t kMinSeconds = -DateTime::kUnixEpochTicks / kTicksPerSecond - 86'400;
-constexpr int64_t kMaxSeconds = (DateTime::kMaxTicks - DateTime::kUnixEpochTicks) / kTicksPerSecond + 86'400;
+constexpr int64_t kMaxSeconds =
+    (DateTime::kMaxTicks - DateTime::kUnixEpochTicks) / kTicksPerSecond + 86'400;
 
 }  // namespace
 
 int64_t ToUnixTicks(const DateTime& date) {
-  int64_t utc = date.Kind() == DateTimeKind::Utc ? date.Ticks() : Detail::LocalToUtcTicks(date.Ticks());
+  int64_t utc =
+      date.Kind() == DateTimeKind::Utc ? date.Ticks() : Detail::LocalToUtcTicks(date.Ticks());
   return utc - DateTime::kUnixEpochTicks;
 }
 
@@ -48,8 +50,8 @@ std::string ToUnixSecondsText(const DateTime& date) { return std::to_string(ToUn
 int64_t ParseUnixSeconds(std::string_view text) {
   std::string_view digits = text;
   if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
-  bool allDigits = !digits.empty() &&
-                   std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  bool allDigits = !digits.empty() && std::all_of(digits.begin(), digits.end(),
+                                                  [](char c) { return c >= '0' && c <= '9'; });
   int64_t value = 0;
   if (allDigits) {
     // from_chars takes "-" but not "+".

@@ -1,7 +1,7 @@
 #include "core/time/ZoneConversion.h"
 
-#include "core/time/DateTime.h"
 #include "core/time/Clock.h"
+#include "core/time/DateTime.h"
 
 namespace Morvane::Utils::Detail {
 

@@ -1,9 +1,9 @@
 #include "libs/analytics/AmplitudeEventLogger.h"
 
+#include "core/time/Clock.h"
 #include "libs/analytics/PropertiesJson.h"
 #include "libs/app/IdGeneratorUtils.h"
 #include "libs/app/UniqueDeviceIdentifierUtils.h"
-#include "core/time/Clock.h"
 
 namespace Morvane::Analytics {
 namespace {
@@ -18,8 +18,8 @@ std::string SetUserProperties(const nlohmann::ordered_json& values) {
 
 }  // namespace
 
-AmplitudeEventLogger::AmplitudeEventLogger(std::shared_ptr<Platform::EventAnalyticsTransport> transport,
-                                           int samplePercentage)
+AmplitudeEventLogger::AmplitudeEventLogger(
+    std::shared_ptr<Platform::EventAnalyticsTransport> transport, int samplePercentage)
     : transport_(std::move(transport)),
       isSampled_(Utils::UniqueDeviceIdentifierUtils::GetAsInt() % 100 < samplePercentage),
       deviceId_(Utils::UniqueDeviceIdentifierUtils::GetAsString()),
@@ -45,7 +45,8 @@ void AmplitudeEventLogger::SampleEvent(const std::string& name,
 
 void AmplitudeEventLogger::LogEvent(const std::string& name,
                                     const std::optional<Utils::Properties>& properties) {
-  const auto json = properties ? PropertiesJson::Object(*properties) : nlohmann::ordered_json::object();
+  const auto json =
+      properties ? PropertiesJson::Object(*properties) : nlohmann::ordered_json::object();
   Send(name, PropertiesJson::Dump(json), "{}");
 }
 
@@ -65,7 +66,8 @@ void AmplitudeEventLogger::SetProperty(const std::string& property, const Utils:
   SetProperties(Utils::Properties().Set(property, value));
 }
 
-void AmplitudeEventLogger::SetProperty(const std::string& property, const std::vector<std::string>& value) {
+void AmplitudeEventLogger::SetProperty(const std::string& property,
+                                       const std::vector<std::string>& value) {
   SetProperties(Utils::Properties().Set(property, value));
 }
 

@@ -16,12 +16,15 @@ namespace Morvane::Analytics {
 class AmplitudeEventLogger : public EventLogger {
  public:
   // Sampled when the device's number modulo 100 is below `samplePercentage`.
-  AmplitudeEventLogger(std::shared_ptr<Platform::EventAnalyticsTransport> transport, int samplePercentage);
+  AmplitudeEventLogger(std::shared_ptr<Platform::EventAnalyticsTransport> transport,
+                       int samplePercentage);
 
   bool IsSampled() const override { return isSampled_; }
   void SetScreen(const std::string&) override {}
-  void SampleEvent(const std::string& name, const std::optional<Utils::Properties>& properties) override;
-  void LogEvent(const std::string& name, const std::optional<Utils::Properties>& properties) override;
+  void SampleEvent(const std::string& name,
+                   const std::optional<Utils::Properties>& properties) override;
+  void LogEvent(const std::string& name,
+                const std::optional<Utils::Properties>& properties) override;
   void SetProperties(const Utils::Properties& properties) override;
   void SetProperty(const std::string& property, bool value) override;
   void SetProperty(const std::string& property, const std::string& value) override;
@@ -29,7 +32,8 @@ class AmplitudeEventLogger : public EventLogger {
   void SetProperty(const std::string& property, const std::vector<std::string>& value) override;
 
  private:
-  void Send(const std::string& type, const std::string& eventProperties, const std::string& userProperties);
+  void Send(const std::string& type, const std::string& eventProperties,
+            const std::string& userProperties);
 
   std::shared_ptr<Platform::EventAnalyticsTransport> transport_;
   bool isSampled_;

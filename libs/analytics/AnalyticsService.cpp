@@ -4,7 +4,8 @@
 
 namespace Morvane::Analytics {
 
-AnalyticsService::AnalyticsService(std::vector<std::shared_ptr<EventLogger>> loggers, bool development)
+AnalyticsService::AnalyticsService(std::vector<std::shared_ptr<EventLogger>> loggers,
+                                   bool development)
     : loggers_(std::move(loggers)), development_(development) {
   if (development_) return;
   LogEvent("open_app");
@@ -21,7 +22,8 @@ void AnalyticsService::ForEach(Call&& call) {
   for (const auto& logger : loggers_) call(*logger);
 }
 
-void AnalyticsService::LogEvent(const std::string& name, const std::optional<Utils::Properties>& properties) {
+void AnalyticsService::LogEvent(const std::string& name,
+                                const std::optional<Utils::Properties>& properties) {
   ForEach([&](EventLogger& logger) { logger.LogEvent(name, properties); });
 }
 
@@ -52,7 +54,8 @@ void AnalyticsService::SetProperty(const std::string& property, const Utils::Dat
   ForEach([&](EventLogger& logger) { logger.SetProperty(property, value); });
 }
 
-void AnalyticsService::SetProperty(const std::string& property, const std::vector<std::string>& value) {
+void AnalyticsService::SetProperty(const std::string& property,
+                                   const std::vector<std::string>& value) {
   ForEach([&](EventLogger& logger) { logger.SetProperty(property, value); });
 }
 

@@ -17,7 +17,8 @@ class AnalyticsService {
  public:
   AnalyticsService(std::vector<std::shared_ptr<EventLogger>> loggers, bool development);
 
-  void LogEvent(const std::string& name, const std::optional<Utils::Properties>& properties = std::nullopt);
+  void LogEvent(const std::string& name,
+                const std::optional<Utils::Properties>& properties = std::nullopt);
   // Reaches only the loggers that sample this device.
   void SampleEvent(const std::string& name,
                    const std::optional<Utils::Properties>& properties = std::nullopt);

@@ -17,8 +17,10 @@ class EventLogger {
 
   virtual bool IsSampled() const = 0;
   virtual void SetScreen(const std::string& name) = 0;
-  virtual void SampleEvent(const std::string& name, const std::optional<Utils::Properties>& properties) = 0;
-  virtual void LogEvent(const std::string& name, const std::optional<Utils::Properties>& properties) = 0;
+  virtual void SampleEvent(const std::string& name,
+                           const std::optional<Utils::Properties>& properties) = 0;
+  virtual void LogEvent(const std::string& name,
+                        const std::optional<Utils::Properties>& properties) = 0;
   // Purchases are not part of this app; loggers accept the call and ignore it.
   virtual void LogRevenue(const std::string& /*productId*/, double /*price*/, int /*quantity*/) {}
   virtual void SetProperties(const Utils::Properties& properties) = 0;

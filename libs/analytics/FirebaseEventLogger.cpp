@@ -139,7 +139,8 @@ void FirebaseEventLogger::SetProperty(const std::string& property, const Utils::
   SetProperties(Utils::Properties().Set(property, value));
 }
 
-void FirebaseEventLogger::SetProperty(const std::string& property, const std::vector<std::string>& value) {
+void FirebaseEventLogger::SetProperty(const std::string& property,
+                                      const std::vector<std::string>& value) {
   SetProperties(Utils::Properties().Set(property, value));
 }
 

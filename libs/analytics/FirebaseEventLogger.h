@@ -18,8 +18,10 @@ class FirebaseEventLogger : public EventLogger {
 
   bool IsSampled() const override { return true; }
   void SetScreen(const std::string& name) override;
-  void SampleEvent(const std::string& name, const std::optional<Utils::Properties>& properties) override;
-  void LogEvent(const std::string& name, const std::optional<Utils::Properties>& properties) override;
+  void SampleEvent(const std::string& name,
+                   const std::optional<Utils::Properties>& properties) override;
+  void LogEvent(const std::string& name,
+                const std::optional<Utils::Properties>& properties) override;
   void SetProperties(const Utils::Properties& properties) override;
   void SetProperty(const std::string& property, bool value) override;
   void SetProperty(const std::string& property, const std::string& value) override;

@@ -14,8 +14,8 @@ AppInfo::AppInfo()
       startVersion_(Tidewell::kVersion) {}
 
 AppInfo::AppInfo(std::optional<std::string> id, Utils::DateTime startDate,
-                 std::optional<std::string> startVersion, std::int32_t openings, std::int32_t activeDays,
-                 Utils::DateTime lastActiveDate)
+                 std::optional<std::string> startVersion, std::int32_t openings,
+                 std::int32_t activeDays, Utils::DateTime lastActiveDate)
     : openings_(openings),
       activeDays_(activeDays),
       id_(std::move(id)),

@@ -17,8 +17,9 @@ class AppInfo {
   // A new record for a first launch: a fresh id, started now with this build's version, one
   // opening on one active day.
   AppInfo();
-  AppInfo(std::optional<std::string> id, Utils::DateTime startDate, std::optional<std::string> startVersion,
-          std::int32_t openings, std::int32_t activeDays, Utils::DateTime lastActiveDate);
+  AppInfo(std::optional<std::string> id, Utils::DateTime startDate,
+          std::optional<std::string> startVersion, std::int32_t openings, std::int32_t activeDays,
+          Utils::DateTime lastActiveDate);
 
   const std::optional<std::string>& GetId() const { return id_; }
   std::int32_t GetAppOpenings() const { return openings_; }

@@ -44,7 +44,8 @@ AppInfoDto AppInfoDto::Read(const Storage::Json::JsonDocument& document) {
 Domain::AppInfo AppInfoDto::ToModel() const {
   const Utils::DateTime start = DateFromSeconds(startDate);
   const Utils::DateTime last = DateFromSeconds(std::max(startDate, lastActiveDate));
-  return Domain::AppInfo(id, start, startVersion, std::max(1, appOpenings), std::max(1, activeDays), last);
+  return Domain::AppInfo(id, start, startVersion, std::max(1, appOpenings), std::max(1, activeDays),
+                         last);
 }
 
 std::string AppInfoDto::ToJson() const {

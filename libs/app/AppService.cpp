@@ -1,7 +1,7 @@
 #include "libs/app/AppService.h"
 
-#include "libs/app/AppInfoRepository.h"
 #include "core/reactivex/Observables.h"
+#include "libs/app/AppInfoRepository.h"
 
 namespace Morvane::App {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "libs/app/AppInfo.h"
-#include "libs/app/AppRoot.h"
 #include "core/reactivex/Observable.h"
 #include "core/reactivex/ReplaySubject.h"
+#include "libs/app/AppInfo.h"
+#include "libs/app/AppRoot.h"
 
 namespace Morvane::App {
 

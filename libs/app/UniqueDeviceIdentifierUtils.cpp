@@ -29,7 +29,8 @@ std::int32_t UniqueDeviceIdentifierUtils::Hash(std::string_view text) {
     hash *= 16777619u;
   }
   const auto value = static_cast<std::int32_t>(hash);
-  if (value == std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::max();
+  if (value == std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::max();
   return value < 0 ? -value : value;
 }
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "libs/storage/json/JsonArray.h"
 #include "libs/storage/json/JsonDocument.h"
 #include "libs/storage/json/JsonObject.h"
-#include "libs/storage/json/JsonArray.h"
 #include "libs/storage/json/JsonValue.h"
 #include "libs/storage/json/JsonWriter.h"
 #include "platform/base64/Base64.h"
@@ -15,7 +15,9 @@ using Storage::Json::JsonDocument;
 using Storage::Json::JsonValue;
 
 CloudBackupData::CloudBackupData(std::string key, const std::string& value)
-    : _key(std::move(key)), _value_string(Platform::Base64::Encode(value)), hasString_(true),
+    : _key(std::move(key)),
+      _value_string(Platform::Base64::Encode(value)),
+      hasString_(true),
       _value_type(CloudStorageType::String) {}
 
 CloudBackupData::CloudBackupData(std::string key, float value)
@@ -36,7 +38,8 @@ nlohmann::ordered_json CloudBackupData::ToJson() const {
   json["_key"] = _key;
   json["_value_int"] = _value_int;
   json["_value_float"] = static_cast<double>(_value_float);
-  json["_value_string"] = hasString_ ? nlohmann::ordered_json(_value_string) : nlohmann::ordered_json(nullptr);
+  json["_value_string"] =
+      hasString_ ? nlohmann::ordered_json(_value_string) : nlohmann::ordered_json(nullptr);
   json["_value_type"] = static_cast<int>(_value_type);
   return json;
 }
@@ -56,8 +59,10 @@ std::vector<CloudBackupData> CloudBackupData::ReadList(std::string_view text) {
     for (JsonValue item : document.Root().AsArray()) {
       if (!item.IsObject()) throw std::runtime_error("a backup record is not an object");
       const auto object = item.AsObject();
-      for (const char* name : {"_key", "_value_int", "_value_float", "_value_string", "_value_type"}) {
-        if (!object.Has(name)) throw std::runtime_error(std::string("a backup record has no ") + name);
+      for (const char* name :
+           {"_key", "_value_int", "_value_float", "_value_string", "_value_type"}) {
+        if (!object.Has(name))
+          throw std::runtime_error(std::string("a backup record has no ") + name);
       }
       CloudBackupData data;
       data._key = object.GetString("_key").value_or("");

@@ -1,9 +1,8 @@
 #include "libs/cloud/CloudBackupInfo.h"
 
 #include <cstdio>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "libs/storage/json/JsonArray.h"
 #include "libs/storage/json/JsonDocument.h"
@@ -23,13 +22,16 @@ int LocalOffsetMinutes(const Utils::DateTime& local) {
 
 }  // namespace
 
-CloudBackupInfo::CloudBackupInfo(std::string id, Utils::DateTime date, std::string device, int offsetMinutes)
+CloudBackupInfo::CloudBackupInfo(std::string id, Utils::DateTime date, std::string device,
+                                 int offsetMinutes)
     : _id(std::move(id)), _device(std::move(device)), _date(date), offsetMinutes_(offsetMinutes) {}
 
 CloudBackupInfo::CloudBackupInfo(std::string id, Utils::DateTime date, std::string device)
     : CloudBackupInfo(std::move(id), date, std::move(device), LocalOffsetMinutes(date)) {}
 
-std::int64_t CloudBackupInfo::UtcTicks() const { return _date.Ticks() - offsetMinutes_ * kTicksPerMinute; }
+std::int64_t CloudBackupInfo::UtcTicks() const {
+  return _date.Ticks() - offsetMinutes_ * kTicksPerMinute;
+}
 
 std::string CloudBackupInfo::DateText() const {
   const Utils::DateTime plain = _date.SpecifyKind(Utils::DateTimeKind::Unspecified);
@@ -40,14 +42,17 @@ std::string CloudBackupInfo::DateText() const {
   }
   const int offset = offsetMinutes_ < 0 ? -offsetMinutes_ : offsetMinutes_;
   char zone[8];
-  std::snprintf(zone, sizeof zone, "%c%02d:%02d", offsetMinutes_ < 0 ? '-' : '+', offset / 60 % 100, offset % 60);
+  std::snprintf(zone, sizeof zone, "%c%02d:%02d", offsetMinutes_ < 0 ? '-' : '+', offset / 60 % 100,
+                offset % 60);
   return text + zone;
 }
 
-CloudBackupInfo CloudBackupInfo::WithDateText(std::string id, std::string_view date, std::string device) {
+CloudBackupInfo CloudBackupInfo::WithDateText(std::string id, std::string_view date,
+                                              std::string device) {
   if (date.size() < 6) throw Utils::DateParseError("a backup date is too short");
   const std::string_view zone = date.substr(date.size() - 6);
-  if ((zone[0] != '+' && zone[0] != '-') || zone[3] != ':') throw Utils::DateParseError("a backup date has no offset");
+  if ((zone[0] != '+' && zone[0] != '-') || zone[3] != ':')
+    throw Utils::DateParseError("a backup date has no offset");
   int hours = 0, minutes = 0;
   for (int i : {1, 2, 4, 5}) {
     if (zone[static_cast<std::size_t>(i)] < '0' || zone[static_cast<std::size_t>(i)] > '9') {
@@ -58,7 +63,8 @@ CloudBackupInfo CloudBackupInfo::WithDateText(std::string id, std::string_view d
   minutes = (zone[4] - '0') * 10 + (zone[5] - '0');
   const int offset = (zone[0] == '-' ? -1 : 1) * (hours * 60 + minutes);
   const Utils::DateTime local = Utils::DateTime::ParseIso(date.substr(0, date.size() - 6));
-  return CloudBackupInfo(std::move(id), local.SpecifyKind(Utils::DateTimeKind::Local), std::move(device), offset);
+  return CloudBackupInfo(std::move(id), local.SpecifyKind(Utils::DateTimeKind::Local),
+                         std::move(device), offset);
 }
 
 std::string CloudBackupInfo::WriteList(const std::vector<CloudBackupInfo>& list) {

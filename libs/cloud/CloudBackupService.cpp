@@ -1,17 +1,17 @@
 #include "libs/cloud/CloudBackupService.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <deque>
 #include <stdexcept>
 
-#include <unistd.h>
-
+#include "core/log/Log.h"
 #include "core/reactivex/Error.h"
 #include "core/reactivex/Observables.h"
-#include "libs/storage/StorageService.h"
 #include "core/time/DateTime.h"
-#include "core/log/Log.h"
+#include "libs/storage/StorageService.h"
 #include "platform/random/SecureRandom.h"
 
 namespace Morvane::Cloud {
@@ -35,8 +35,8 @@ struct State {
 State& Current() {
   static State state;
   if (!state.storage) {
-    state.storage =
-        std::make_shared<CloudStorageService>(std::make_shared<LocalCloudStringStore>(), std::make_shared<LocalCloudSignIn>());
+    state.storage = std::make_shared<CloudStorageService>(std::make_shared<LocalCloudStringStore>(),
+                                                          std::make_shared<LocalCloudSignIn>());
   }
   return state;
 }
@@ -66,28 +66,29 @@ void Finished() {
 Observable<Unit> Queued(std::function<Observable<Unit>()> work) {
   return Observables::Create<Unit>([work](const Observer<Unit>& observer) {
     Current().queue.push_back([work, observer] {
-      work().Subscribe(
-          [observer](Unit) { observer.OnNext(Unit{}); },
-          [observer](const Error& error) {
-            Finished();
-            observer.OnError(error);
-          },
-          [observer] {
-            Finished();
-            observer.OnCompleted();
-          });
+      work().Subscribe([observer](Unit) { observer.OnNext(Unit{}); },
+                       [observer](const Error& error) {
+                         Finished();
+                         observer.OnError(error);
+                       },
+                       [observer] {
+                         Finished();
+                         observer.OnCompleted();
+                       });
     });
     RunNext();
   });
 }
 
 Observable<std::string> ReadDocument(const std::string& key) {
-  return Current().storage->GetString(key).SelectMany([key](const std::string& text) -> Observable<std::string> {
-    if (text.size() > CloudBackupService::kMaxDocumentBytes) {
-      return Observables::Throw<std::string>("the cloud document \"" + key + "\" is too large to read");
-    }
-    return Observables::Return(text);
-  });
+  return Current().storage->GetString(key).SelectMany(
+      [key](const std::string& text) -> Observable<std::string> {
+        if (text.size() > CloudBackupService::kMaxDocumentBytes) {
+          return Observables::Throw<std::string>("the cloud document \"" + key +
+                                                 "\" is too large to read");
+        }
+        return Observables::Return(text);
+      });
 }
 
 std::vector<CloudBackupInfo> ReadListOrEmpty(const std::string& text) {
@@ -102,7 +103,8 @@ std::vector<CloudBackupInfo> ReadListOrEmpty(const std::string& text) {
 Observable<std::vector<CloudBackupInfo>> ReadList() {
   return ReadDocument(CloudBackupService::kListKey)
       .Catch([](const Error& error) -> Observable<std::string> {
-        if (error.message.find("too large") == std::string::npos) return Observables::Throw<std::string>(error);
+        if (error.message.find("too large") == std::string::npos)
+          return Observables::Throw<std::string>(error);
         Platform::Log::Warning("the backup list is read as empty: " + error.message);
         return Observables::Return(std::string());
       })
@@ -111,12 +113,9 @@ Observable<std::vector<CloudBackupInfo>> ReadList() {
 
 CloudBackupData ReadValue(const std::string& key, CloudStorageType type) {
   switch (type) {
-    case CloudStorageType::String:
-      return CloudBackupData(key, StorageService::GetString(key, ""));
-    case CloudStorageType::Float:
-      return CloudBackupData(key, StorageService::GetFloat(key, 0));
-    case CloudStorageType::Int:
-      return CloudBackupData(key, StorageService::GetInt(key, 0));
+    case CloudStorageType::String: return CloudBackupData(key, StorageService::GetString(key, ""));
+    case CloudStorageType::Float: return CloudBackupData(key, StorageService::GetFloat(key, 0));
+    case CloudStorageType::Int: return CloudBackupData(key, StorageService::GetInt(key, 0));
   }
   throw std::invalid_argument("unknown cloud storage type");
 }
@@ -127,15 +126,15 @@ bool RestoreKey(const CloudBackupData& data) {
       return StorageService::SaveString(data.GetKey(), data.GetValueString());
     case CloudStorageType::Float:
       return StorageService::SaveFloat(data.GetKey(), data.GetValueFloat());
-    case CloudStorageType::Int:
-      return StorageService::SaveInt(data.GetKey(), data.GetValueInt());
+    case CloudStorageType::Int: return StorageService::SaveInt(data.GetKey(), data.GetValueInt());
   }
   return false;
 }
 
 }  // namespace
 
-void CloudBackupService::Use(std::shared_ptr<CloudStorageService> storage, std::function<std::string()> deviceName) {
+void CloudBackupService::Use(std::shared_ptr<CloudStorageService> storage,
+                             std::function<std::string()> deviceName) {
   Current().storage = std::move(storage);
   Current().deviceName = std::move(deviceName);
 }
@@ -185,30 +184,36 @@ Observable<std::vector<CloudBackupInfo>> CloudBackupService::GetAll() {
   return Observables::Defer([] {
     return ReadList().Map([](std::vector<CloudBackupInfo> list) {
       std::stable_sort(list.begin(), list.end(),
-                       [](const CloudBackupInfo& a, const CloudBackupInfo& b) { return a.UtcTicks() > b.UtcTicks(); });
+                       [](const CloudBackupInfo& a, const CloudBackupInfo& b) {
+                         return a.UtcTicks() > b.UtcTicks();
+                       });
       return list;
     });
   });
 }
 
-Observable<Unit> CloudBackupService::Restore(const std::string& id, const std::set<std::string>& allowedKeys) {
+Observable<Unit> CloudBackupService::Restore(const std::string& id,
+                                             const std::set<std::string>& allowedKeys) {
   return Observables::Defer([id, allowedKeys] {
-    return ReadDocument(kDataPrefix + id).SelectMany([id, allowedKeys](const std::string& text) -> Observable<Unit> {
-      std::vector<CloudBackupData> records;
-      try {
-        records = CloudBackupData::ReadList(text);
-      } catch (const std::exception& error) {
-        return Observables::Throw<Unit>(error.what());
-      }
-      for (const CloudBackupData& record : records) {
-        if (!allowedKeys.count(record.GetKey())) {
-          Platform::Log::Warning("a backup record under a key that backups do not carry was skipped");
-          continue;
-        }
-        if (!RestoreKey(record)) return Observables::Throw<Unit>("the restored value did not reach the disk");
-      }
-      return Observables::ReturnUnit();
-    });
+    return ReadDocument(kDataPrefix + id)
+        .SelectMany([id, allowedKeys](const std::string& text) -> Observable<Unit> {
+          std::vector<CloudBackupData> records;
+          try {
+            records = CloudBackupData::ReadList(text);
+          } catch (const std::exception& error) {
+            return Observables::Throw<Unit>(error.what());
+          }
+          for (const CloudBackupData& record : records) {
+            if (!allowedKeys.count(record.GetKey())) {
+              Platform::Log::Warning(
+                  "a backup record under a key that backups do not carry was skipped");
+              continue;
+            }
+            if (!RestoreKey(record))
+              return Observables::Throw<Unit>("the restored value did not reach the disk");
+          }
+          return Observables::ReturnUnit();
+        });
   });
 }
 

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/reactivex/Observable.h"
+#include "core/reactivex/Unit.h"
 #include "libs/cloud/CloudBackupData.h"
 #include "libs/cloud/CloudBackupInfo.h"
 #include "libs/cloud/CloudStorage.h"
-#include "core/reactivex/Observable.h"
-#include "core/reactivex/Unit.h"
 
 namespace Morvane::Cloud {
 
@@ -30,7 +30,8 @@ class CloudBackupService {
   static constexpr std::size_t kMaxDocumentBytes = 32u << 20;
 
   // Installs the storage and the device's name; until then the local variant is used.
-  static void Use(std::shared_ptr<CloudStorageService> storage, std::function<std::string()> deviceName);
+  static void Use(std::shared_ptr<CloudStorageService> storage,
+                  std::function<std::string()> deviceName);
 
   static Reactivex::Observable<Reactivex::Unit> Create(const Keys& keys);
   // Newest first; an unreadable list reads as empty (and is logged).
@@ -38,7 +39,8 @@ class CloudBackupService {
   // Writes back only the records whose key is in `allowedKeys`; the others are skipped and
   // logged. The whole backup is read and checked before the first write, so an unreadable one
   // changes nothing on the device and fails.
-  static Reactivex::Observable<Reactivex::Unit> Restore(const std::string& id, const std::set<std::string>& allowedKeys);
+  static Reactivex::Observable<Reactivex::Unit> Restore(const std::string& id,
+                                                        const std::set<std::string>& allowedKeys);
   static Reactivex::Observable<Reactivex::Unit> Delete(const std::string& id);
 
   // A new id: 32 lower-case hexadecimal digits from the secure generator.

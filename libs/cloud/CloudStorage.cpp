@@ -9,8 +9,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/reactivex/Observables.h"
 #include "core/log/Log.h"
+#include "core/reactivex/Observables.h"
 #include "libs/storage/StorageService.h"
 
 namespace Morvane::Cloud {
@@ -97,18 +97,22 @@ bool FolderCloudStringStore::Delete(std::string_view key) {
 
 Observable<Unit> LocalCloudSignIn::Execute() { return Reactivex::Observables::ReturnUnit(); }
 
-CloudStorageService::CloudStorageService(std::shared_ptr<CloudStringStore> store, std::shared_ptr<CloudSignIn> signIn)
+CloudStorageService::CloudStorageService(std::shared_ptr<CloudStringStore> store,
+                                         std::shared_ptr<CloudSignIn> signIn)
     : store_(std::move(store)), signIn_(std::move(signIn)) {}
 
 Observable<std::string> CloudStorageService::GetString(const std::string& key) const {
   auto store = store_;
-  return signIn_->Execute().SelectMany([store, key](Unit) { return Reactivex::Observables::Return(store->Get(key)); });
+  return signIn_->Execute().SelectMany(
+      [store, key](Unit) { return Reactivex::Observables::Return(store->Get(key)); });
 }
 
-Observable<Unit> CloudStorageService::SaveString(const std::string& key, const std::string& data) const {
+Observable<Unit> CloudStorageService::SaveString(const std::string& key,
+                                                 const std::string& data) const {
   auto store = store_;
   return signIn_->Execute().SelectMany([store, key, data](Unit) -> Observable<Unit> {
-    if (!store->Save(key, data)) return Reactivex::Observables::Throw<Unit>("the backup could not be written");
+    if (!store->Save(key, data))
+      return Reactivex::Observables::Throw<Unit>("the backup could not be written");
     return Reactivex::Observables::ReturnUnit();
   });
 }
@@ -116,7 +120,8 @@ Observable<Unit> CloudStorageService::SaveString(const std::string& key, const s
 Observable<Unit> CloudStorageService::DeleteString(const std::string& key) const {
   auto store = store_;
   return signIn_->Execute().SelectMany([store, key](Unit) -> Observable<Unit> {
-    if (!store->Delete(key)) return Reactivex::Observables::Throw<Unit>("the backup could not be deleted");
+    if (!store->Delete(key))
+      return Reactivex::Observables::Throw<Unit>("the backup could not be deleted");
     return Reactivex::Observables::ReturnUnit();
   });
 }

@@ -69,7 +69,8 @@ class CloudStorageService {
   CloudStorageService(std::shared_ptr<CloudStringStore> store, std::shared_ptr<CloudSignIn> signIn);
 
   Reactivex::Observable<std::string> GetString(const std::string& key) const;
-  Reactivex::Observable<Reactivex::Unit> SaveString(const std::string& key, const std::string& data) const;
+  Reactivex::Observable<Reactivex::Unit> SaveString(const std::string& key,
+                                                    const std::string& data) const;
   Reactivex::Observable<Reactivex::Unit> DeleteString(const std::string& key) const;
 
  private:

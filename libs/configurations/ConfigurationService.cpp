@@ -20,7 +20,9 @@ Reactivex::Observable<ConfigOrigin> ConfigurationService::Load(const std::string
             values_ = result.values;
             loaded_ = true;
           }
-          done(result.ok ? ConfigOrigin::Remote : loaded_ ? ConfigOrigin::Cached : ConfigOrigin::Defaults);
+          done(result.ok ? ConfigOrigin::Remote
+               : loaded_ ? ConfigOrigin::Cached
+                         : ConfigOrigin::Defaults);
         });
       });
 }
@@ -29,13 +31,15 @@ bool ConfigurationService::GetBool(const std::string& key, bool defaultValue) co
   auto found = values_.find(key);
   if (found == values_.end()) return defaultValue;
   std::string text = found->second;
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   if (text == "true" || text == "1") return true;
   if (text == "false" || text == "0") return false;
   return defaultValue;
 }
 
-std::string ConfigurationService::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string ConfigurationService::GetString(const std::string& key,
+                                            const std::string& defaultValue) const {
   auto found = values_.find(key);
   return found != values_.end() ? found->second : defaultValue;
 }

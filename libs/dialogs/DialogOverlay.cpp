@@ -74,7 +74,8 @@ struct CardLayout {
   }
 };
 
-Label& AddText(Node& root, const std::string& name, const std::string& text, Theme::TextStyle style) {
+Label& AddText(Node& root, const std::string& name, const std::string& text,
+               Theme::TextStyle style) {
   Label& label = root.AddChild(name).AddComponent<Label>(text, style, Theme::Ink);
   label.SetWrap(true);
   return label;
@@ -93,20 +94,23 @@ float CaptionWidth(const std::string& text) {
 // Whether every caption fits on one line in an equal share of the row.
 bool FitsInRow(const std::vector<ButtonPlan>& plans) {
   float share = (kInnerWidth - kButtonSpacing * float(plans.size() - 1)) / float(plans.size());
-  return std::all_of(plans.begin(), plans.end(),
-                     [share](const ButtonPlan& s) { return CaptionWidth(s.text) <= share - 2 * kCaptionPadding; });
+  return std::all_of(plans.begin(), plans.end(), [share](const ButtonPlan& s) {
+    return CaptionWidth(s.text) <= share - 2 * kCaptionPadding;
+  });
 }
 
 // Adds the button and returns its height: at least a primary button's, more when its caption wraps.
-float AddButton(Node& root, CardLayout& layout, DialogView& view, const ButtonPlan& plan, Engine::Rect rect) {
+float AddButton(Node& root, CardLayout& layout, DialogView& view, const ButtonPlan& plan,
+                Engine::Rect rect) {
   Node& node = root.AddChild(plan.name);
-  Engine::Panel& panel = node.AddComponent<Engine::Panel>(plan.primary ? Theme::Tide : Theme::Surface,
-                                                          Theme::Radius::Pill);
+  Engine::Panel& panel = node.AddComponent<Engine::Panel>(
+      plan.primary ? Theme::Tide : Theme::Surface, Theme::Radius::Pill);
   if (!plan.primary) panel.SetBorder(Theme::Tide, Theme::BorderWidth);
   view.Bind(node.AddComponent<Engine::Button>(), plan.text);
   Node& caption = node.AddChild("label");
   caption.Stretch(kCaptionPadding);
-  Label& label = caption.AddComponent<Label>(plan.text, Theme::Label, plan.primary ? Theme::White : Theme::Tide);
+  Label& label = caption.AddComponent<Label>(plan.text, Theme::Label,
+                                             plan.primary ? Theme::White : Theme::Tide);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   label.SetWrap(true);

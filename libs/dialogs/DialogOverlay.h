@@ -17,7 +17,8 @@ namespace Morvane::Dialogs {
 // The card's height follows its wrapped texts. Buttons share one row while every caption fits on
 // one line in its half; otherwise they are stacked full width (the positive one on top) and long
 // captions wrap, so no two buttons ever overlap. A message too long for the screen is cut with an
-// ellipsis rather than pushing the buttons off the canvas; so is a title that runs past a few lines.
+// ellipsis rather than pushing the buttons off the canvas; so is a title that runs past a few
+// lines.
 //
 // Nodes, all direct children of the root "Dialog" so scripts can name them "Dialog/title": "card"
 // (drawn first, beneath the rest), "title", "message", and "button" for one button or

@@ -14,7 +14,8 @@ namespace Morvane::Dialogs {
 // answer arrives at the start of the frame after the press, so the caller's reaction runs in the
 // frame loop rather than inside the input handling of the dialog.
 //
-//   DialogService::ShowDialog(title, message, yes, no).Subscribe([yes](const std::string& pressed) {
+//   DialogService::ShowDialog(title, message, yes, no).Subscribe([yes](const std::string& pressed)
+//   {
 //     if (pressed == yes) ...
 //   });
 //

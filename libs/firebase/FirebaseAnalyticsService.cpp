@@ -8,9 +8,9 @@ namespace {
 constexpr const char* kFirstOpenKey = "firebase_first_open_app_time";
 }
 
-FirebaseAnalyticsService::FirebaseAnalyticsService(std::shared_ptr<FirebaseCoreService> core,
-                                                   std::shared_ptr<Platform::AppAnalyticsTransport> transport,
-                                                   bool development)
+FirebaseAnalyticsService::FirebaseAnalyticsService(
+    std::shared_ptr<FirebaseCoreService> core,
+    std::shared_ptr<Platform::AppAnalyticsTransport> transport, bool development)
     : core_(std::move(core)), transport_(std::move(transport)), development_(development) {}
 
 Reactivex::Observable<bool> FirebaseAnalyticsService::Initialize() {

@@ -12,7 +12,8 @@ namespace Morvane::FirebaseW {
 class FirebaseAnalyticsService {
  public:
   FirebaseAnalyticsService(std::shared_ptr<FirebaseCoreService> core,
-                           std::shared_ptr<Platform::AppAnalyticsTransport> transport, bool development);
+                           std::shared_ptr<Platform::AppAnalyticsTransport> transport,
+                           bool development);
 
   Reactivex::Observable<bool> Initialize();
 

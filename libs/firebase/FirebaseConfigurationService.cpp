@@ -7,13 +7,16 @@ namespace Morvane::FirebaseW {
 using Reactivex::Observable;
 
 FirebaseConfigurationService::FirebaseConfigurationService(
-    std::shared_ptr<FirebaseAnalyticsService> analytics, std::shared_ptr<Platform::RemoteConfigSource> source)
+    std::shared_ptr<FirebaseAnalyticsService> analytics,
+    std::shared_ptr<Platform::RemoteConfigSource> source)
     : analytics_(std::move(analytics)), source_(std::move(source)) {}
 
 Observable<bool> FirebaseConfigurationService::Initialize() {
   return readiness_.Start([this] {
     analytics_->Initialize()
-        .SelectMany([this](bool ready) { return ready ? FetchNow() : Reactivex::Observables::Return(false); })
+        .SelectMany([this](bool ready) {
+          return ready ? FetchNow() : Reactivex::Observables::Return(false);
+        })
         .Subscribe([this](bool result) { readiness_.Report(result); });
   });
 }

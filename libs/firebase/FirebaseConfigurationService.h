@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "libs/firebase/FirebaseAnalyticsService.h"
 #include "core/reactivex/Subject.h"
+#include "libs/firebase/FirebaseAnalyticsService.h"
 #include "platform/remoteconfig/RemoteConfigSource.h"
 
 namespace Morvane::FirebaseW {

@@ -20,8 +20,9 @@ Reactivex::Observable<bool> FirebaseDynamicLinkService::Initialize() {
   return readiness_.Start([this] {
     core_->Initialize().Subscribe([this](bool ready) {
       if (ready) {
-        Platform::LinkQueue::SetListener(
-            [](const std::string& link) { Reactivex::MainThread::Post([link] { Links().OnNext(link); }); });
+        Platform::LinkQueue::SetListener([](const std::string& link) {
+          Reactivex::MainThread::Post([link] { Links().OnNext(link); });
+        });
       }
       readiness_.Report(ready);
     });

@@ -1,7 +1,7 @@
 #include "libs/firebase/FirebaseReferralService.h"
 
-#include "libs/firebase/ReferralLinkRepository.h"
 #include "core/reactivex/Observables.h"
+#include "libs/firebase/ReferralLinkRepository.h"
 
 namespace Morvane::FirebaseW {
 

@@ -8,7 +8,8 @@ namespace Morvane::FirebaseW {
 namespace {
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return text;
 }
 
@@ -18,7 +19,8 @@ constexpr const char* kParameters[] = {"utm_id", "utm_campaign", "utm_source", "
 // std::regex, whose recursive matcher can exhaust the stack on a very long link from outside.
 std::optional<std::string> FindParameter(const std::string& text, const std::string& name) {
   const std::string needle = name + "=";
-  for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
+  for (std::size_t at = text.find(needle); at != std::string::npos;
+       at = text.find(needle, at + 1)) {
     const std::size_t begin = at + needle.size();
     const std::size_t end = std::min(text.find('&', begin), text.size());
     if (end > begin) return text.substr(begin, end - begin);

@@ -71,8 +71,9 @@ CompositeFormat::Result CompositeFormat::Format(std::string_view pattern,
       return {std::string(pattern), "a closing brace without an opening one"};
     } else if (c == '{') {
       const size_t close = pattern.find('}', i + 1);
-      const std::optional<Item> item =
-          close == std::string_view::npos ? std::nullopt : ParseItem(pattern.substr(i + 1, close - i - 1));
+      const std::optional<Item> item = close == std::string_view::npos
+                                           ? std::nullopt
+                                           : ParseItem(pattern.substr(i + 1, close - i - 1));
       if (!item) return {std::string(pattern), "a placeholder that is not of the form {0}"};
       if (item->index < arguments.size()) {
         result.text += Aligned(arguments[item->index], item->alignment);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Morvane::Localizations {
 
 // The languages a device can report. Files and storage carry only the names (see LanguageNames),

@@ -8,14 +8,49 @@ namespace {
 
 // Indexed by the enumeration value.
 constexpr std::array<std::string_view, 43> kNames = {
-    "Afrikaans",  "Arabic",     "Basque",    "Belarusian", "Bulgarian",     "Catalan",
-    "Chinese",    "Czech",      "Danish",    "Dutch",      "English",       "Estonian",
-    "Faroese",    "Finnish",    "French",    "German",     "Greek",         "Hebrew",
-    "Hungarian",  "Icelandic",  "Indonesian", "Italian",   "Japanese",      "Korean",
-    "Latvian",    "Lithuanian", "Norwegian", "Polish",     "Portuguese",    "Romanian",
-    "Russian",    "SerboCroatian", "Slovak", "Slovenian",  "Spanish",       "Swedish",
-    "Thai",       "Turkish",    "Ukrainian", "Vietnamese", "ChineseSimplified",
-    "ChineseTraditional", "Unknown",
+    "Afrikaans",
+    "Arabic",
+    "Basque",
+    "Belarusian",
+    "Bulgarian",
+    "Catalan",
+    "Chinese",
+    "Czech",
+    "Danish",
+    "Dutch",
+    "English",
+    "Estonian",
+    "Faroese",
+    "Finnish",
+    "French",
+    "German",
+    "Greek",
+    "Hebrew",
+    "Hungarian",
+    "Icelandic",
+    "Indonesian",
+    "Italian",
+    "Japanese",
+    "Korean",
+    "Latvian",
+    "Lithuanian",
+    "Norwegian",
+    "Polish",
+    "Portuguese",
+    "Romanian",
+    "Russian",
+    "SerboCroatian",
+    "Slovak",
+    "Slovenian",
+    "Spanish",
+    "Swedish",
+    "Thai",
+    "Turkish",
+    "Ukrainian",
+    "Vietnamese",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "Unknown",
 };
 
 struct DisplayName {
@@ -59,8 +94,8 @@ std::string_view ToName(Language language) {
 
 std::optional<Language> ParseLanguage(std::string_view name, NameCase nameCase) {
   for (size_t i = 0; i < kNames.size(); ++i) {
-    const bool same = nameCase == NameCase::Ignore ? EqualsIgnoringCase(kNames[i], name)
-                                                   : kNames[i] == name;
+    const bool same =
+        nameCase == NameCase::Ignore ? EqualsIgnoringCase(kNames[i], name) : kNames[i] == name;
     if (same) return static_cast<Language>(i);
   }
   return std::nullopt;

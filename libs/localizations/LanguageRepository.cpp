@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/log/Log.h"
 #include "libs/localizations/LanguageNames.h"
 #include "libs/storage/StorageService.h"
-#include "core/log/Log.h"
 
 namespace Morvane::Localizations {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/log/Log.h"
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationFileError.h"
-#include "core/log/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace Morvane::Localizations {

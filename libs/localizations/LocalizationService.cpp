@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/log/Log.h"
 #include "libs/localizations/CompositeFormat.h"
 #include "libs/localizations/DeviceLanguage.h"
 #include "libs/localizations/LanguageNames.h"
@@ -13,7 +14,6 @@
 #include "libs/localizations/LocalizationSettings.h"
 #include "libs/localizations/PluralForm.h"
 #include "libs/localizations/TextCase.h"
-#include "core/log/Log.h"
 
 namespace Morvane::Localizations {
 namespace {
@@ -40,7 +40,8 @@ State& TheState() {
 void Index(State& state) {
   state.firstByKey.clear();
   const std::vector<Phrase>& list = state.phrases.GetList();
-  for (size_t i = 0; i < list.size(); ++i) state.firstByKey.emplace(TextCase::Lower(list[i].GetId()), i);
+  for (size_t i = 0; i < list.size(); ++i)
+    state.firstByKey.emplace(TextCase::Lower(list[i].GetId()), i);
 }
 
 State& Loaded() {
@@ -74,7 +75,8 @@ std::string LocalizationService::GetTextWith(std::string_view key,
   State& state = Loaded();
   CompositeFormat::Result formatted = CompositeFormat::Format(Lookup(state, key), arguments);
   if (!formatted.error.empty() && state.reportedKeys.insert(std::string(key)).second) {
-    Platform::Log::Error("The text of \"" + std::string(key) + "\" cannot be formatted: " + formatted.error);
+    Platform::Log::Error("The text of \"" + std::string(key) +
+                         "\" cannot be formatted: " + formatted.error);
   }
   return std::move(formatted.text);
 }
@@ -131,7 +133,9 @@ std::vector<Language> LocalizationService::LoadSupportedLanguages() {
   return LocalizationSettings::Load().supportedLanguages;
 }
 
-std::optional<Language> LocalizationService::GetLastLanguage() { return LanguageRepository().Get(); }
+std::optional<Language> LocalizationService::GetLastLanguage() {
+  return LanguageRepository().Get();
+}
 
 Language LocalizationService::GetDeviceLanguage() { return DeviceLanguage::Get(); }
 

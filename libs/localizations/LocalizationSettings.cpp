@@ -53,7 +53,8 @@ LocalizationSettings LocalizationSettings::Parse(std::string_view text) {
     if (line.empty() || line.front() == '#') continue;
     const size_t equals = line.find('=');
     const std::string_view name = Trim(line.substr(0, equals));
-    const std::string_view value = equals == std::string_view::npos ? "" : Trim(line.substr(equals + 1));
+    const std::string_view value =
+        equals == std::string_view::npos ? "" : Trim(line.substr(equals + 1));
     if (name == "defaultLanguage") {
       settings.defaultLanguage = LanguageNamed(value);
     } else if (name == "supportedLanguages") {

@@ -12,14 +12,12 @@ PluralForm PluralFormOf(Language language, std::int64_t count) {
     case Language::Japanese:
     case Language::Korean:
     case Language::Thai:
-    case Language::Vietnamese:
-      return PluralForm::Other;
+    case Language::Vietnamese: return PluralForm::Other;
     // Zero takes the singular too ("0 entrée").
     case Language::French:
     case Language::Portuguese:
       return count == 0 || count == 1 ? PluralForm::One : PluralForm::Other;
-    default:
-      return count == 1 ? PluralForm::One : PluralForm::Other;
+    default: return count == 1 ? PluralForm::One : PluralForm::Other;
   }
 }
 

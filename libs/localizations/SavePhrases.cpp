@@ -36,7 +36,8 @@ void SavePhrases::Execute(const std::filesystem::path& file,
   SaveTsv().Execute(Canonical(phrases, columns), file, columns);
 }
 
-std::optional<int> SavePhrases::RunCommand(const std::vector<std::string>& arguments, std::ostream& errors) {
+std::optional<int> SavePhrases::RunCommand(const std::vector<std::string>& arguments,
+                                           std::ostream& errors) {
   const auto option = std::find(arguments.begin(), arguments.end(), "--save-phrases");
   if (option == arguments.end()) return std::nullopt;
   if (option + 1 == arguments.end() || (option + 1)->empty()) {
@@ -56,7 +57,8 @@ std::vector<Language> SavePhrases::Columns(const Phrases& phrases,
                                            const std::vector<Language>& supportedLanguages) {
   std::vector<Language> columns;
   const auto add = [&columns](Language language) {
-    if (std::find(columns.begin(), columns.end(), language) == columns.end()) columns.push_back(language);
+    if (std::find(columns.begin(), columns.end(), language) == columns.end())
+      columns.push_back(language);
   };
   for (Language language : supportedLanguages) add(language);
   for (const Phrase& phrase : phrases.GetList()) {
@@ -71,7 +73,8 @@ Phrases SavePhrases::Canonical(const Phrases& phrases, const std::vector<Languag
   for (const Phrase& phrase : phrases.GetList()) {
     Phrase line(columns, false);
     line.SetId(phrase.GetId());
-    for (Language language : columns) line.SetTranslation(phrase.GetTranslation(language), language);
+    for (Language language : columns)
+      line.SetTranslation(phrase.GetTranslation(language), language);
     canonical.push_back(std::move(line));
   }
   return Phrases(std::move(canonical));

@@ -21,13 +21,15 @@ class SavePhrases {
  public:
   // Throws LocalizationFileError when the file cannot be read or parsed, or not be replaced.
   void Execute(const std::filesystem::path& file) const;
-  void Execute(const std::filesystem::path& file, const std::vector<Language>& supportedLanguages) const;
+  void Execute(const std::filesystem::path& file,
+               const std::vector<Language>& supportedLanguages) const;
 
   // The developer command of the binary. With "--save-phrases FILE" among the arguments it
   // rewrites FILE and returns the exit code (0 done, 2 a missing file name or a file that could
   // not be rewritten, with the reason on `errors`); without the option it returns nothing and
   // the binary starts as usual.
-  static std::optional<int> RunCommand(const std::vector<std::string>& arguments, std::ostream& errors);
+  static std::optional<int> RunCommand(const std::vector<std::string>& arguments,
+                                       std::ostream& errors);
 
   // The columns of the rewritten file.
   static std::vector<Language> Columns(const Phrases& phrases,

@@ -38,7 +38,8 @@ std::string Escape(std::string_view text) {
 
 }  // namespace
 
-std::string SaveTsv::Build(const Phrases& phrases, const std::vector<Language>& supportedLanguages) {
+std::string SaveTsv::Build(const Phrases& phrases,
+                           const std::vector<Language>& supportedLanguages) {
   std::string text = "ID";
   for (Language language : supportedLanguages) {
     text += '\t';
@@ -78,7 +79,8 @@ void SaveTsv::Execute(const Phrases& phrases, const std::filesystem::path& file,
   }
   std::error_code error;
   std::filesystem::rename(temporary, file, error);
-  if (error) throw LocalizationFileError("Could not replace " + file.string() + ": " + error.message());
+  if (error)
+    throw LocalizationFileError("Could not replace " + file.string() + ": " + error.message());
 }
 
 }  // namespace Morvane::Localizations

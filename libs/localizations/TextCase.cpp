@@ -22,7 +22,8 @@ std::string Change(std::string_view text, Case to) {
     if (byte < 0x80) {
       result[i] = static_cast<char>(to == Case::Upper ? std::toupper(byte) : std::tolower(byte));
     } else if (byte == 0xC3 && i + 1 < result.size()) {
-      result[i + 1] = static_cast<char>(ChangeLatin1(static_cast<unsigned char>(result[i + 1]), to));
+      result[i + 1] =
+          static_cast<char>(ChangeLatin1(static_cast<unsigned char>(result[i + 1]), to));
       ++i;
     }
   }

@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "libs/navigation/NavigationInfo.h"
-#include "libs/navigation/SceneNavigation.h"
 #include "core/reactivex/Observable.h"
 #include "core/reactivex/Unit.h"
+#include "libs/navigation/NavigationInfo.h"
+#include "libs/navigation/SceneNavigation.h"
 
 namespace Morvane::Navigation {
 

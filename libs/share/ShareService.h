@@ -40,7 +40,8 @@ class ShareService {
   std::filesystem::path CaptureFile() const;
 
  private:
-  void Open(const std::optional<std::string>& text, bool screen, const Engine::Node* transform) const;
+  void Open(const std::optional<std::string>& text, bool screen,
+            const Engine::Node* transform) const;
 
   std::shared_ptr<Platform::ShareSheet> sheet_;
   std::filesystem::path cacheFolder_;

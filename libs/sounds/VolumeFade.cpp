@@ -21,15 +21,14 @@ Observable<Unit> Fade(const std::shared_ptr<Engine::AudioPlayer>& player, float 
   return Observables::Defer([weak, to, seconds, atEnd] {
     const auto target = weak.lock();
     if (!target) return Observables::Empty<Unit>();
-    const auto tween =
-        Tweener::RxTween::Make(target->Volume(), to, static_cast<float>(seconds),
-                               Tweener::Easings::Linear)
-            .TakeWhile([weak](float) { return !weak.expired(); })
-            .Do([weak](float volume) {
-              if (auto live = weak.lock()) live->SetVolume(volume);
-            })
-            .IgnoreElements()
-            .AsUnit();
+    const auto tween = Tweener::RxTween::Make(target->Volume(), to, static_cast<float>(seconds),
+                                              Tweener::Easings::Linear)
+                           .TakeWhile([weak](float) { return !weak.expired(); })
+                           .Do([weak](float volume) {
+                             if (auto live = weak.lock()) live->SetVolume(volume);
+                           })
+                           .IgnoreElements()
+                           .AsUnit();
     // The report comes only when the fade ran to its end on a player that still exists.
     return tween.Concat(Observables::Defer([weak, atEnd] {
       const auto live = weak.lock();

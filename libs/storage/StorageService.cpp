@@ -76,7 +76,9 @@ bool StorageService::GetBool(std::string_view key, bool defaultValue) {
   return Store().GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 
-bool StorageService::SaveBool(std::string_view key, bool value) { return SaveInt(key, value ? 1 : 0); }
+bool StorageService::SaveBool(std::string_view key, bool value) {
+  return SaveInt(key, value ? 1 : 0);
+}
 
 std::int32_t StorageService::GetInt(std::string_view key, std::int32_t defaultValue) {
   return Store().GetInt(key, defaultValue);

@@ -1,7 +1,7 @@
 #include "libs/storage/StoredDocument.h"
 
-#include "libs/storage/StorageService.h"
 #include "core/log/Log.h"
+#include "libs/storage/StorageService.h"
 
 namespace Morvane::Storage {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "libs/tweener/Tweener.h"
 #include "core/color/Color.h"
+#include "libs/tweener/Tweener.h"
 
 namespace Morvane::Reactivex::Tweener {
 
@@ -9,7 +9,8 @@ namespace Morvane::Reactivex::Tweener {
 // otherwise.
 class ColorTweener : public TweenerComponent<Utils::Color> {
  protected:
-  ColorTweener() : TweenerComponent(Utils::Color{0.8f, 0.2f, 0.2f, 1}, Utils::Color{0.2f, 0.5f, 0.8f, 1}) {}
+  ColorTweener()
+      : TweenerComponent(Utils::Color{0.8f, 0.2f, 0.2f, 1}, Utils::Color{0.2f, 0.5f, 0.8f, 1}) {}
 };
 
 }  // namespace Morvane::Reactivex::Tweener

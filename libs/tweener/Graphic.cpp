@@ -21,7 +21,8 @@ std::vector<Graphic> Graphic::On(const Engine::Node& node) {
 Utils::Color Graphic::GetColor() const {
   if (auto* panel = dynamic_cast<Engine::Panel*>(element_)) return panel->Fill();
   if (auto* label = dynamic_cast<Engine::Label*>(element_)) return label->GetColor();
-  if (auto* image = dynamic_cast<Engine::Image*>(element_)) return image->Tint().value_or(Utils::Color{1, 1, 1, 1});
+  if (auto* image = dynamic_cast<Engine::Image*>(element_))
+    return image->Tint().value_or(Utils::Color{1, 1, 1, 1});
   return {};
 }
 

@@ -45,7 +45,8 @@ class TweenerComponent : public Engine::Component {
     Easing forward = CurveToFunction(curve);
     Observable<T> passes = RxTween::Make(from, to, duration, forward);
     if (pingPong) {
-      passes = passes.Concat(RxTween::Make(from, to, duration, [forward](float t) { return forward(1 - t); }));
+      passes = passes.Concat(
+          RxTween::Make(from, to, duration, [forward](float t) { return forward(1 - t); }));
     }
     return loop ? passes.Repeat() : passes;
   }

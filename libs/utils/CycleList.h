@@ -49,7 +49,8 @@ class CycleList {
   }
 
   const T& Current() const {
-    if (index_ < 0 || index_ >= Count()) throw std::out_of_range("the cycle list has no element at its cursor");
+    if (index_ < 0 || index_ >= Count())
+      throw std::out_of_range("the cycle list has no element at its cursor");
     return items_[static_cast<size_t>(index_)];
   }
 

@@ -18,7 +18,8 @@ namespace Morvane::Utils {
 //   Properties().Set("screen", "home").Set("count", 3).Set("first", true);
 class Properties {
  public:
-  using Value = std::variant<std::string, bool, int32_t, int64_t, double, DateTime, std::vector<std::string>>;
+  using Value =
+      std::variant<std::string, bool, int32_t, int64_t, double, DateTime, std::vector<std::string>>;
   using Entry = std::pair<std::string, Value>;
 
   // Any text becomes a string, bool a bool, integers of up to 32 bits an int32_t and wider ones
@@ -60,7 +61,8 @@ class Properties {
       }
     } else if constexpr (std::is_floating_point_v<Plain>) {
       return static_cast<double>(value);
-    } else if constexpr (std::is_convertible_v<T, std::string_view> && !std::is_same_v<Plain, std::string>) {
+    } else if constexpr (std::is_convertible_v<T, std::string_view> &&
+                         !std::is_same_v<Plain, std::string>) {
       return std::string(std::string_view(value));
     } else {
       return Value(std::forward<T>(value));

@@ -9,7 +9,8 @@
 namespace Morvane::Utils {
 
 // Random helpers for games and animations, drawing from the run's one generator
-// (RandomGenerator::Run(), shared with ListUtils), seeded differently on each run. Seed() makes a test repeatable. Main thread only.
+// (RandomGenerator::Run(), shared with ListUtils), seeded differently on each run. Seed() makes a
+// test repeatable. Main thread only.
 class RandomUtils {
  public:
   // Uniform from minimum to maximum, both included. Throws std::invalid_argument when

@@ -17,13 +17,17 @@ class StringEx {
   // upper-cased and a space goes before each later upper-case letter: "activityBreath" becomes
   // "Activity Breath", "ABC" becomes "A B C".
   static std::string ToTitleCase(std::string_view text);
-  static std::string ToTitleCase(const std::string& text) { return ToTitleCase(std::string_view(text)); }
+  static std::string ToTitleCase(const std::string& text) {
+    return ToTitleCase(std::string_view(text));
+  }
   static std::string ToTitleCase(const char* text) { return ToTitleCase(std::string_view(text)); }
   static std::optional<std::string> ToTitleCase(const std::optional<std::string>& text);
 
   // The first character lower-cased, the rest unchanged; texts under 2 characters unchanged.
   static std::string ToCamelCase(std::string_view text);
-  static std::string ToCamelCase(const std::string& text) { return ToCamelCase(std::string_view(text)); }
+  static std::string ToCamelCase(const std::string& text) {
+    return ToCamelCase(std::string_view(text));
+  }
   static std::string ToCamelCase(const char* text) { return ToCamelCase(std::string_view(text)); }
   static std::optional<std::string> ToCamelCase(const std::optional<std::string>& text);
 };

@@ -8,7 +8,8 @@ namespace AddressBook::Domain {
 // One number of an address-book entry, as the address book holds it, with its label ("Home").
 class AddressBookPhone {
  public:
-  AddressBookPhone(std::string number, std::string type) : number_(std::move(number)), type_(std::move(type)) {}
+  AddressBookPhone(std::string number, std::string type)
+      : number_(std::move(number)), type_(std::move(type)) {}
   const std::string& GetNumber() const { return number_; }
   const std::string& GetType() const { return type_; }
 

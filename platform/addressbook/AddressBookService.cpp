@@ -2,11 +2,11 @@
 
 #include <charconv>
 
+#include "core/log/Log.h"
 #include "core/reactivex/Observables.h"
 #include "platform/addressbook/ProxyFactory.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Stage.h"
-#include "core/log/Log.h"
 #include "platform/messages/MessageReceiver.h"
 
 namespace AddressBook {
@@ -35,7 +35,8 @@ State& Current() {
 void OnContactReady(const std::string& argument) {
   if (argument.empty()) return;
   int index = 0;
-  const auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), index);
+  const auto [end, error] =
+      std::from_chars(argument.data(), argument.data() + argument.size(), index);
   if (error != std::errc() || end != argument.data() + argument.size()) {
     Platform::Log::Warning("address book: an unreadable contact index was announced");
     return;
@@ -57,8 +58,12 @@ void AddressBookService::EnsureReceiver() {
   receiver.On("OnContactReady", &OnContactReady);
   receiver.On("OnInitializeDone", [](const std::string&) { OnInitializeDone(); });
   receiver.On("OnInitializeFail", [](const std::string& message) { OnInitializeFail(message); });
-  receiver.On("Log", [](const std::string& message) { Platform::Log::Info("contacts plugin: " + message); });
-  receiver.On("Error", [](const std::string& message) { Platform::Log::Error("contacts plugin: " + message); });
+  receiver.On("Log", [](const std::string& message) {
+    Platform::Log::Info("contacts plugin: " + message);
+  });
+  receiver.On("Error", [](const std::string& message) {
+    Platform::Log::Error("contacts plugin: " + message);
+  });
 }
 
 Observable<AddressBookService::ContactList> AddressBookService::Load() {
@@ -86,7 +91,8 @@ void AddressBookService::AddContact(int index) {
     Current().contacts.push_back(std::move(*contact));
   } else {
     ++Current().unreadable;
-    Platform::Log::Warning("address book: contact " + std::to_string(index) + " could not be read and is left out");
+    Platform::Log::Warning("address book: contact " + std::to_string(index) +
+                           " could not be read and is left out");
   }
 }
 
@@ -103,7 +109,9 @@ void AddressBookService::OnInitializeFail(const std::string& message) {
   signal.OnError(Error::Failure(message));
 }
 
-const AddressBookService::ContactList& AddressBookService::ContactsList() { return Current().contacts; }
+const AddressBookService::ContactList& AddressBookService::ContactsList() {
+  return Current().contacts;
+}
 
 int AddressBookService::Skipped() { return Current().unreadable + GetProxy()->Skipped(); }
 

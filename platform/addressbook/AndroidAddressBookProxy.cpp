@@ -11,9 +11,11 @@ void AndroidAddressBookProxy::Load() {
   const std::vector<std::string> permissions = {"android.permission.READ_PHONE_STATE",
                                                 "android.permission.READ_CONTACTS"};
   const auto results = plugin_->RequestPermissions(permissions);
-  const bool granted = results.size() == permissions.size() &&
-                       std::all_of(results.begin(), results.end(),
-                                   [](ContactsPlugin::Permission p) { return p == ContactsPlugin::Permission::Granted; });
+  const bool granted =
+      results.size() == permissions.size() &&
+      std::all_of(results.begin(), results.end(), [](ContactsPlugin::Permission p) {
+        return p == ContactsPlugin::Permission::Granted;
+      });
   if (granted) {
     OnPermissionsGranted();
   } else {
@@ -27,7 +29,9 @@ void AndroidAddressBookProxy::OnPermissionsGranted() {
   plugin_->LoadInformation(false, true, false, false);
 }
 
-void AndroidAddressBookProxy::OnPermissionsNotGranted() { AddressBookService::OnInitializeFail(kNotGranted); }
+void AndroidAddressBookProxy::OnPermissionsNotGranted() {
+  AddressBookService::OnInitializeFail(kNotGranted);
+}
 
 std::optional<Domain::AddressBookContact> AndroidAddressBookProxy::GetContact(int index) {
   if (!bound_) return std::nullopt;

@@ -14,7 +14,8 @@ class AndroidAddressBookProxy : public IAddressBookProxy {
   static constexpr const char* kPluginClass = "com.morvane.contacts.ContactList";
   static constexpr const char* kNotGranted = "Some permissions not granted";
 
-  explicit AndroidAddressBookProxy(std::shared_ptr<ContactsPlugin> plugin) : plugin_(std::move(plugin)) {}
+  explicit AndroidAddressBookProxy(std::shared_ptr<ContactsPlugin> plugin)
+      : plugin_(std::move(plugin)) {}
 
   void Load() override;
   std::optional<Domain::AddressBookContact> GetContact(int index) override;

@@ -21,7 +21,8 @@ bool ContactBuilder::ReadString(std::string& text) {
   return true;
 }
 
-std::optional<Domain::AddressBookContact> ContactBuilder::Build(std::span<const std::uint8_t> bytes) {
+std::optional<Domain::AddressBookContact> ContactBuilder::Build(
+    std::span<const std::uint8_t> bytes) {
   bytes_ = bytes;
   position_ = 0;
   std::string id;

@@ -16,7 +16,8 @@ class ContactsPlugin {
 
   virtual ~ContactsPlugin() = default;
   // One blocking request for all of `permissions`, one result each, in order.
-  virtual std::vector<Permission> RequestPermissions(const std::vector<std::string>& permissions) = 0;
+  virtual std::vector<Permission> RequestPermissions(
+      const std::vector<std::string>& permissions) = 0;
   // Binds the plugin class and the engine's current activity for the calls below.
   virtual void Bind(const std::string& pluginClass) = 0;
   // The static "LoadInformation" with the activity and four booleans.

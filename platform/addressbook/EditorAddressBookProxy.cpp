@@ -27,7 +27,8 @@ EditorAddressBookProxy::EditorAddressBookProxy() {
 
 void EditorAddressBookProxy::Load() {
   for (int i = 0; i < kCount; ++i) AddressBookService::AddContact(i);
-  done_ = Morvane::Reactivex::MainThread::Schedule(1.0, [] { AddressBookService::OnInitializeDone(); });
+  done_ =
+      Morvane::Reactivex::MainThread::Schedule(1.0, [] { AddressBookService::OnInitializeDone(); });
 }
 
 std::optional<Domain::AddressBookContact> EditorAddressBookProxy::GetContact(int index) {

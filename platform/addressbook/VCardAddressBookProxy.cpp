@@ -5,17 +5,18 @@
 #include <sstream>
 #include <thread>
 
+#include "core/log/Log.h"
 #include "core/reactivex/MainThread.h"
 #include "platform/addressbook/AddressBookService.h"
 #include "platform/addressbook/VCardReader.h"
-#include "core/log/Log.h"
 
 namespace AddressBook::Proxy {
 namespace {
 
 bool IsVcf(const std::filesystem::path& path) {
   std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return extension == ".vcf" || extension == ".vcard";
 }
 
@@ -24,7 +25,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error) return std::nullopt;
   if (size > VCardAddressBookProxy::kMaxFileBytes) {
-    Platform::Log::Warning("address book: " + path.filename().string() + " is too large to be a contacts export");
+    Platform::Log::Warning("address book: " + path.filename().string() +
+                           " is too large to be a contacts export");
     return std::nullopt;
   }
   std::ifstream file(path, std::ios::binary);
@@ -36,13 +38,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-VCardAddressBookProxy::VCardAddressBookProxy(std::filesystem::path folder, std::vector<std::filesystem::path> files)
+VCardAddressBookProxy::VCardAddressBookProxy(std::filesystem::path folder,
+                                             std::vector<std::filesystem::path> files)
     : folder_(std::move(folder)), files_(std::move(files)) {}
 
 std::vector<std::filesystem::path> VCardAddressBookProxy::Files() const {
   std::vector<std::filesystem::path> files;
   std::error_code error;
-  for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
+  for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
+       entry.increment(error)) {
     if (entry->is_regular_file(error) && IsVcf(entry->path())) files.push_back(entry->path());
   }
   std::sort(files.begin(), files.end());
@@ -50,12 +54,14 @@ std::vector<std::filesystem::path> VCardAddressBookProxy::Files() const {
   return files;
 }
 
-VCardAddressBookProxy::Loaded VCardAddressBookProxy::ReadAll(const std::vector<std::filesystem::path>& files) {
+VCardAddressBookProxy::Loaded VCardAddressBookProxy::ReadAll(
+    const std::vector<std::filesystem::path>& files) {
   Loaded loaded;
   for (size_t i = 0; i < files.size(); ++i) {
     const std::optional<std::string> text = ReadFile(files[i]);
     if (!text) {
-      Platform::Log::Warning("address book: " + files[i].filename().string() + " could not be read and is skipped");
+      Platform::Log::Warning("address book: " + files[i].filename().string() +
+                             " could not be read and is skipped");
       ++loaded.skipped;
       continue;
     }
@@ -80,7 +86,8 @@ void VCardAddressBookProxy::Load() {
       loading_ = false;
       contacts_ = std::move(loaded->contacts);
       skipped_ = loaded->skipped;
-      for (size_t i = 0; i < contacts_.size(); ++i) AddressBookService::AddContact(static_cast<int>(i));
+      for (size_t i = 0; i < contacts_.size(); ++i)
+        AddressBookService::AddContact(static_cast<int>(i));
       AddressBookService::OnInitializeDone();
     });
   }).detach();

@@ -19,7 +19,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 std::string_view TrimLine(std::string_view line) {
-  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+    line.remove_suffix(1);
   return line;
 }
 
@@ -81,26 +82,30 @@ std::string FirstValue(EVCardAttribute* attribute) {
 std::string NameFromN(EVCardAttribute* attribute) {
   // N: family; given; additional; prefixes; suffixes
   std::vector<std::string> parts;
-  for (GList* item = e_vcard_attribute_get_values_decoded(attribute); item != nullptr; item = item->next) {
+  for (GList* item = e_vcard_attribute_get_values_decoded(attribute); item != nullptr;
+       item = item->next) {
     parts.push_back(Trim(Valid(static_cast<GString*>(item->data)->str)));
   }
   std::string name;
   for (size_t index : {size_t{3}, size_t{1}, size_t{2}, size_t{0}, size_t{4}}) {
-    if (index < parts.size() && !parts[index].empty()) name += (name.empty() ? "" : " ") + parts[index];
+    if (index < parts.size() && !parts[index].empty())
+      name += (name.empty() ? "" : " ") + parts[index];
   }
   return name;
 }
 
 std::string PhoneType(EVCardAttribute* attribute) {
   std::string type;
-  for (GList* item = e_vcard_attribute_get_param(attribute, EVC_TYPE); item != nullptr; item = item->next) {
+  for (GList* item = e_vcard_attribute_get_param(attribute, EVC_TYPE); item != nullptr;
+       item = item->next) {
     // Version 4.0 writes several types as one quoted list: TYPE="voice,cell".
     std::stringstream values(Valid(static_cast<const char*>(item->data)));
     for (std::string value; std::getline(values, value, ',');) {
       std::erase(value, '"');
       value = Trim(value);
       std::string upper = value;
-      std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+      std::transform(upper.begin(), upper.end(), upper.begin(),
+                     [](unsigned char c) { return std::toupper(c); });
       if (upper == "VOICE" || upper == "PREF" || upper.empty()) continue;
       type += (type.empty() ? "" : "/") + TitleWord(value);
     }
@@ -144,10 +149,13 @@ std::optional<Domain::AddressBookContact> ReadCard(std::string_view text, const 
 // is converted when it says so with its mark.
 std::string ToUtf8(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) return std::string(text.substr(3));
-  const char* from = text.starts_with("\xFF\xFE") ? "UTF-16LE" : text.starts_with("\xFE\xFF") ? "UTF-16BE" : nullptr;
+  const char* from = text.starts_with("\xFF\xFE")   ? "UTF-16LE"
+                     : text.starts_with("\xFE\xFF") ? "UTF-16BE"
+                                                    : nullptr;
   if (from == nullptr) return std::string(text);
   gsize written = 0;
-  gchar* converted = g_convert(text.data() + 2, static_cast<gssize>(text.size() - 2), "UTF-8", from, nullptr, &written, nullptr);
+  gchar* converted = g_convert(text.data() + 2, static_cast<gssize>(text.size() - 2), "UTF-8", from,
+                               nullptr, &written, nullptr);
   if (converted == nullptr) return {};
   std::string utf8(converted, written);
   g_free(converted);
@@ -166,7 +174,8 @@ VCardReader::Result VCardReader::Read(std::string_view original, std::string_vie
     return result;
   }
   for (std::string_view card : SplitCards(text, result.skipped)) {
-    const std::string id = std::string(idPrefix) + std::to_string(result.contacts.size() + result.skipped);
+    const std::string id =
+        std::string(idPrefix) + std::to_string(result.contacts.size() + result.skipped);
     if (auto contact = ReadCard(card, id)) {
       result.contacts.push_back(std::move(*contact));
     } else {

@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-BatchUploader::BatchUploader(std::shared_ptr<DurableQueue> queue, std::shared_ptr<HttpClient> client,
-                             Encode encode, Options options)
+BatchUploader::BatchUploader(std::shared_ptr<DurableQueue> queue,
+                             std::shared_ptr<HttpClient> client, Encode encode, Options options)
     : queue_(std::move(queue)),
       client_(std::move(client)),
       encode_(std::move(encode)),

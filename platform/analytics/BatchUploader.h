@@ -31,8 +31,8 @@ class BatchUploader {
     std::string name = "analytics";
   };
 
-  BatchUploader(std::shared_ptr<DurableQueue> queue, std::shared_ptr<HttpClient> client, Encode encode,
-                Options options);
+  BatchUploader(std::shared_ptr<DurableQueue> queue, std::shared_ptr<HttpClient> client,
+                Encode encode, Options options);
   // Waits for the exchange in flight; whatever is still queued stays in the queue's file.
   ~BatchUploader();
   BatchUploader(const BatchUploader&) = delete;

@@ -21,8 +21,8 @@ HttpV2EventTransport::HttpV2EventTransport(Config config, std::shared_ptr<HttpCl
   if (config_.dataFolder) file = *config_.dataFolder / kQueueFileName;
   queue_ = std::make_shared<DurableQueue>(file);
   uploader_ = std::make_unique<BatchUploader>(
-      queue_, std::move(client), [this](const std::vector<std::string>& lines) { return EncodeBatch(lines); },
-      config_.upload);
+      queue_, std::move(client),
+      [this](const std::vector<std::string>& lines) { return EncodeBatch(lines); }, config_.upload);
 }
 
 void HttpV2EventTransport::Send(const AnalyticsEventRecord& event) {

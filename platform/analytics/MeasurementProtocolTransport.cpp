@@ -17,7 +17,8 @@ std::string Escape(const std::string& text) {
 
 }  // namespace
 
-MeasurementProtocolTransport::MeasurementProtocolTransport(Config config, std::shared_ptr<HttpClient> client)
+MeasurementProtocolTransport::MeasurementProtocolTransport(Config config,
+                                                           std::shared_ptr<HttpClient> client)
     : config_(std::move(config)) {
   if (config_.measurementId.empty() || config_.apiSecret.empty()) return;
   queue_ = std::make_shared<DurableQueue>(std::nullopt);
@@ -25,8 +26,8 @@ MeasurementProtocolTransport::MeasurementProtocolTransport(Config config, std::s
   // The protocol takes at most 25 events per request.
   config_.upload.batchSize = std::min<std::size_t>(config_.upload.batchSize, 25);
   uploader_ = std::make_unique<BatchUploader>(
-      queue_, std::move(client), [this](const std::vector<std::string>& lines) { return EncodeBatch(lines); },
-      config_.upload);
+      queue_, std::move(client),
+      [this](const std::vector<std::string>& lines) { return EncodeBatch(lines); }, config_.upload);
 }
 
 void MeasurementProtocolTransport::SetCollectionEnabled(bool enabled) {
@@ -34,7 +35,8 @@ void MeasurementProtocolTransport::SetCollectionEnabled(bool enabled) {
   enabled_ = enabled;
 }
 
-void MeasurementProtocolTransport::LogEvent(const std::string& name, const std::string& parametersJson) {
+void MeasurementProtocolTransport::LogEvent(const std::string& name,
+                                            const std::string& parametersJson) {
   if (!uploader_) return;
   {
     std::lock_guard lock(mutex_);
@@ -48,7 +50,8 @@ void MeasurementProtocolTransport::LogEvent(const std::string& name, const std::
   uploader_->Wake();
 }
 
-void MeasurementProtocolTransport::SetUserProperty(const std::string& name, const std::string& value) {
+void MeasurementProtocolTransport::SetUserProperty(const std::string& name,
+                                                   const std::string& value) {
   std::lock_guard lock(mutex_);
   userProperties_[name] = value;
 }
@@ -71,7 +74,8 @@ HttpRequest MeasurementProtocolTransport::EncodeBatch(const std::vector<std::str
   }
   body["user_properties"] = properties;
   body["events"] = nlohmann::ordered_json::array();
-  for (const std::string& line : lines) body["events"].push_back(nlohmann::ordered_json::parse(line));
+  for (const std::string& line : lines)
+    body["events"].push_back(nlohmann::ordered_json::parse(line));
   HttpRequest request;
   request.method = "POST";
   request.url = config_.endpoint + "?measurement_id=" + Escape(config_.measurementId) +

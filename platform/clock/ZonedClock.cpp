@@ -4,8 +4,12 @@
 
 namespace Platform {
 
-int64_t ZonedClock::OffsetAt(int64_t unixSeconds) const { return TimeZones::OffsetAt(TimeZone(), unixSeconds); }
+int64_t ZonedClock::OffsetAt(int64_t unixSeconds) const {
+  return TimeZones::OffsetAt(TimeZone(), unixSeconds);
+}
 
-int64_t ZonedClock::ToUtc(int64_t wallSeconds) const { return TimeZones::ToUtc(TimeZone(), wallSeconds); }
+int64_t ZonedClock::ToUtc(int64_t wallSeconds) const {
+  return TimeZones::ToUtc(TimeZone(), wallSeconds);
+}
 
 }  // namespace Platform

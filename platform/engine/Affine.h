@@ -20,13 +20,14 @@ struct Affine {
 
   // (a * b) applies b first, then a.
   friend Affine operator*(const Affine& a, const Affine& b) {
-    return {a.xx * b.xx + a.xy * b.yx, a.yx * b.xx + a.yy * b.yx,
-            a.xx * b.xy + a.xy * b.yy, a.yx * b.xy + a.yy * b.yy,
+    return {a.xx * b.xx + a.xy * b.yx,        a.yx * b.xx + a.yy * b.yx,
+            a.xx * b.xy + a.xy * b.yy,        a.yx * b.xy + a.yy * b.yy,
             a.xx * b.x0 + a.xy * b.y0 + a.x0, a.yx * b.x0 + a.yy * b.y0 + a.y0};
   }
 
   Vec2 Apply(Vec2 p) const {
-    return {static_cast<float>(xx * p.x + xy * p.y + x0), static_cast<float>(yx * p.x + yy * p.y + y0)};
+    return {static_cast<float>(xx * p.x + xy * p.y + x0),
+            static_cast<float>(yx * p.x + yy * p.y + y0)};
   }
 
   // The inverse; a degenerate transform (scale 0) maps everything to the origin.

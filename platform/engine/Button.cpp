@@ -55,8 +55,10 @@ void Button::DrawOverChildren(Painter& painter) {
   const Panel* panel = GetNode().GetComponent<Panel>();
   float radius = panel ? panel->Radius() : 0;
   Rect rect = GetNode().LocalRect();
-  if (!interactable_) painter.FillRect(rect, WithAlpha(Theme::Background, 0.55f), radius);
-  else painter.FillRect(rect, WithAlpha(Theme::Ink, 0.10f), radius);
+  if (!interactable_)
+    painter.FillRect(rect, WithAlpha(Theme::Background, 0.55f), radius);
+  else
+    painter.FillRect(rect, WithAlpha(Theme::Ink, 0.10f), radius);
 }
 
 }  // namespace Engine

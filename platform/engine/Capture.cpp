@@ -2,10 +2,10 @@
 
 #include <cairo.h>
 
+#include "core/log/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Stage.h"
-#include "core/log/Log.h"
 
 namespace Engine {
 
@@ -25,7 +25,8 @@ bool Capture::Screen(Stage& stage, Renderer& renderer, const std::filesystem::pa
   return Write(stage, renderer, {0, 0, size.width, size.height}, path);
 }
 
-bool Capture::Element(Stage& stage, Renderer& renderer, const Node& node, const std::filesystem::path& path) {
+bool Capture::Element(Stage& stage, Renderer& renderer, const Node& node,
+                      const std::filesystem::path& path) {
   return Write(stage, renderer, PixelsOf(stage, node), path);
 }
 
@@ -47,7 +48,8 @@ bool Capture::Element(const Node& node, const std::filesystem::path& path) {
   return Element(*stage, *currentRenderer, node, path);
 }
 
-bool Capture::Write(Stage& stage, Renderer& renderer, PixelRect rect, const std::filesystem::path& path) {
+bool Capture::Write(Stage& stage, Renderer& renderer, PixelRect rect,
+                    const std::filesystem::path& path) {
   renderer.Render(stage);
   if (rect.width <= 0 || rect.height <= 0) {
     Platform::Log::Error("engine: nothing to capture (the element has no pixels on screen)");
@@ -65,7 +67,8 @@ bool Capture::Write(Stage& stage, Renderer& renderer, PixelRect rect, const std:
   cairo_status_t status = cairo_surface_write_to_png(image, path.c_str());
   cairo_surface_destroy(image);
   if (status != CAIRO_STATUS_SUCCESS) {
-    Platform::Log::Error("engine: cannot write the capture " + path.string() + ": " + cairo_status_to_string(status));
+    Platform::Log::Error("engine: cannot write the capture " + path.string() + ": " +
+                         cairo_status_to_string(status));
     return false;
   }
   return true;

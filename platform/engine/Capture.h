@@ -18,7 +18,8 @@ class Capture {
   // The whole frame, at the window's pixel size.
   static bool Screen(Stage& stage, Renderer& renderer, const std::filesystem::path& path);
   // Exactly the pixels of the node's rectangle (its axis-aligned bounds on the frame).
-  static bool Element(Stage& stage, Renderer& renderer, const Node& node, const std::filesystem::path& path);
+  static bool Element(Stage& stage, Renderer& renderer, const Node& node,
+                      const std::filesystem::path& path);
   // The pixel rectangle Element() would write.
   static PixelRect PixelsOf(const Stage& stage, const Node& node);
 
@@ -32,7 +33,8 @@ class Capture {
   static Renderer* CurrentRenderer();
 
  private:
-  static bool Write(Stage& stage, Renderer& renderer, PixelRect rect, const std::filesystem::path& path);
+  static bool Write(Stage& stage, Renderer& renderer, PixelRect rect,
+                    const std::filesystem::path& path);
 };
 
 }  // namespace Engine

@@ -19,11 +19,11 @@ class Painter;
 // canvas units, the node's rectangle is GetNode().LocalRect()) and carries the group alpha.
 // An element whose look changes calls Invalidate() so the next frame is drawn.
 //
-// Input: a press finds the topmost node under the pointer that has a pointer target (BlocksPointer),
-// then goes to the nearest element on that node or above it that AcceptsPointer(). Drags go to
-// the nearest one that AcceptsDrag(), which may be an ancestor (a scroll view above a button);
-// once a drag begins the pressed element gets OnPointerCancel and no click. Text and keys go to the
-// focused element.
+// Input: a press finds the topmost node under the pointer that has a pointer target
+// (BlocksPointer), then goes to the nearest element on that node or above it that AcceptsPointer().
+// Drags go to the nearest one that AcceptsDrag(), which may be an ancestor (a scroll view above a
+// button); once a drag begins the pressed element gets OnPointerCancel and no click. Text and keys
+// go to the focused element.
 class Element : public Component {
  public:
   virtual void Draw(Painter& /*painter*/) {}

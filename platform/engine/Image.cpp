@@ -38,7 +38,8 @@ void Image::Draw(Painter& painter) {
   Rect rect = GetNode().LocalRect();
   if (rect.Empty() || source_.empty()) return;
   double scale = painter.PixelScale();
-  PixelSize pixels{static_cast<int>(std::lround(rect.width * scale)), static_cast<int>(std::lround(rect.height * scale))};
+  PixelSize pixels{static_cast<int>(std::lround(rect.width * scale)),
+                   static_cast<int>(std::lround(rect.height * scale))};
   if (pixels.width <= 0 || pixels.height <= 0) return;
   cairo_surface_t* raster = ImageCache::Shared().Raster(source_, pixels, preserveAspect_);
   if (!raster) {

@@ -19,7 +19,8 @@ std::optional<std::filesystem::path> Resolve(const std::string& source) {
 }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ const ImageCache::Picture* ImageCache::Load(const std::string& source) {
       return fail("cannot be read (" + message + ")");
     }
     double width = 0, height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(picture.svg, &width, &height) || width <= 0 || height <= 0) {
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(picture.svg, &width, &height) || width <= 0 ||
+        height <= 0) {
       width = height = 100;
     }
     picture.size = {static_cast<float>(width), static_cast<float>(height)};
@@ -78,7 +80,8 @@ Vec2 ImageCache::NaturalSize(const std::string& source) {
   return picture ? picture->size : Vec2{};
 }
 
-cairo_surface_t* ImageCache::Raster(const std::string& source, PixelSize size, bool preserveAspect) {
+cairo_surface_t* ImageCache::Raster(const std::string& source, PixelSize size,
+                                    bool preserveAspect) {
   if (size.width <= 0 || size.height <= 0) return nullptr;
   std::string key = source + "@" + std::to_string(size.width) + "x" + std::to_string(size.height) +
                     (preserveAspect ? "f" : "s");
@@ -97,13 +100,16 @@ cairo_surface_t* ImageCache::Raster(const std::string& source, PixelSize size, b
   return surface;
 }
 
-cairo_surface_t* ImageCache::Rasterise(const Picture& picture, PixelSize size, bool preserveAspect) const {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
+cairo_surface_t* ImageCache::Rasterise(const Picture& picture, PixelSize size,
+                                       bool preserveAspect) const {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height);
   cairo_t* cr = cairo_create(surface);
   double sx = size.width / double(picture.size.x), sy = size.height / double(picture.size.y);
   if (preserveAspect) {
     double s = std::min(sx, sy);
-    cairo_translate(cr, (size.width - picture.size.x * s) / 2, (size.height - picture.size.y * s) / 2);
+    cairo_translate(cr, (size.width - picture.size.x * s) / 2,
+                    (size.height - picture.size.y * s) / 2);
     sx = sy = s;
   }
   cairo_scale(cr, sx, sy);

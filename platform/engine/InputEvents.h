@@ -17,10 +17,29 @@ struct PointerEvent {
 };
 
 enum class Key {
-  Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End,
+  Back,
+  Enter,
+  Tab,
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
   // Editing commands: the backend turns Shift+arrows, Ctrl+A/C/X/V (Cmd on macOS) into these, so
   // text fields need no knowledge of modifier keys.
-  SelectLeft, SelectRight, SelectUp, SelectDown, SelectHome, SelectEnd, SelectAll, Copy, Cut, Paste
+  SelectLeft,
+  SelectRight,
+  SelectUp,
+  SelectDown,
+  SelectHome,
+  SelectEnd,
+  SelectAll,
+  Copy,
+  Cut,
+  Paste
 };
 
 }  // namespace Engine

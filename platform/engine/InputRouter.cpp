@@ -78,7 +78,8 @@ void InputRouter::OnWheel(const Wheel& wheel) {
   }
 }
 
-PointerEvent InputRouter::MakeEvent(const Element* target, const Press& press, Vec2 position) const {
+PointerEvent InputRouter::MakeEvent(const Element* target, const Press& press,
+                                    Vec2 position) const {
   PointerEvent event;
   event.pointerId = press.id;
   event.position = position;
@@ -100,11 +101,13 @@ void InputRouter::OnDown(const PointerDown& down) {
   Press& stored = presses_[down.id] = press;
   for (Node* node = hit.node; node; node = node->Parent()) {
     for (Element* element : node->Elements()) {
-      if (element->AcceptsDrag()) element->OnPotentialDrag(MakeEvent(element, stored, down.position));
+      if (element->AcceptsDrag())
+        element->OnPotentialDrag(MakeEvent(element, stored, down.position));
     }
   }
   UpdateHover(stored, down.position);
-  if (stored.handler) stored.handler->OnPointerDown(MakeEvent(stored.handler, stored, down.position));
+  if (stored.handler)
+    stored.handler->OnPointerDown(MakeEvent(stored.handler, stored, down.position));
 }
 
 void InputRouter::OnMove(const PointerMove& move) {
@@ -125,7 +128,8 @@ void InputRouter::OnMove(const PointerMove& move) {
     }
     press.dragTarget->OnDragBegin(MakeEvent(press.dragTarget, press, press.pressPosition));
   }
-  if (press.dragging && press.dragTarget) press.dragTarget->OnDrag(MakeEvent(press.dragTarget, press, move.position));
+  if (press.dragging && press.dragTarget)
+    press.dragTarget->OnDrag(MakeEvent(press.dragTarget, press, move.position));
   if (!press.dragging) UpdateHover(press, move.position);
   press.lastPosition = move.position;
 }
@@ -136,7 +140,8 @@ void InputRouter::OnUp(const PointerUp& up) {
   // The entry stays in the map while handlers run, so Forget() can clear an element that a
   // handler destroyed.
   Press& press = it->second;
-  if (press.dragging && press.dragTarget) press.dragTarget->OnDragEnd(MakeEvent(press.dragTarget, press, up.position));
+  if (press.dragging && press.dragTarget)
+    press.dragTarget->OnDragEnd(MakeEvent(press.dragTarget, press, up.position));
   if (press.handler) press.handler->OnPointerUp(MakeEvent(press.handler, press, up.position));
   if (!press.dragging && press.handler && HitAt(up.position).handler == press.handler) {
     press.handler->OnPointerClick(MakeEvent(press.handler, press, up.position));

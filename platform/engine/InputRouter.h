@@ -30,16 +30,36 @@ struct Hit {
 // Keys go to the focused element first; an unused Tab moves the focus to the next field.
 class InputRouter {
  public:
-  struct PointerDown { int id; Vec2 position; };
-  struct PointerMove { int id; Vec2 position; };
-  struct PointerUp { int id; Vec2 position; };
-  struct TextInput { std::string text; };
-  struct TextEditing { std::string text; int cursor = 0; };
+  struct PointerDown {
+    int id;
+    Vec2 position;
+  };
+  struct PointerMove {
+    int id;
+    Vec2 position;
+  };
+  struct PointerUp {
+    int id;
+    Vec2 position;
+  };
+  struct TextInput {
+    std::string text;
+  };
+  struct TextEditing {
+    std::string text;
+    int cursor = 0;
+  };
   // A mouse wheel or touchpad scroll over `position`; `delta` in canvas units, positive y
   // moving the content up (reading further down).
-  struct Wheel { Vec2 position; Vec2 delta; };
-  struct KeyDown { Key key; };
-  using Event = std::variant<PointerDown, PointerMove, PointerUp, TextInput, TextEditing, Wheel, KeyDown>;
+  struct Wheel {
+    Vec2 position;
+    Vec2 delta;
+  };
+  struct KeyDown {
+    Key key;
+  };
+  using Event =
+      std::variant<PointerDown, PointerMove, PointerUp, TextInput, TextEditing, Wheel, KeyDown>;
 
   // Movement, in canvas units, after which a press turns into a drag.
   static constexpr float kDragThreshold = 24;
@@ -55,7 +75,9 @@ class InputRouter {
   // Whether the system back key went down in this frame and no focused element used it.
   bool IsBackPressed() const { return backPressed_; }
   // Whether `key` went down in this frame and no focused element used it (development shortcuts).
-  bool IsKeyPressed(Key key) const { return std::find(unusedKeys_.begin(), unusedKeys_.end(), key) != unusedKeys_.end(); }
+  bool IsKeyPressed(Key key) const {
+    return std::find(unusedKeys_.begin(), unusedKeys_.end(), key) != unusedKeys_.end();
+  }
   Element* Focused() const { return focused_; }
   void Focus(Element* element);
   bool IsPressed() const { return !presses_.empty(); }

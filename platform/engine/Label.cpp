@@ -109,15 +109,17 @@ void Label::Configure(PangoLayout* layout, Vec2 box) const {
     g_free(valid);
   }
   pango_layout_set_alignment(layout, align_ == TextAlign::Center ? PANGO_ALIGN_CENTER
-                                      : align_ == TextAlign::End  ? PANGO_ALIGN_RIGHT
-                                                                  : PANGO_ALIGN_LEFT);
+                                     : align_ == TextAlign::End  ? PANGO_ALIGN_RIGHT
+                                                                 : PANGO_ALIGN_LEFT);
   bool bounded = box.x > 0;
-  pango_layout_set_width(layout, bounded && (wrap_ || ellipsis_)
-                                      ? static_cast<int>(box.x * PANGO_SCALE)
-                                      : -1);
+  pango_layout_set_width(
+      layout, bounded && (wrap_ || ellipsis_) ? static_cast<int>(box.x * PANGO_SCALE) : -1);
   pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-  if (!wrap_) pango_layout_set_height(layout, 0);  // one line
-  else pango_layout_set_height(layout, ellipsis_ && box.y > 0 ? static_cast<int>(box.y * PANGO_SCALE) : -1);
+  if (!wrap_)
+    pango_layout_set_height(layout, 0);  // one line
+  else
+    pango_layout_set_height(layout,
+                            ellipsis_ && box.y > 0 ? static_cast<int>(box.y * PANGO_SCALE) : -1);
   pango_layout_set_ellipsize(layout, ellipsis_ ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
 }
 
@@ -133,7 +135,8 @@ Vec2 Label::Measure(float width) const {
   } else {
     pango_layout_get_extents(Layout(box), nullptr, &logical);
   }
-  return {static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE};
+  return {static_cast<float>(logical.width) / PANGO_SCALE,
+          static_cast<float>(logical.height) / PANGO_SCALE};
 }
 
 bool Label::IsEllipsized() { return pango_layout_is_ellipsized(Layout(GetNode().RectSize())); }

@@ -11,7 +11,8 @@ namespace {
 template <typename Visit>
 void ForEachParentFirst(Node& node, Visit visit) {
   visit(node);
-  for (size_t i = 0; i < node.Children().size(); ++i) ForEachParentFirst(*node.Children()[i], visit);
+  for (size_t i = 0; i < node.Children().size(); ++i)
+    ForEachParentFirst(*node.Children()[i], visit);
 }
 
 template <typename Visit>
@@ -45,7 +46,7 @@ void Lifecycle::Start(Node& root) {
         }
         if (active && !component.shown_ && !component.destroyed_ && node.ActiveInHierarchy()) {
           component.shown_ = true;
-        TreeChanged();
+          TreeChanged();
           ++hooksRun;
           component.OnShow();
         }

@@ -33,10 +33,12 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
 }
 
 void Node::SetParent(Node& newParent) {
-  if (!parent_ || parent_ == &newParent || newParent.IsDescendantOf(*this) || &newParent == this) return;
+  if (!parent_ || parent_ == &newParent || newParent.IsDescendantOf(*this) || &newParent == this)
+    return;
   bool wasActive = ActiveInHierarchy();
   auto& siblings = parent_->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& c) { return c.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);
   siblings.erase(it);
   newParent.AddChild(std::move(self));
@@ -127,7 +129,8 @@ void Node::Destroy() {
   Lifecycle::Destroy(*this);
   if (!parent_) return;
   auto& siblings = parent_->children_;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& c) { return c.get() == this; });
   if (it != siblings.end()) siblings.erase(it);  // deletes this node
 }
 
@@ -241,7 +244,8 @@ Affine Node::LocalToParent() const {
 
 Affine Node::LocalToCanvas() const {
   Affine result = LocalToParent();
-  for (const Node* node = parent_; node; node = node->parent_) result = node->LocalToParent() * result;
+  for (const Node* node = parent_; node; node = node->parent_)
+    result = node->LocalToParent() * result;
   return result;
 }
 
@@ -249,7 +253,8 @@ Rect Node::CanvasBounds() const {
   Affine toCanvas = LocalToCanvas();
   Rect local = LocalRect();
   Vec2 corners[] = {toCanvas.Apply(local.Min()), toCanvas.Apply({local.Right(), local.y}),
-                    toCanvas.Apply({local.x, local.Bottom()}), toCanvas.Apply({local.Right(), local.Bottom()})};
+                    toCanvas.Apply({local.x, local.Bottom()}),
+                    toCanvas.Apply({local.Right(), local.Bottom()})};
   float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
   for (Vec2 c : corners) {
     minX = std::min(minX, c.x);
@@ -296,7 +301,8 @@ Rect Union(const Rect& a, const Rect& b) {
 
 Rect Transformed(const Affine& toCanvas, const Rect& local) {
   Vec2 corners[] = {toCanvas.Apply(local.Min()), toCanvas.Apply({local.Right(), local.y}),
-                    toCanvas.Apply({local.x, local.Bottom()}), toCanvas.Apply({local.Right(), local.Bottom()})};
+                    toCanvas.Apply({local.x, local.Bottom()}),
+                    toCanvas.Apply({local.Right(), local.Bottom()})};
   float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
   for (Vec2 c : corners) {
     minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
@@ -308,8 +314,9 @@ Rect Transformed(const Affine& toCanvas, const Rect& local) {
 bool AddDrawnBounds(const Node& node, const Affine& toCanvas, Rect& bounds, int& budget) {
   if (--budget < 0) return false;
   Rect local = node.LocalRect();
-  bounds = Union(bounds, Transformed(toCanvas, {local.x - kOverhang, local.y - kOverhang, local.width + 2 * kOverhang,
-                                                local.height + 2 * kOverhang}));
+  bounds = Union(
+      bounds, Transformed(toCanvas, {local.x - kOverhang, local.y - kOverhang,
+                                     local.width + 2 * kOverhang, local.height + 2 * kOverhang}));
   for (const auto& child : node.Children()) {
     if (!AddDrawnBounds(*child, toCanvas * child->LocalToParent(), bounds, budget)) return false;
   }

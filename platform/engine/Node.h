@@ -99,7 +99,9 @@ class Node {
   Rect LocalRect() const;
   Affine LocalToParent() const;
   Affine LocalToCanvas() const;
-  Vec2 CanvasToLocal(Vec2 canvasPoint) const { return LocalToCanvas().Inverse().Apply(canvasPoint); }
+  Vec2 CanvasToLocal(Vec2 canvasPoint) const {
+    return LocalToCanvas().Inverse().Apply(canvasPoint);
+  }
   // The axis-aligned bounds of the node's rectangle on the canvas.
   Rect CanvasBounds() const;
 

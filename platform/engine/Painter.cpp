@@ -44,7 +44,9 @@ void Painter::SetTransform(const Affine& a) {
   cairo_set_matrix(cairo_, &m);
 }
 
-void Painter::SetColor(Color color) { cairo_set_source_rgba(cairo_, color.r, color.g, color.b, color.a * alpha_); }
+void Painter::SetColor(Color color) {
+  cairo_set_source_rgba(cairo_, color.r, color.g, color.b, color.a * alpha_);
+}
 
 void Painter::RoundedRectPath(Rect r, float radius) {
   radius = std::min({radius, r.width / 2, r.height / 2});
@@ -126,7 +128,8 @@ void Painter::FillPolygon(std::span<const Vec2> points, Color color) {
   cairo_fill(cairo_);
 }
 
-void Painter::DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow, bool coveredByOpaque) {
+void Painter::DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow,
+                         bool coveredByOpaque) {
   if (rect.Empty() || shadow.color.a * alpha_ <= 0) return;
   cairo_matrix_t m;
   cairo_get_matrix(cairo_, &m);
@@ -141,10 +144,14 @@ void Painter::DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow, b
   int width = static_cast<int>(x1 - x0), height = static_cast<int>(y1 - y0);
   if (width <= 0 || height <= 0) return;
   double scale = std::sqrt(m.xx * m.yy);
-  float pixelRadius = static_cast<float>(std::min({double(radius), rect.width / 2.0, rect.height / 2.0}) * scale);
-  Theme::Shadow inPixels{{static_cast<float>(shadow.offset.x * m.xx), static_cast<float>(shadow.offset.y * m.yy)},
-                         static_cast<float>(shadow.blur * scale), shadow.color};
-  const ShadowCache::Raster& raster = ShadowCache::Shared().Get(width, height, pixelRadius, inPixels);
+  float pixelRadius =
+      static_cast<float>(std::min({double(radius), rect.width / 2.0, rect.height / 2.0}) * scale);
+  Theme::Shadow inPixels{
+      {static_cast<float>(shadow.offset.x * m.xx), static_cast<float>(shadow.offset.y * m.yy)},
+      static_cast<float>(shadow.blur * scale),
+      shadow.color};
+  const ShadowCache::Raster& raster =
+      ShadowCache::Shared().Get(width, height, pixelRadius, inPixels);
   // Under an opaque card the pixels the card covers completely are painted over anyway: leave
   // out the card's inner cross (its rectangle less the rounded corners, one pixel in from every
   // antialiased edge), so only the visible rim of the shadow is composited.
@@ -165,11 +172,13 @@ void Painter::DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow, b
   cairo_save(cairo_);
   cairo_identity_matrix(cairo_);
   if (coveredByOpaque) skip = WithinWholePixelsOfClip(cairo_, skip);
-  raster.Paint(cairo_, static_cast<int>(x0) - raster.pad, static_cast<int>(y0) - raster.pad, alpha_, skip);
+  raster.Paint(cairo_, static_cast<int>(x0) - raster.pad, static_cast<int>(y0) - raster.pad, alpha_,
+               skip);
   cairo_restore(cairo_);
 }
 
-void Painter::DrawShadowLayers(Rect rect, float radius, const Theme::Shadow& shadow, bool coveredByOpaque) {
+void Painter::DrawShadowLayers(Rect rect, float radius, const Theme::Shadow& shadow,
+                               bool coveredByOpaque) {
   constexpr int kLayers = 5;
   Rect base{rect.x + shadow.offset.x, rect.y + shadow.offset.y, rect.width, rect.height};
   Color color = shadow.color;
@@ -179,7 +188,8 @@ void Painter::DrawShadowLayers(Rect rect, float radius, const Theme::Shadow& sha
   cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);
   for (int i = kLayers; i >= 1; --i) {
     float grow = shadow.blur * 0.5f * i / kLayers;
-    RoundedRectPath({base.x - grow, base.y - grow, base.width + 2 * grow, base.height + 2 * grow}, radius + grow);
+    RoundedRectPath({base.x - grow, base.y - grow, base.width + 2 * grow, base.height + 2 * grow},
+                    radius + grow);
     if (coveredByOpaque) RoundedRectPath(rect, radius);
     cairo_fill(cairo_);
   }

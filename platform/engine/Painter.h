@@ -39,9 +39,11 @@ class Painter {
   // A soft drop shadow under a rounded rectangle, built from a few widening translucent layers.
   // Unrotated shadows come from a cache of rasters at their pixel size. With `coveredByOpaque`
   // the rectangle itself is about to be painted opaque, so drawn layers leave it out.
-  void DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow, bool coveredByOpaque = false);
+  void DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow,
+                  bool coveredByOpaque = false);
   // The shadow's layers drawn directly, in the current space (the cache's rasteriser).
-  void DrawShadowLayers(Rect rect, float radius, const Theme::Shadow& shadow, bool coveredByOpaque = false);
+  void DrawShadowLayers(Rect rect, float radius, const Theme::Shadow& shadow,
+                        bool coveredByOpaque = false);
   // A visible "picture missing" mark: a faint box with a cross.
   void DrawPlaceholder(Rect rect);
 

@@ -41,7 +41,8 @@ std::optional<PngFile> PngFile::Read(const std::filesystem::path& path) {
   png.pixels.resize(static_cast<size_t>(png.width) * png.height);
   for (int y = 0; y < png.height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-    for (int x = 0; x < png.width; ++x) png.pixels[static_cast<size_t>(y) * png.width + x] = opaque ? row[x] | 0xFF000000u : row[x];
+    for (int x = 0; x < png.width; ++x)
+      png.pixels[static_cast<size_t>(y) * png.width + x] = opaque ? row[x] | 0xFF000000u : row[x];
   }
   cairo_surface_destroy(surface);
   return png;

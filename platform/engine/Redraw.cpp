@@ -4,7 +4,6 @@
 
 namespace Engine {
 
-
 Redraw::Confined::Confined(const Node& node) : outer_(confinedArea_), outerDepth_(confinedDepth_) {
   // Scopes nest: the innermost node's rectangle holds until that scope ends.
   confinedArea_ = node.CanvasBounds();

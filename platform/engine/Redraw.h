@@ -12,8 +12,8 @@ class Node;
 // the frame loop draws only when something is recorded, so an idle frame costs almost nothing.
 //
 // A request normally means "draw the whole frame". Moving, scaling, turning or fading a small
-// subtree records only where it was and where it is now. Code that knows its change stays inside one
-// node's rectangle (a ticking number in a fixed box) can say so with a Confined scope: requests
+// subtree records only where it was and where it is now. Code that knows its change stays inside
+// one node's rectangle (a ticking number in a fixed box) can say so with a Confined scope: requests
 // made inside it record only that rectangle, and the next frame draws and presents only there.
 // A whole-frame request made anywhere outside such a scope wins over every area.
 class Redraw {

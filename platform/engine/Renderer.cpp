@@ -21,7 +21,8 @@ constexpr float kOverhang = 96;
 
 Rect PixelBounds(const Affine& toPixels, Rect local) {
   Vec2 corners[] = {toPixels.Apply(local.Min()), toPixels.Apply({local.Right(), local.y}),
-                    toPixels.Apply({local.x, local.Bottom()}), toPixels.Apply({local.Right(), local.Bottom()})};
+                    toPixels.Apply({local.x, local.Bottom()}),
+                    toPixels.Apply({local.Right(), local.Bottom()})};
   float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
   for (Vec2 c : corners) {
     minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
@@ -36,13 +37,15 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 Rect Intersect(const Rect& a, const Rect& b) {
   float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-  return {x, y, std::max(0.0f, std::min(a.Right(), b.Right()) - x), std::max(0.0f, std::min(a.Bottom(), b.Bottom()) - y)};
+  return {x, y, std::max(0.0f, std::min(a.Right(), b.Right()) - x),
+          std::max(0.0f, std::min(a.Bottom(), b.Bottom()) - y)};
 }
 
 Rect Inflate(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
 Affine CanvasToPixels(const Viewport& view) {
-  return Affine::Translate(view.OffsetX(), view.OffsetY()) * Affine::Scale(view.Scale(), view.Scale());
+  return Affine::Translate(view.OffsetX(), view.OffsetY()) *
+         Affine::Scale(view.Scale(), view.Scale());
 }
 
 // Whole pixels around `r` (one more on each side for antialiased edges), within the frame.
@@ -54,7 +57,8 @@ PixelRect OuterPixels(const Rect& r, PixelSize frame) {
 }
 
 bool Touch(const PixelRect& a, const PixelRect& b) {
-  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+         b.y <= a.y + a.height;
 }
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
@@ -78,7 +82,9 @@ void Renderer::Resize(PixelSize size) {
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.width, size.height);
 }
 
-const uint8_t* Renderer::Pixels() const { return surface_ ? cairo_image_surface_get_data(surface_) : nullptr; }
+const uint8_t* Renderer::Pixels() const {
+  return surface_ ? cairo_image_surface_get_data(surface_) : nullptr;
+}
 
 int Renderer::Stride() const { return surface_ ? cairo_image_surface_get_stride(surface_) : 0; }
 
@@ -130,8 +136,9 @@ void Renderer::DrawClipped(Stage& stage, const std::vector<PixelRect>& areas) {
   Redraw::Clear();
   const Viewport& view = stage.View();
   Affine canvasToPixels = CanvasToPixels(view);
-  Rect canvasPixels = Intersect({0, 0, float(size_.width), float(size_.height)},
-                                PixelBounds(canvasToPixels, {0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight}));
+  Rect canvasPixels = Intersect(
+      {0, 0, float(size_.width), float(size_.height)},
+      PixelBounds(canvasToPixels, {0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight}));
   for (const PixelRect& area : areas) {
     cairo_t* cr = cairo_create(surface_);
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
@@ -143,7 +150,8 @@ void Renderer::DrawClipped(Stage& stage, const std::vector<PixelRect>& areas) {
     Painter painter(cr);
     painter.SetTransform(canvasToPixels);
     painter.ClipRect({0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight});
-    Rect visible = Intersect(canvasPixels, {float(area.x), float(area.y), float(area.width), float(area.height)});
+    Rect visible = Intersect(canvasPixels,
+                             {float(area.x), float(area.y), float(area.width), float(area.height)});
     DrawNode(painter, stage.SceneRoot(), canvasToPixels, 1, visible);
     DrawNode(painter, stage.OverlayRoot(), canvasToPixels, 1, visible);
     cairo_destroy(cr);
@@ -153,8 +161,8 @@ void Renderer::DrawClipped(Stage& stage, const std::vector<PixelRect>& areas) {
   ++framesDrawn_;
 }
 
-void Renderer::DrawNode(Painter& painter, Node& node, const Affine& parentToPixels, float parentAlpha,
-                        const Rect& clip) {
+void Renderer::DrawNode(Painter& painter, Node& node, const Affine& parentToPixels,
+                        float parentAlpha, const Rect& clip) {
   if (!node.ActiveSelf() || node.IsDestroyed()) return;
   float alpha = parentAlpha * node.Alpha();
   if (alpha <= 0.002f) return;

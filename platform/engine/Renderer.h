@@ -48,7 +48,8 @@ class Renderer {
   void Resize(PixelSize size);
   void DrawClipped(Stage& stage, const std::vector<PixelRect>& areas);
   std::vector<PixelRect> AreasInPixels(const Stage& stage) const;
-  void DrawNode(Painter& painter, Node& node, const Affine& parentToPixels, float parentAlpha, const Rect& clip);
+  void DrawNode(Painter& painter, Node& node, const Affine& parentToPixels, float parentAlpha,
+                const Rect& clip);
 
   cairo_surface_t* surface_ = nullptr;
   PixelSize size_;

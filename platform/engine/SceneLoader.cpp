@@ -1,8 +1,8 @@
 #include "platform/engine/SceneLoader.h"
 
+#include "core/log/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Stage.h"
-#include "core/log/Log.h"
 
 namespace Engine {
 

@@ -7,7 +7,9 @@ std::map<std::string, SceneRegistry::Layout>& SceneRegistry::Table() {
   return table;
 }
 
-void SceneRegistry::Register(const std::string& name, Layout layout) { Table()[name] = std::move(layout); }
+void SceneRegistry::Register(const std::string& name, Layout layout) {
+  Table()[name] = std::move(layout);
+}
 
 bool SceneRegistry::Has(const std::string& name) { return Table().count(name) > 0; }
 

@@ -18,10 +18,13 @@ bool RepeatsInTheMiddle(cairo_surface_t* s, int left, int top, int right, int bo
   const int width = cairo_image_surface_get_width(s), height = cairo_image_surface_get_height(s);
   const int stride = cairo_image_surface_get_stride(s);
   const unsigned char* data = cairo_image_surface_get_data(s);
-  auto row = [&](int y) { return reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride); };
+  auto row = [&](int y) {
+    return reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+  };
   for (int y = 0; y < height; ++y) {
     const uint32_t* pixels = row(y);
-    if (!std::all_of(pixels + left + 1, pixels + width - right, [first = pixels[left]](uint32_t p) { return p == first; }))
+    if (!std::all_of(pixels + left + 1, pixels + width - right,
+                     [first = pixels[left]](uint32_t p) { return p == first; }))
       return false;
   }
   const size_t rowBytes = static_cast<size_t>(width) * 4;
@@ -50,13 +53,16 @@ void Release(ShadowCache::Raster& raster) {
 }
 
 // Paints `source` placed at (x, y) over the device rectangle `area`, minus `skip`.
-void PaintArea(cairo_t* cr, cairo_surface_t* source, int x, int y, PixelRect area, double alpha, PixelRect skip,
-               bool stretch) {
+void PaintArea(cairo_t* cr, cairo_surface_t* source, int x, int y, PixelRect area, double alpha,
+               PixelRect skip, bool stretch) {
   if (area.width <= 0 || area.height <= 0) return;
   int sx0 = std::max(area.x, skip.x), sy0 = std::max(area.y, skip.y);
-  int sx1 = std::min(area.x + area.width, skip.x + skip.width), sy1 = std::min(area.y + area.height, skip.y + skip.height);
+  int sx1 = std::min(area.x + area.width, skip.x + skip.width),
+      sy1 = std::min(area.y + area.height, skip.y + skip.height);
   bool skips = skip.width > 0 && skip.height > 0 && sx0 < sx1 && sy0 < sy1;
-  if (skips && sx0 == area.x && sy0 == area.y && sx1 == area.x + area.width && sy1 == area.y + area.height) return;
+  if (skips && sx0 == area.x && sy0 == area.y && sx1 == area.x + area.width &&
+      sy1 == area.y + area.height)
+    return;
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_rectangle(cr, area.x, area.y, area.width, area.height);
@@ -85,8 +91,10 @@ void ShadowCache::Raster::Paint(cairo_t* cr, int x, int y, double alpha, PixelRe
   const int rows[] = {0, top, height - bottom, height};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      PixelRect area{x + columns[column], y + rows[row], columns[column + 1] - columns[column], rows[row + 1] - rows[row]};
-      PaintArea(cr, pieces[size_t(row * 3 + column)], area.x, area.y, area, alpha, skip, row == 1 || column == 1);
+      PixelRect area{x + columns[column], y + rows[row], columns[column + 1] - columns[column],
+                     rows[row + 1] - rows[row]};
+      PaintArea(cr, pieces[size_t(row * 3 + column)], area.x, area.y, area, alpha, skip,
+                row == 1 || column == 1);
     }
   }
 }
@@ -103,24 +111,33 @@ void ShadowCache::Clear() {
   entries_.clear();
 }
 
-const ShadowCache::Raster& ShadowCache::Get(int width, int height, float radius, const Theme::Shadow& shadow) {
+const ShadowCache::Raster& ShadowCache::Get(int width, int height, float radius,
+                                            const Theme::Shadow& shadow) {
   auto channel = [](float v) { return static_cast<uint32_t>(std::lround(v * 255)); };
-  uint32_t color = channel(shadow.color.r) << 24 | channel(shadow.color.g) << 16 | channel(shadow.color.b) << 8 |
-                   channel(shadow.color.a);
-  Key key{width, height, static_cast<int>(std::lround(radius)), static_cast<int>(std::lround(shadow.offset.x)),
-          static_cast<int>(std::lround(shadow.offset.y)), static_cast<int>(std::lround(shadow.blur)), color};
+  uint32_t color = channel(shadow.color.r) << 24 | channel(shadow.color.g) << 16 |
+                   channel(shadow.color.b) << 8 | channel(shadow.color.a);
+  Key key{width,
+          height,
+          static_cast<int>(std::lround(radius)),
+          static_cast<int>(std::lround(shadow.offset.x)),
+          static_cast<int>(std::lround(shadow.offset.y)),
+          static_cast<int>(std::lround(shadow.blur)),
+          color};
   if (auto it = entries_.find(key); it != entries_.end()) return it->second;
   if (entries_.size() >= kMaxEntries) Clear();
-  int pad = static_cast<int>(std::ceil(shadow.blur / 2 + std::max(std::abs(shadow.offset.x), std::abs(shadow.offset.y)))) + 1;
+  int pad = static_cast<int>(std::ceil(
+                shadow.blur / 2 + std::max(std::abs(shadow.offset.x), std::abs(shadow.offset.y)))) +
+            1;
   Raster raster;
   raster.pad = pad;
   raster.width = width + 2 * pad;
   raster.height = height + 2 * pad;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.width, raster.height);
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.width, raster.height);
   cairo_t* cr = cairo_create(surface);
   Painter painter(cr);
-  painter.DrawShadowLayers({static_cast<float>(pad), static_cast<float>(pad), static_cast<float>(width),
-                            static_cast<float>(height)},
+  painter.DrawShadowLayers({static_cast<float>(pad), static_cast<float>(pad),
+                            static_cast<float>(width), static_cast<float>(height)},
                            radius, shadow);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
@@ -129,7 +146,8 @@ const ShadowCache::Raster& ShadowCache::Get(int width, int height, float radius,
   raster.right = static_cast<int>(std::ceil(pad - std::min(0.0f, shadow.offset.x) + radius)) + 2;
   raster.top = static_cast<int>(std::ceil(pad + std::max(0.0f, shadow.offset.y) + radius)) + 2;
   raster.bottom = static_cast<int>(std::ceil(pad - std::min(0.0f, shadow.offset.y) + radius)) + 2;
-  bool split = raster.left + raster.right < raster.width && raster.top + raster.bottom < raster.height &&
+  bool split = raster.left + raster.right < raster.width &&
+               raster.top + raster.bottom < raster.height &&
                RepeatsInTheMiddle(surface, raster.left, raster.top, raster.right, raster.bottom);
   if (!split) {
     raster.whole = surface;
@@ -141,7 +159,8 @@ const ShadowCache::Raster& ShadowCache::Get(int width, int height, float radius,
     for (int column = 0; column < 3; ++column) {
       int pieceWidth = column == 1 ? 1 : columns[column + 1] - columns[column];
       int pieceHeight = row == 1 ? 1 : rows[row + 1] - rows[row];
-      raster.pieces[size_t(row * 3 + column)] = Cut(surface, columns[column], rows[row], pieceWidth, pieceHeight);
+      raster.pieces[size_t(row * 3 + column)] =
+          Cut(surface, columns[column], rows[row], pieceWidth, pieceHeight);
     }
   }
   cairo_surface_destroy(surface);

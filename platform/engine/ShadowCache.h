@@ -26,7 +26,7 @@ class ShadowCache {
   static constexpr size_t kMaxEntries = 96;
 
   struct Raster {
-    int pad = 0;  // pixels the raster reaches beyond the card on the top and left
+    int pad = 0;                // pixels the raster reaches beyond the card on the top and left
     int width = 0, height = 0;  // the whole raster's size in pixels
     // Either `whole` is set, or the nine pieces are (row by row, top-left first), with corner
     // sizes `left`, `top`, `right`, `bottom`; the middle row and column are one pixel each.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/log/Log.h"
 #include "platform/engine/FramePhases.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Redraw.h"
 #include "platform/engine/SceneRegistry.h"
-#include "core/log/Log.h"
 
 namespace Engine {
 
@@ -23,7 +23,9 @@ std::unique_ptr<Node> MakeRoot(const char* name) {
 }  // namespace
 
 Stage::Stage()
-    : sceneRoot_(MakeRoot("scene")), overlayRoot_(MakeRoot("overlay")), input_(*overlayRoot_, *sceneRoot_) {
+    : sceneRoot_(MakeRoot("scene")),
+      overlayRoot_(MakeRoot("overlay")),
+      input_(*overlayRoot_, *sceneRoot_) {
   sceneRoot_->isStageRoot_ = true;
   overlayRoot_->isStageRoot_ = true;
   previous_ = current;
@@ -71,7 +73,8 @@ void Stage::UpdateComponents(Node& root, float deltaTime) {
     list.root = &root;
     list.at = Lifecycle::Changes();
     list.components.clear();
-    // Below an active node a child is active when it is active itself, so no ancestor is asked twice.
+    // Below an active node a child is active when it is active itself, so no ancestor is asked
+    // twice.
     auto collect = [&list](auto& self, Node& node) -> void {
       if (!node.ActiveSelf() || node.IsDestroyed()) return;
       for (const auto& component : node.Components()) {
@@ -102,8 +105,9 @@ void Stage::DestroyQueued() {
     // A node may be queued together with one of its ancestors; destroying the ancestor first
     // deletes it, so only queued nodes with no queued ancestor are destroyed directly.
     for (Node* node : batch) {
-      bool ancestorQueued = std::any_of(batch.begin(), batch.end(),
-                                        [node](Node* other) { return other != node && node->IsDescendantOf(*other); });
+      bool ancestorQueued = std::any_of(batch.begin(), batch.end(), [node](Node* other) {
+        return other != node && node->IsDescendantOf(*other);
+      });
       if (ancestorQueued) continue;
       node->destroyPending_ = false;
       node->Destroy();
@@ -133,8 +137,10 @@ bool Stage::LoadSceneNow(const std::string& name) {
     std::vector<Node*> survivors;
     auto collect = [&survivors](auto& self, Node& node) -> void {
       for (const auto& child : node.Children()) {
-        if (child->SurvivesSceneChange()) survivors.push_back(child.get());
-        else self(self, *child);
+        if (child->SurvivesSceneChange())
+          survivors.push_back(child.get());
+        else
+          self(self, *child);
       }
     };
     collect(collect, *sceneNode_);

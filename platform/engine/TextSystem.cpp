@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/engine/Theme.h"
 #include "core/log/Log.h"
+#include "platform/engine/Theme.h"
 
 namespace Engine {
 
@@ -23,8 +23,9 @@ void CheckFontFamily(PangoContext* context) {
   }
   pango_font_description_free(description);
   if (found != Theme::kFontFamily) {
-    Platform::Log::Warning(std::string("engine: font \"") + Theme::kFontFamily + "\" is not installed; texts use \"" +
-                           (found.empty() ? "none" : found) + "\"");
+    Platform::Log::Warning(std::string("engine: font \"") + Theme::kFontFamily +
+                           "\" is not installed; texts use \"" + (found.empty() ? "none" : found) +
+                           "\"");
   }
 }
 

@@ -22,10 +22,12 @@ struct Viewport {
   double OffsetY() const { return (pixels.height - kCanvasHeight * Scale()) / 2; }
 
   Vec2 PixelToCanvas(double px, double py) const {
-    return {static_cast<float>((px - OffsetX()) / Scale()), static_cast<float>((py - OffsetY()) / Scale())};
+    return {static_cast<float>((px - OffsetX()) / Scale()),
+            static_cast<float>((py - OffsetY()) / Scale())};
   }
   Vec2 CanvasToPixel(Vec2 p) const {
-    return {static_cast<float>(p.x * Scale() + OffsetX()), static_cast<float>(p.y * Scale() + OffsetY())};
+    return {static_cast<float>(p.x * Scale() + OffsetX()),
+            static_cast<float>(p.y * Scale() + OffsetY())};
   }
   // The whole pixels a canvas rectangle covers, cut to the frame.
   PixelRect CanvasToPixels(Rect r) const {

@@ -40,7 +40,9 @@ void HttpWorker::Run() {
       if (stopping_) return;
     }
     if (job.callback) {
-      post_([callback = std::move(job.callback), response = std::move(response)] { callback(response); });
+      post_([callback = std::move(job.callback), response = std::move(response)] {
+        callback(response);
+      });
     }
   }
 }

@@ -22,7 +22,8 @@ void Offer(const std::string& link) {
 
 bool CommandLineLinks::IsAcceptable(const std::string& link) {
   std::string start = link.substr(0, 8);
-  std::transform(start.begin(), start.end(), start.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(start.begin(), start.end(), start.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return start.rfind("http://", 0) == 0 || start.rfind("https://", 0) == 0;
 }
 

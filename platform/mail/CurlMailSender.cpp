@@ -21,8 +21,8 @@ constexpr std::size_t kEncodedWordBytes = 45;  // keeps each encoded word under 
 
 std::string Base64(std::string_view bytes) {
   std::string out(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                    sodium_base64_VARIANT_ORIGINAL);
+  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    bytes.size(), sodium_base64_VARIANT_ORIGINAL);
   out.resize(std::strlen(out.c_str()));
   return out;
 }
@@ -61,7 +61,8 @@ std::string RandomId() {
 
 std::string Require(const std::string& address, const char* role) {
   std::optional<std::string> parsed = MailAddress::Parse(address);
-  if (!parsed) throw std::invalid_argument(std::string("the ") + role + " is not one plain mail address");
+  if (!parsed)
+    throw std::invalid_argument(std::string("the ") + role + " is not one plain mail address");
   return *parsed;
 }
 
@@ -93,7 +94,8 @@ std::string CurlMailSender::Compose(const MailMessage& message, std::time_t date
   const std::string domain = from.substr(from.find('@') + 1);
   std::string text;
   text += "Date: " + MailDate(date) + "\r\n";
-  text += "From: " + (message.fromName.empty() ? "" : EncodedWords(message.fromName) + " ") + "<" + from + ">\r\n";
+  text += "From: " + (message.fromName.empty() ? "" : EncodedWords(message.fromName) + " ") + "<" +
+          from + ">\r\n";
   text += "To: <" + to + ">\r\n";
   text += "Subject: " + EncodedWords(message.subject) + "\r\n";
   text += "Message-ID: <" + RandomId() + "@" + domain + ">\r\n";

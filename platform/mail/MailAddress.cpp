@@ -32,7 +32,9 @@ bool IsDotAtom(std::string_view text, bool (*allowed)(char)) {
 }
 
 bool IsDomainLabel(std::string_view label) {
-  if (label.empty() || label.size() > kMaxLabelLength || label.front() == '-' || label.back() == '-') return false;
+  if (label.empty() || label.size() > kMaxLabelLength || label.front() == '-' ||
+      label.back() == '-')
+    return false;
   for (char c : label) {
     if (!IsAsciiLetterOrDigit(c) && c != '-' && static_cast<unsigned char>(c) < 0x80) return false;
   }
@@ -44,7 +46,8 @@ bool IsDomain(std::string_view domain) {
   std::size_t start = 0;
   while (true) {
     const std::size_t dot = domain.find('.', start);
-    if (!IsDomainLabel(domain.substr(start, dot == std::string_view::npos ? dot : dot - start))) return false;
+    if (!IsDomainLabel(domain.substr(start, dot == std::string_view::npos ? dot : dot - start)))
+      return false;
     if (dot == std::string_view::npos) return true;
     start = dot + 1;
   }
@@ -62,7 +65,8 @@ std::optional<std::string> MailAddress::Parse(std::string_view text) {
   const std::string_view address = Trim(text);
   if (address.empty() || address.size() > kMaxLength) return std::nullopt;
   const std::size_t at = address.find('@');
-  if (at == std::string_view::npos || address.find('@', at + 1) != std::string_view::npos) return std::nullopt;
+  if (at == std::string_view::npos || address.find('@', at + 1) != std::string_view::npos)
+    return std::nullopt;
   const std::string_view local = address.substr(0, at);
   if (local.size() > kMaxLocalLength || !IsDotAtom(local, &IsLocalCharacter)) return std::nullopt;
   if (!IsDomain(address.substr(at + 1))) return std::nullopt;

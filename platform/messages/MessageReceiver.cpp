@@ -1,9 +1,9 @@
 #include "platform/messages/MessageReceiver.h"
 
+#include "core/log/Log.h"
 #include "core/reactivex/MainThread.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Stage.h"
-#include "core/log/Log.h"
 
 namespace Engine {
 
@@ -16,9 +16,8 @@ bool MessageReceiver::Deliver(const std::string& method, const std::string& argu
 
 void NativeMessages::Send(std::string objectName, std::string method, std::string argument) {
   Morvane::Reactivex::MainThread::Post(
-      [objectName = std::move(objectName), method = std::move(method), argument = std::move(argument)] {
-        DeliverNow(objectName, method, argument);
-      });
+      [objectName = std::move(objectName), method = std::move(method),
+       argument = std::move(argument)] { DeliverNow(objectName, method, argument); });
 }
 
 bool NativeMessages::DeliverNow(const std::string& objectName, const std::string& method,
@@ -26,7 +25,8 @@ bool NativeMessages::DeliverNow(const std::string& objectName, const std::string
   Stage* stage = Stage::Current();
   if (stage != nullptr) {
     for (const auto& child : stage->SceneRoot().Children()) {
-      if (child->Name() != objectName || !child->SurvivesSceneChange() || child->IsDestroyed()) continue;
+      if (child->Name() != objectName || !child->SurvivesSceneChange() || child->IsDestroyed())
+        continue;
       const auto* receiver = child->GetComponent<MessageReceiver>();
       if (receiver != nullptr && receiver->Deliver(method, argument)) return true;
     }

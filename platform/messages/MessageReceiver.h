@@ -19,7 +19,9 @@ class MessageReceiver : public Component {
  public:
   using Handler = std::function<void(const std::string& argument)>;
 
-  void On(std::string method, Handler handler) { handlers_[std::move(method)] = std::move(handler); }
+  void On(std::string method, Handler handler) {
+    handlers_[std::move(method)] = std::move(handler);
+  }
   // Runs the handler of `method` now; false when there is none.
   bool Deliver(const std::string& method, const std::string& argument) const;
 
@@ -32,7 +34,8 @@ class NativeMessages {
   // Thread-safe: queues the call for the start of the next frame.
   static void Send(std::string objectName, std::string method, std::string argument);
   // Delivers at once, on the main thread; false when nothing received it.
-  static bool DeliverNow(const std::string& objectName, const std::string& method, const std::string& argument);
+  static bool DeliverNow(const std::string& objectName, const std::string& method,
+                         const std::string& argument);
 };
 
 }  // namespace Engine

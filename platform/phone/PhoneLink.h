@@ -17,7 +17,8 @@ class PhoneUri {
 
  private:
   friend class PhoneLink;
-  PhoneUri(std::string text, std::string number) : text_(std::move(text)), number_(std::move(number)) {}
+  PhoneUri(std::string text, std::string number)
+      : text_(std::move(text)), number_(std::move(number)) {}
   std::string text_;
   std::string number_;
 };

@@ -34,7 +34,8 @@ bool GioPhoneOpener::Open(const PhoneUri& link) {
   const gboolean launched = g_app_info_launch_default_for_uri(link.Text().c_str(), nullptr, &error);
   if (!launched) {
     // The number itself stays out of the log: it says who the person calls.
-    Log::Info("no program takes phone links here: " + std::string(error ? error->message : "unknown reason"));
+    Log::Info("no program takes phone links here: " +
+              std::string(error ? error->message : "unknown reason"));
     if (error) g_error_free(error);
     return false;
   }

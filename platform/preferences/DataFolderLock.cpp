@@ -24,9 +24,9 @@ DataFolderLock DataFolderLock::Acquire(const std::filesystem::path& folder) {
   const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (descriptor < 0) {
     const int reason = errno;
-    throw PreferencesError("Cannot write to the data folder " + folder.string() + ": " +
-                               std::strerror(reason),
-                           PreferencesError::CauseOf(reason));
+    throw PreferencesError(
+        "Cannot write to the data folder " + folder.string() + ": " + std::strerror(reason),
+        PreferencesError::CauseOf(reason));
   }
   if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
@@ -35,9 +35,9 @@ DataFolderLock DataFolderLock::Acquire(const std::filesystem::path& folder) {
       throw PreferencesError("Tidewell is already running with the data folder " + folder.string(),
                              PreferencesError::Cause::AlreadyRunning);
     }
-    throw PreferencesError("Cannot lock the data folder " + folder.string() + ": " +
-                               std::strerror(reason),
-                           PreferencesError::CauseOf(reason));
+    throw PreferencesError(
+        "Cannot lock the data folder " + folder.string() + ": " + std::strerror(reason),
+        PreferencesError::CauseOf(reason));
   }
   return DataFolderLock(descriptor);
 }

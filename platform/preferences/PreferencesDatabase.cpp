@@ -38,18 +38,13 @@ bool MeansUnreadable(int result) {
 
 Cause CauseOf(int result, int systemError) {
   switch (result & 0xff) {
-    case SQLITE_FULL:
-      return Cause::DiskFull;
-    case SQLITE_READONLY:
-      return Cause::ReadOnly;
+    case SQLITE_FULL: return Cause::DiskFull;
+    case SQLITE_READONLY: return Cause::ReadOnly;
     case SQLITE_PERM:
-    case SQLITE_AUTH:
-      return Cause::NoPermission;
+    case SQLITE_AUTH: return Cause::NoPermission;
     case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-      return PreferencesError::CauseOf(systemError);
-    default:
-      return Cause::Other;
+    case SQLITE_IOERR: return PreferencesError::CauseOf(systemError);
+    default: return Cause::Other;
   }
 }
 
@@ -58,8 +53,9 @@ Attempt Failure(sqlite3* database, int result) {
   const Cause cause = CauseOf(result, systemError);
   std::string reason = database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(result);
   if (cause == Cause::NoPermission) {
-    reason = "permission denied (the file belongs to another user or its permissions forbid "
-             "opening it); it was left as it is";
+    reason =
+        "permission denied (the file belongs to another user or its permissions forbid "
+        "opening it); it was left as it is";
   } else if ((result & 0xff) == SQLITE_CANTOPEN && systemError != 0) {
     reason += std::string(" (") + std::strerror(systemError) + ")";
   }
@@ -183,7 +179,8 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
 
 [[noreturn]] void Stop(const std::filesystem::path& file, const Attempt& attempt) {
   throw PreferencesError(
-      "Cannot open the preferences database " + file.string() + ": " + attempt.reason, attempt.cause);
+      "Cannot open the preferences database " + file.string() + ": " + attempt.reason,
+      attempt.cause);
 }
 
 }  // namespace

@@ -23,15 +23,11 @@ class PreferencesError : public std::runtime_error {
   static Cause CauseOf(int error) {
     switch (error) {
       case EACCES:
-      case EPERM:
-        return Cause::NoPermission;
-      case EROFS:
-        return Cause::ReadOnly;
+      case EPERM: return Cause::NoPermission;
+      case EROFS: return Cause::ReadOnly;
       case ENOSPC:
-      case EDQUOT:
-        return Cause::DiskFull;
-      default:
-        return Cause::Other;
+      case EDQUOT: return Cause::DiskFull;
+      default: return Cause::Other;
     }
   }
 

@@ -127,10 +127,13 @@ std::optional<ValueKind> SqlitePreferencesStore::KindOf(std::string_view key) co
   std::optional<ValueKind> kind;
   if (FindRow(key)) {
     const std::string stored = select_.ColumnText(0);
-    if (stored == kString) kind = ValueKind::String;
-    else if (stored == kInt) kind = ValueKind::Int;
+    if (stored == kString)
+      kind = ValueKind::String;
+    else if (stored == kInt)
+      kind = ValueKind::Int;
     // Any other kind was not written by us; reading it as a float gives its text back aside.
-    else kind = ValueKind::Float;
+    else
+      kind = ValueKind::Float;
   }
   select_.Reset();
   return kind;
@@ -146,9 +149,12 @@ bool SqlitePreferencesStore::Flush() { return true; }
 void SqlitePreferencesStore::BeginBatch() {
   if (batchDepth_++ > 0) return;
   char* error = nullptr;
-  batchOpen_ = sqlite3_exec(connection_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, &error) == SQLITE_OK;
+  batchOpen_ =
+      sqlite3_exec(connection_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, &error) == SQLITE_OK;
   // Without a transaction every write still commits on its own, which is only slower.
-  if (!batchOpen_) Log::Warning(std::string("Cannot group preference writes: ") + (error ? error : "unknown error"));
+  if (!batchOpen_)
+    Log::Warning(std::string("Cannot group preference writes: ") +
+                 (error ? error : "unknown error"));
   sqlite3_free(error);
 }
 
@@ -158,7 +164,8 @@ bool SqlitePreferencesStore::EndBatch() {
   char* error = nullptr;
   const int result = sqlite3_exec(connection_.get(), "COMMIT", nullptr, nullptr, &error);
   if (result == SQLITE_OK) return true;
-  Log::Error(std::string("Cannot store the grouped preferences: ") + (error ? error : "unknown error"));
+  Log::Error(std::string("Cannot store the grouped preferences: ") +
+             (error ? error : "unknown error"));
   sqlite3_free(error);
   sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   // The grouped writes are gone again: readers that kept what they parsed must read anew.

@@ -15,8 +15,8 @@ namespace Platform {
 // prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value) with kind 'string', 'int' or 'float'.
 // Every write is its own committed, fully synced transaction, so a write that returned survives
 // a crash, a kill or a power cut; Flush therefore has nothing left to do. Inside a batch the
-// writes share one transaction, committed and synced when the outermost batch ends. The folder stays
-// locked while the store is open. Use it from one thread.
+// writes share one transaction, committed and synced when the outermost batch ends. The folder
+// stays locked while the store is open. Use it from one thread.
 class SqlitePreferencesStore final : public PreferencesStore {
  public:
   static constexpr const char* kFileName = "prefs.sqlite3";

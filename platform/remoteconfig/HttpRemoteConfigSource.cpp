@@ -18,14 +18,16 @@ void HttpRemoteConfigSource::Fetch(std::function<void(const RemoteConfigResult&)
   request.url = url_;
   request.headers = {{"Accept", "application/json"}};
   request.timeoutSeconds = 15;
-  worker_->Send(request, [done = std::move(done)](const HttpResponse& response) { done(Parse(response)); });
+  worker_->Send(request,
+                [done = std::move(done)](const HttpResponse& response) { done(Parse(response)); });
 }
 
 RemoteConfigResult HttpRemoteConfigSource::Parse(const HttpResponse& response) {
   RemoteConfigResult result;
   if (!response.Ok()) {
-    Log::Warning("remote configuration: fetch failed (" +
-                 (response.Reached() ? "status " + std::to_string(response.status) : response.error) + ")");
+    Log::Warning(
+        "remote configuration: fetch failed (" +
+        (response.Reached() ? "status " + std::to_string(response.status) : response.error) + ")");
     return result;
   }
   const nlohmann::json json = nlohmann::json::parse(response.body, nullptr, false);

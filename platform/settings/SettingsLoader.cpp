@@ -85,8 +85,8 @@ void ApplyFile(Settings& settings, const std::filesystem::path& file) {
     // The parser's description names the position, not the text, so no secret leaks into it.
     std::ostringstream where;
     where << failure.source().begin;
-    Warn("cannot read " + file.string() + " (" + std::string(failure.description()) + " at " + where.str() +
-         "); using defaults and the environment");
+    Warn("cannot read " + file.string() + " (" + std::string(failure.description()) + " at " +
+         where.str() + "); using defaults and the environment");
     return;
   }
   WarnUnknownKeys(table, "");

@@ -1,12 +1,12 @@
 #include "platform/share/DesktopShareSheet.h"
 
+#include "core/log/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/Theme.h"
-#include "core/log/Log.h"
 #include "platform/share/ShareFolders.h"
 #include "platform/share/ShareSheetView.h"
 
@@ -35,14 +35,15 @@ void AddRow(Node& root, ShareSheetView& view, const RowPlan& plan, int index) {
   Node& row = root.AddChild(plan.name);
   row.SetAnchors({0, 1}, {1, 1});
   row.SetPivot({0.5f, 0});
-  const float top = kSheetHeight - Theme::Space::CardPadding - float(index) * (kRowHeight + kRowGap);
+  const float top =
+      kSheetHeight - Theme::Space::CardPadding - float(index) * (kRowHeight + kRowGap);
   row.SetPosition({0, -top});
   row.SetSize({-2 * Theme::Space::ScreenMargin, kRowHeight});
   row.AddComponent<Engine::Panel>(Theme::Background, Theme::Radius::Button);
   Node& caption = row.AddChild("label");
   caption.Stretch(Theme::Space::L);
-  Engine::Label& label =
-      caption.AddComponent<Engine::Label>(plan.caption, Theme::Label, plan.enabled ? Theme::Ink : Theme::InkFaint);
+  Engine::Label& label = caption.AddComponent<Engine::Label>(
+      plan.caption, Theme::Label, plan.enabled ? Theme::Ink : Theme::InkFaint);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   if (plan.enabled) view.Bind(row.AddComponent<Engine::Button>(), plan.action);
 }
@@ -54,7 +55,8 @@ Node& AddSheet(Node& root) {
   // Reaches below the bottom edge so only the top corners show rounded.
   sheet.SetPosition({0, Theme::Radius::Dialog});
   sheet.SetSize({0, kSheetHeight + Theme::Radius::Dialog});
-  sheet.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Dialog).SetShadow(Theme::CardShadow);
+  sheet.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Dialog)
+      .SetShadow(Theme::CardShadow);
   return sheet;
 }
 
@@ -75,7 +77,8 @@ void DesktopShareSheet::Open(const ShareRequest& request) {
   Build(stage->OverlayRoot(), request, captions_(), picturesFolder_);
 }
 
-Node& DesktopShareSheet::Build(Node& parent, const ShareRequest& request, const ShareSheetTexts& texts,
+Node& DesktopShareSheet::Build(Node& parent, const ShareRequest& request,
+                               const ShareSheetTexts& texts,
                                const std::filesystem::path& picturesFolder) {
   Node& root = parent.AddChild("ShareSheet");
   root.Stretch();
@@ -90,7 +93,8 @@ Node& DesktopShareSheet::Build(Node& parent, const ShareRequest& request, const 
   const bool hasText = request.text && !request.text->empty();
   const RowPlan rows[kRows] = {
       {"copyTextRow", texts.copyText, hasText, &ShareSheetView::CopyText},
-      {"savePictureRow", texts.savePicture, request.image.has_value(), &ShareSheetView::SavePicture},
+      {"savePictureRow", texts.savePicture, request.image.has_value(),
+       &ShareSheetView::SavePicture},
       {"sendEmailRow", texts.sendEmail, true, &ShareSheetView::SendEmail},
   };
   for (int i = 0; i < kRows; ++i) AddRow(root, view, rows[i], i);

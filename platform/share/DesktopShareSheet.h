@@ -32,7 +32,8 @@ class DesktopShareSheet : public ShareSheet {
   // Without a running engine stage there is nowhere to draw; the request is logged and dropped.
   void Open(const ShareRequest& request) override;
 
-  static Engine::Node& Build(Engine::Node& parent, const ShareRequest& request, const ShareSheetTexts& texts,
+  static Engine::Node& Build(Engine::Node& parent, const ShareRequest& request,
+                             const ShareSheetTexts& texts,
                              const std::filesystem::path& picturesFolder);
 
  private:

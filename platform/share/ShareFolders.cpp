@@ -18,8 +18,8 @@ std::filesystem::path FromEnvironment(const char* name) {
 
 std::string LocalStamp() {
   const Clock& clock = Clock::Current();
-  const std::time_t wall =
-      static_cast<std::time_t>(TimeZones::ToLocal(clock.TimeZone(), clock.NowUnixTicks() / Clock::kTicksPerSecond));
+  const std::time_t wall = static_cast<std::time_t>(
+      TimeZones::ToLocal(clock.TimeZone(), clock.NowUnixTicks() / Clock::kTicksPerSecond));
   std::tm fields{};
   gmtime_r(&wall, &fields);
   char text[32];
@@ -36,7 +36,8 @@ std::filesystem::path ShareFolders::Cache() {
 }
 
 std::filesystem::path ShareFolders::Pictures() {
-  if (auto pictures = FromEnvironment("XDG_PICTURES_DIR"); !pictures.empty()) return pictures / "Tidewell";
+  if (auto pictures = FromEnvironment("XDG_PICTURES_DIR"); !pictures.empty())
+    return pictures / "Tidewell";
   if (auto home = FromEnvironment("HOME"); !home.empty()) return home / "Pictures" / "Tidewell";
   return std::filesystem::temp_directory_path() / "Tidewell";
 }

@@ -2,10 +2,10 @@
 
 #include <system_error>
 
+#include "core/log/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/widgets/Clipboard.h"
-#include "core/log/Log.h"
 #include "platform/share/MailtoLink.h"
 #include "platform/share/ShareFolders.h"
 #include "platform/urls/UrlOpener.h"
@@ -27,13 +27,16 @@ void ShareSheetView::SavePicture() {
   std::filesystem::create_directories(picturesFolder_, error);
   const std::filesystem::path target = ShareFolders::NewPicturePath(picturesFolder_);
   if (error || !std::filesystem::copy_file(*request_.image, target, error)) {
-    Log::Warning("The shared picture could not be saved as " + target.string() + ": " + error.message());
+    Log::Warning("The shared picture could not be saved as " + target.string() + ": " +
+                 error.message());
     return;
   }
   Log::Info("The shared picture was saved as " + target.string());
 }
 
-void ShareSheetView::SendEmail() { UrlOpener::Current().Open(MailtoLink::Make(request_.subject, request_.text)); }
+void ShareSheetView::SendEmail() {
+  UrlOpener::Current().Open(MailtoLink::Make(request_.subject, request_.text));
+}
 
 void ShareSheetView::Close() {
   if (closed_) return;

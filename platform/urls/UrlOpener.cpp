@@ -21,6 +21,8 @@ std::shared_ptr<UrlOpener> UrlOpener::Use(std::shared_ptr<UrlOpener> opener) {
   return previous;
 }
 
-void LoggingUrlOpener::Open(const std::string& url) { Log::Info("open link (not opened here): " + url); }
+void LoggingUrlOpener::Open(const std::string& url) {
+  Log::Info("open link (not opened here): " + url);
+}
 
 }  // namespace Platform

@@ -12,9 +12,9 @@
 #include "app/actions/SaveDailyTrack.h"
 #include "app/actions/SetCounter.h"
 #include "app/domain/tags/Tags.h"
-#include "libs/localizations/LocalizationService.h"
 #include "core/reactivex/MainThread.h"
 #include "core/reactivex/Subject.h"
+#include "libs/localizations/LocalizationService.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "tests/tracks/TrackFixture.h"
@@ -40,7 +40,7 @@ class CounterActionsTest : public TestSupport::TrackFixture {
 };
 
 TEST_F(CounterActionsTest, SettingTheStartClearsLaterHarmedDaysAndMarksTheChosenMoment) {
-  Save(DailyTrack(Local(2026, 3, 5, 9), {tags.No}));   // ten days ago: stays
+  Save(DailyTrack(Local(2026, 3, 5, 9), {tags.No}));  // ten days ago: stays
   Save(DailyTrack(Local(2026, 3, 13, 20), {tags.No, tags.Calm}, "rough"));
   Save(DailyTrack(Local(2026, 3, 15, 8), {tags.No}));
 
@@ -54,10 +54,12 @@ TEST_F(CounterActionsTest, SettingTheStartClearsLaterHarmedDaysAndMarksTheChosen
   for (int day = 13; day <= 15; ++day) {
     const DailyTrack later = Day(Local(2026, 3, day, 12));
     EXPECT_FALSE(later.HasTag("harm_no")) << day;
-    EXPECT_NE(Stored().find(Seconds(later.GetDate())), std::string::npos) << "day " << day << " is stored";
+    EXPECT_NE(Stored().find(Seconds(later.GetDate())), std::string::npos)
+        << "day " << day << " is stored";
   }
   EXPECT_EQ(Day(Local(2026, 3, 13)).GetNotes(), "rough") << "the rest of a later day stays";
-  EXPECT_TRUE(Day(Local(2026, 3, 14)).GetDate() == Local(2026, 3, 14, 10, 30)) << "an empty day at now's time";
+  EXPECT_TRUE(Day(Local(2026, 3, 14)).GetDate() == Local(2026, 3, 14, 10, 30))
+      << "an empty day at now's time";
   EXPECT_TRUE(Day(Local(2026, 3, 5)).HasTag("harm_no"));
 }
 
@@ -75,15 +77,16 @@ TEST_F(CounterActionsTest, SettingTheStartToTodayOnlyMarksToday) {
 class ResetCounterTest : public CounterActionsTest {
  protected:
   ResetCounter Action() {
-    return ResetCounter(repository, [this](std::string title, std::string message, std::string positive,
-                                           std::string negative) {
+    return ResetCounter(repository, [this](std::string title, std::string message,
+                                           std::string positive, std::string negative) {
       asked.push_back(title + "|" + message + "|" + positive + "|" + negative);
       return answer.AsObservable();
     });
   }
   std::vector<bool> Run(ResetCounter action, const std::string& pressed) {
     std::vector<bool> results;
-    action.Execute().Subscribe([&results](bool value) { results.push_back(value); }, [this] { completed = true; });
+    action.Execute().Subscribe([&results](bool value) { results.push_back(value); },
+                               [this] { completed = true; });
     answer.OnNext(pressed);
     answer.OnCompleted();
     return results;
@@ -109,8 +112,9 @@ TEST_F(ResetCounterTest, ConfirmingReplacesTodaysAnswerAndStartsTheCounterAtTheM
   clock_->AdvanceSeconds(90);  // the answer comes later than the question
   EXPECT_EQ(Run(action, Text("yes")), std::vector<bool>{true});
   EXPECT_TRUE(completed);
-  EXPECT_EQ(asked, std::vector<std::string>{Text("reset_counter") + "|" + Text("reset_counter_message") + "|" +
-                                            Text("yes") + "|" + Text("cancel")});
+  EXPECT_EQ(asked,
+            std::vector<std::string>{Text("reset_counter") + "|" + Text("reset_counter_message") +
+                                     "|" + Text("yes") + "|" + Text("cancel")});
   const DailyTrack today = Day(DateTime::Now());
   EXPECT_EQ(today.GetDate(), Local(2026, 3, 15, 10, 31, 30));
   EXPECT_TRUE(today.HasTag("harm_no"));

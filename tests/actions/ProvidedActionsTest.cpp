@@ -14,7 +14,8 @@ TEST(ProvidedActions, EachAccessorHandsOutOneActionAndTheyShareOneTrackStore) {
   EXPECT_EQ(ActionProvider::ShareContent(), ActionProvider::ShareContent());
   EXPECT_EQ(ServiceProvider::ShareService(), ServiceProvider::ShareService());
 
-  Domain::Tracks::DailyTrack today = ActionProvider::GetDailyTrack()->Execute(Morvane::Utils::DateTime::Now());
+  Domain::Tracks::DailyTrack today =
+      ActionProvider::GetDailyTrack()->Execute(Morvane::Utils::DateTime::Now());
   today.SelectTag(Domain::Tags::Tags::Get().Calm, 20);
   ActionProvider::SaveDailyTrack()->Execute(today);
   EXPECT_TRUE(ActionProvider::GetLastTracks()->Execute(1).back().HasTag("feeling_calm"));

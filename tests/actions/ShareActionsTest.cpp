@@ -9,10 +9,10 @@
 #include "app/actions/ShareCard.h"
 #include "app/actions/ShareContent.h"
 #include "app/actions/ShareJournal.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/analytics/EventLogger.h"
 #include "libs/analytics/testing/RecordingEventLogger.h"
 #include "libs/localizations/LocalizationService.h"
-#include "core/reactivex/MainThread.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PngFile.h"
 #include "platform/engine/SceneRegistry.h"
@@ -68,8 +68,9 @@ TEST_F(ShareActionsTest, TheAppIsSharedAsTextWithItsLinkOnALineOfItsOwn) {
   engine.Frame();
   EXPECT_EQ(Contents(), std::vector<std::string>{"app"});
   const Platform::ShareRequest& request = OnlyRequest();
-  EXPECT_EQ(request.text, Morvane::Localizations::LocalizationService::GetText("share_app_message") +
-                              "\nhttps://tidewell.app/app\n");
+  EXPECT_EQ(request.text,
+            Morvane::Localizations::LocalizationService::GetText("share_app_message") +
+                "\nhttps://tidewell.app/app\n");
   EXPECT_FALSE(request.image);
 }
 

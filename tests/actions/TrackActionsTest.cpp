@@ -56,13 +56,16 @@ TEST_F(TrackActionsTest, AMonthHasOneTrackPerDayAtMidnight) {
   struct Case {
     DateTime date;
     size_t days;
-  } cases[] = {{Local(2024, 2, 17, 15), 29}, {Local(2023, 2, 1), 28}, {Local(2026, 12, 31, 23, 59), 31},
+  } cases[] = {{Local(2024, 2, 17, 15), 29},
+               {Local(2023, 2, 1), 28},
+               {Local(2026, 12, 31, 23, 59), 31},
                {Local(2026, 4, 30), 30}};
   for (const Case& c : cases) {
     const std::vector<DailyTrack> month = GetMonthTracks(repository).Execute(c.date);
     ASSERT_EQ(month.size(), c.days) << c.date;
     EXPECT_EQ(month.front().GetDate(), Local(c.date.Year(), c.date.Month(), 1));
-    EXPECT_EQ(month.back().GetDate(), Local(c.date.Year(), c.date.Month(), static_cast<int>(c.days)));
+    EXPECT_EQ(month.back().GetDate(),
+              Local(c.date.Year(), c.date.Month(), static_cast<int>(c.days)));
   }
 
   SaveDailyTrack(repository).Execute(DailyTrack(Local(2026, 3, 31, 23, 59), {tags.Calm}));

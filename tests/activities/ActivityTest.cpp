@@ -33,14 +33,18 @@ class ActivityCatalogue : public ::testing::Test {
 
 TEST_F(ActivityCatalogue, ListsTheThirteenActivitiesInOrderWithTitlesInTheLanguageOfFirstUse) {
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Breath", "Breathing"},        {"Fidget", "Fidget toys"}, {"Rain", "Rain sounds"},    {"Bubbles", "Bubble wrap"},
-      {"Kalimba", "Kalimba"},         {"Puzzle", "Puzzle"},      {"Mimic", "Follow the lights"},
-      {"Draw", "Drawing"},            {"Write", "Write it down"}, {"Padme", "Chant"},        {"Memory", "Memory cards"},
-      {"Tibetan", "Singing bowl"},    {"Focus", "Calm view"}};
+      {"Breath", "Breathing"},        {"Fidget", "Fidget toys"},
+      {"Rain", "Rain sounds"},        {"Bubbles", "Bubble wrap"},
+      {"Kalimba", "Kalimba"},         {"Puzzle", "Puzzle"},
+      {"Mimic", "Follow the lights"}, {"Draw", "Drawing"},
+      {"Write", "Write it down"},     {"Padme", "Chant"},
+      {"Memory", "Memory cards"},     {"Tibetan", "Singing bowl"},
+      {"Focus", "Calm view"}};
   ASSERT_EQ(Activity::All().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(Activity::All()[i].GetId(), expected[i].first);
-    EXPECT_EQ(Activity::All()[i].GetTitle(), expected[i].second) << "still English after the switch to Spanish";
+    EXPECT_EQ(Activity::All()[i].GetTitle(), expected[i].second)
+        << "still English after the switch to Spanish";
     EXPECT_EQ(Activity::Ids()[i], expected[i].first);
   }
 }

@@ -24,7 +24,8 @@ TEST(RainMix, StrengthLetsTheLayersInOneByOneAndSetsTheDrops) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.strength);
     for (int layer = 0; layer < RainMix::kLayers; ++layer) {
-      EXPECT_EQ(RainMix::IsLayerAudible(layer, c.strength), c.audible[static_cast<size_t>(layer)]) << layer;
+      EXPECT_EQ(RainMix::IsLayerAudible(layer, c.strength), c.audible[static_cast<size_t>(layer)])
+          << layer;
     }
     EXPECT_DOUBLE_EQ(RainMix::DropsPerSecond(c.strength), c.drops);
   }

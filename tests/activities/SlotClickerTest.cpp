@@ -78,7 +78,8 @@ TEST(SlotClicker, WheelAnglesOfAnyTurnFallIntoTenSlots) {
     double degrees;
     int slot;
   };
-  const Case cases[] = {{0, 0}, {35.9, 0}, {36, 1}, {359.9, 9}, {360, 0}, {725, 0}, {-1, 9}, {-36, 9}, {-36.1, 8}};
+  const Case cases[] = {{0, 0},   {35.9, 0}, {36, 1},  {359.9, 9}, {360, 0},
+                        {725, 0}, {-1, 9},   {-36, 9}, {-36.1, 8}};
   for (const Case& c : cases) EXPECT_EQ(SlotClicker::WheelSlot(c.degrees), c.slot) << c.degrees;
 }
 

@@ -55,9 +55,11 @@ TEST(UrgeChecksRepository, KeepsTheNewestThousandAnswersAsCompactJson) {
   TestSupport::ScopedMemoryStorage storage;
   UrgeChecksRepository repository;
   repository.Add({1767225600, "yes", "Breath"});
-  EXPECT_EQ(StorageService::GetString("urge_checks"), R"([{"date":1767225600,"answer":"yes","activity":"Breath"}])");
+  EXPECT_EQ(StorageService::GetString("urge_checks"),
+            R"([{"date":1767225600,"answer":"yes","activity":"Breath"}])");
 
-  for (int i = 1; i <= 1000; ++i) repository.Add({1767225600 + i, i % 2 ? "little" : "no", "Memory"});
+  for (int i = 1; i <= 1000; ++i)
+    repository.Add({1767225600 + i, i % 2 ? "little" : "no", "Memory"});
   auto all = repository.GetAll();
   ASSERT_EQ(all.size(), 1000u);
   EXPECT_EQ(all.front().date, 1767225601) << "the oldest went first";

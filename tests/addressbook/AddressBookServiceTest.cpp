@@ -1,10 +1,9 @@
-#include "platform/addressbook/AddressBookService.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "core/reactivex/MainThread.h"
+#include "platform/addressbook/AddressBookService.h"
 #include "platform/addressbook/AndroidAddressBookProxy.h"
 #include "platform/addressbook/EditorAddressBookProxy.h"
 #include "platform/addressbook/ProxyFactory.h"
@@ -32,11 +31,13 @@ class FakeContactsPlugin : public ContactsPlugin {
     ++loads;
     arguments = {a, b, c, d};
     for (const auto& [index, record] : records) {
-      Engine::NativeMessages::Send(AddressBookService::kReceiverName, "OnContactReady", std::to_string(index));
+      Engine::NativeMessages::Send(AddressBookService::kReceiverName, "OnContactReady",
+                                   std::to_string(index));
     }
     Engine::NativeMessages::Send(AddressBookService::kReceiverName, "OnContactReady", "");
     Engine::NativeMessages::Send(AddressBookService::kReceiverName, "Log", "loaded");
-    Engine::NativeMessages::Send(AddressBookService::kReceiverName, failure.empty() ? "OnInitializeDone" : "OnInitializeFail",
+    Engine::NativeMessages::Send(AddressBookService::kReceiverName,
+                                 failure.empty() ? "OnInitializeDone" : "OnInitializeFail",
                                  failure.empty() ? "done" : failure);
   }
   std::vector<std::uint8_t> GetContact(std::int32_t index) override { return records.at(index); }
@@ -49,7 +50,8 @@ class FakeContactsPlugin : public ContactsPlugin {
   std::string failure;
   std::map<int, std::vector<std::uint8_t>> records = {
       {0, TestSupport::ContactBytes::Contact("a", "Alex", {{"+44 7700 900123", "Mobile"}})},
-      {1, TestSupport::ContactBytes::Contact("b", "Bo", {{"1", "Home"}, {"2", "Work"}, {"3", "Other"}}, 12)},
+      {1, TestSupport::ContactBytes::Contact("b", "Bo",
+                                             {{"1", "Home"}, {"2", "Work"}, {"3", "Other"}}, 12)},
       {2, {0x05, 0x00, 'x'}},  // a record cut short: left out
   };
 };
@@ -85,7 +87,8 @@ class AddressBookServiceTest : public ::testing::Test {
   Engine::HeadlessEngine engine_;
 };
 
-TEST_F(AddressBookServiceTest, ThePluginsCallbacksBuildTheListInCallbackOrderThroughTheSurvivingReceiver) {
+TEST_F(AddressBookServiceTest,
+       ThePluginsCallbacksBuildTheListInCallbackOrderThroughTheSurvivingReceiver) {
   AddressBookService::EnsureReceiver();
   engine_.LoadScene("Two");
   engine_.Frame();
@@ -127,7 +130,8 @@ TEST_F(AddressBookServiceTest, TheSampleProxyAnnouncesAHundredContactsAndReports
   Proxy::ProxyFactory::Use(std::make_shared<Proxy::EditorAddressBookProxy>());
   AddressBookService::Reset();
   bool done = false;
-  AddressBookService::Load().Subscribe([&done](const AddressBookService::ContactList&) { done = true; });
+  AddressBookService::Load().Subscribe(
+      [&done](const AddressBookService::ContactList&) { done = true; });
   engine_.Step(0.5);
   EXPECT_FALSE(done);
   engine_.Step(0.7);

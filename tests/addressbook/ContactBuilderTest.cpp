@@ -1,7 +1,6 @@
-#include "platform/addressbook/ContactBuilder.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/addressbook/ContactBuilder.h"
 #include "tests/addressbook/ContactBytes.h"
 
 namespace AddressBook::Creational {
@@ -10,7 +9,8 @@ namespace {
 using TestSupport::ContactBytes;
 
 TEST(ContactBuilder, ReadsIdNameAndEveryPhoneInOrderPastThePhoto) {
-  const auto bytes = ContactBytes::Contact("42", "Ana María", {{"+34 600 11 22 33", "Mobile"}, {"911", "Home"}}, 5);
+  const auto bytes = ContactBytes::Contact("42", "Ana María",
+                                           {{"+34 600 11 22 33", "Mobile"}, {"911", "Home"}}, 5);
   const auto contact = ContactBuilder().Build(bytes);
   ASSERT_TRUE(contact);
   EXPECT_EQ(contact->GetId(), "42");

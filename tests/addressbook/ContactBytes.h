@@ -21,9 +21,9 @@ class ContactBytes {
     bytes.insert(bytes.end(), text.begin(), text.end());
     return *this;
   }
-  static std::vector<std::uint8_t> Contact(const std::string& id, const std::string& name,
-                                           const std::vector<std::pair<std::string, std::string>>& phones,
-                                           int photoLength = 0) {
+  static std::vector<std::uint8_t> Contact(
+      const std::string& id, const std::string& name,
+      const std::vector<std::pair<std::string, std::string>>& phones, int photoLength = 0) {
     ContactBytes record;
     record.String(id).String(name).Int16(photoLength);
     for (int i = 0; i < photoLength; ++i) record.bytes.push_back(0x89);

@@ -1,5 +1,3 @@
-#include "platform/addressbook/VCardReader.h"
-
 #include <glib.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +11,7 @@
 #include "platform/addressbook/AddressBookService.h"
 #include "platform/addressbook/ProxyFactory.h"
 #include "platform/addressbook/VCardAddressBookProxy.h"
+#include "platform/addressbook/VCardReader.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -62,19 +61,23 @@ TEST(VCardReader, ReadsAPhoneExportOfVersion2WithQuotedPrintableNamesAndBareType
 
 TEST(VCardReader, ReadsAVersion3ExportWithGroupsFoldedLinesAndRepeatedTypes) {
   const auto result = VCardReader::Read(Load("apple-3.0.vcf"));
-  ExpectContacts(result, {{"Chidi Okafor", {{"+44 7700 900456", "Cell"}, {"020 7946 0018", "Work"}}},
-                          {"Sam Lindqvist", {{"(555) 010-9999", "Home"}}}});
+  ExpectContacts(result,
+                 {{"Chidi Okafor", {{"+44 7700 900456", "Cell"}, {"020 7946 0018", "Work"}}},
+                  {"Sam Lindqvist", {{"(555) 010-9999", "Home"}}}});
 }
 
 TEST(VCardReader, ReadsVersion4UriNumbersAndRightToLeftNamesAndSkipsACardCutShort) {
   const auto result = VCardReader::Read(Load("rfc-4.0-cut.vcf"));
-  ExpectContacts(result, {{"Aisha Rahman", {{"+44-7700-900123", "Cell"}, {"+44-20-7946-0000", "Work"}}},
-                          {"\xd7\xa0\xd7\x95\xd7\xa2\xd7\x94 \xd7\x9b\xd7\x94\xd7\x9f", {{"054-123-4567", "Cell"}}}});
+  ExpectContacts(
+      result,
+      {{"Aisha Rahman", {{"+44-7700-900123", "Cell"}, {"+44-20-7946-0000", "Work"}}},
+       {"\xd7\xa0\xd7\x95\xd7\xa2\xd7\x94 \xd7\x9b\xd7\x94\xd7\x9f", {{"054-123-4567", "Cell"}}}});
   EXPECT_EQ(result.skipped, 1);
 }
 
 TEST(VCardReader, BadInputGivesNoContactsAndNoCrash) {
-  const std::string longLine = "BEGIN:VCARD\nVERSION:3.0\nFN:" + std::string(100000, 'a') + "\nTEL:1\nEND:VCARD\n";
+  const std::string longLine =
+      "BEGIN:VCARD\nVERSION:3.0\nFN:" + std::string(100000, 'a') + "\nTEL:1\nEND:VCARD\n";
   std::string binary(4096, '\0');
   for (size_t i = 0; i < binary.size(); ++i) binary[i] = static_cast<char>(i * 7919);
   const std::string latin1 = "BEGIN:VCARD\nVERSION:2.1\nFN:Jos\xe9\nTEL:123\nEND:VCARD\n";
@@ -105,11 +108,13 @@ TEST(VCardAddressBookProxy, LoadsEveryFileOfTheFolderAndTheNamedOnesOffTheFrameL
   std::ofstream(folder.Path() / "notes.txt") << "BEGIN:VCARD\nFN:Not read\nTEL:1\nEND:VCARD\n";
   Engine::HeadlessEngine engine;
   AddressBookService::Reset();
-  auto proxy = std::make_shared<VCardAddressBookProxy>(folder.Path(), std::vector<std::filesystem::path>{
-                                                                          Data("rfc-4.0-cut.vcf"), folder.Path() / "gone.vcf"});
+  auto proxy = std::make_shared<VCardAddressBookProxy>(
+      folder.Path(),
+      std::vector<std::filesystem::path>{Data("rfc-4.0-cut.vcf"), folder.Path() / "gone.vcf"});
   ProxyFactory::Use(proxy);
   std::optional<AddressBookService::ContactList> list;
-  AddressBookService::Load().Subscribe([&list](const AddressBookService::ContactList& loaded) { list = loaded; });
+  AddressBookService::Load().Subscribe(
+      [&list](const AddressBookService::ContactList& loaded) { list = loaded; });
   for (int frame = 0; frame < 300 && !list; ++frame) {
     engine.Frame();
     if (!list) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -127,11 +132,12 @@ TEST(VCardAddressBookProxy, LoadsEveryFileOfTheFolderAndTheNamedOnesOffTheFrameL
 TEST(VCardAddressBookProxy, ALoadAskedForWhileOneRunsGetsItsContactsOnce) {
   Engine::HeadlessEngine engine;
   AddressBookService::Reset();
-  ProxyFactory::Use(std::make_shared<VCardAddressBookProxy>(std::filesystem::path(),
-                                                            std::vector<std::filesystem::path>{Data("apple-3.0.vcf")}));
+  ProxyFactory::Use(std::make_shared<VCardAddressBookProxy>(
+      std::filesystem::path(), std::vector<std::filesystem::path>{Data("apple-3.0.vcf")}));
   AddressBookService::Load().Subscribe([](const AddressBookService::ContactList&) {});
   std::optional<AddressBookService::ContactList> list;
-  AddressBookService::Load().Subscribe([&list](const AddressBookService::ContactList& loaded) { list = loaded; });
+  AddressBookService::Load().Subscribe(
+      [&list](const AddressBookService::ContactList& loaded) { list = loaded; });
   for (int frame = 0; frame < 300 && !list; ++frame) {
     engine.Frame();
     if (!list) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -21,7 +21,9 @@ using Utils::Properties;
 
 class AnalyticsServiceTest : public ::testing::Test {
  protected:
-  AnalyticsServiceTest() : clock_(17'000'000'000'000'000, "Europe/Madrid") { FirebaseEventLogger::Reset(); }
+  AnalyticsServiceTest() : clock_(17'000'000'000'000'000, "Europe/Madrid") {
+    FirebaseEventLogger::Reset();
+  }
   ~AnalyticsServiceTest() override { FirebaseEventLogger::Reset(); }
 
   std::unique_ptr<AnalyticsService> Start(int samplePercentage = 100, bool development = false) {
@@ -38,7 +40,8 @@ class AnalyticsServiceTest : public ::testing::Test {
   std::vector<std::string> AmplitudeCalls() const {
     std::vector<std::string> calls;
     for (const auto& event : amplitude_->events) {
-      calls.push_back(event.eventType + " " + event.eventPropertiesJson + " " + event.userPropertiesJson);
+      calls.push_back(event.eventType + " " + event.eventPropertiesJson + " " +
+                      event.userPropertiesJson);
     }
     return calls;
   }
@@ -55,13 +58,14 @@ TEST_F(AnalyticsServiceTest, TheFirstStartIsCountedOnceAndLaterStartsOnlyOpen) {
   const std::string stored = Storage::StorageService::GetString("first_open_app_time");
 
   EXPECT_EQ(stored, "1700000000");
-  EXPECT_EQ(AmplitudeCalls(),
-            (std::vector<std::string>{"open_app {} {}", "first_open_app {} {}",
-                                      "$identify {} {\"$set\":{\"first_open_app_time\":1700000000}}",
-                                      "$identify {} {\"$set\":{\"is_sampled\":true}}"}));
-  EXPECT_EQ(firebase_->calls, (std::vector<std::string>{"event open_app {}", "event first_open_app {}",
-                                                        "property first_open_app_time 1700000000",
-                                                        "property is_sampled True"}));
+  EXPECT_EQ(AmplitudeCalls(), (std::vector<std::string>{
+                                  "open_app {} {}", "first_open_app {} {}",
+                                  "$identify {} {\"$set\":{\"first_open_app_time\":1700000000}}",
+                                  "$identify {} {\"$set\":{\"is_sampled\":true}}"}));
+  EXPECT_EQ(firebase_->calls,
+            (std::vector<std::string>{"event open_app {}", "event first_open_app {}",
+                                      "property first_open_app_time 1700000000",
+                                      "property is_sampled True"}));
 
   clock_->AdvanceSeconds(3600);
   FirebaseEventLogger::Reset();
@@ -100,8 +104,9 @@ TEST_F(AnalyticsServiceTest, AppAnalyticsCallsWaitForReadinessAndKeepTheirOrder)
   service->LogEvent("ua_share", Properties().Set("content", "app"));
 
   const std::vector<std::string> tail(firebase_->calls.end() - 3, firebase_->calls.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"event login {\"success\":\"False\",\"method\":\"\"}",
-                                            "screen passcode", "event ua_share {\"content\":\"app\"}"}));
+  EXPECT_EQ(tail,
+            (std::vector<std::string>{"event login {\"success\":\"False\",\"method\":\"\"}",
+                                      "screen passcode", "event ua_share {\"content\":\"app\"}"}));
   EXPECT_EQ(amplitude_->events.size(), amplitudeBefore + 1);
 }
 
@@ -112,7 +117,8 @@ TEST_F(AnalyticsServiceTest, AnUnsampledDeviceSendsNavViewOnlyToAppAnalytics) {
   service->LogEvent("join_community", Properties().Set("has_instagram", false));
 
   EXPECT_EQ(AmplitudeCalls().back(), "join_community {\"has_instagram\":false} {}");
-  EXPECT_NE(AmplitudeCalls()[AmplitudeCalls().size() - 2].find("\"is_sampled\":false"), std::string::npos);
+  EXPECT_NE(AmplitudeCalls()[AmplitudeCalls().size() - 2].find("\"is_sampled\":false"),
+            std::string::npos);
   const std::vector<std::string> tail(firebase_->calls.end() - 2, firebase_->calls.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"event nav_view {\"name\":\"home\"}",
                                             "event join_community {\"has_instagram\":\"False\"}"}));
@@ -139,9 +145,9 @@ TEST(FirebaseEventLogger, ValuesBecomeParametersAndPropertyTexts) {
   properties.Set("flag", true).Set("small", 7).Set("big", int64_t{1} << 40).Set("ratio", 0.5);
   properties.Set("name", "x").Set("tags", std::vector<std::string>{"a", "b"});
 
-  EXPECT_EQ(
-      FirebaseEventLogger::Parameters(properties),
-      "{\"flag\":\"True\",\"small\":7,\"big\":1099511627776,\"ratio\":0.5,\"name\":\"x\",\"tags\":\"a,b\"}");
+  EXPECT_EQ(FirebaseEventLogger::Parameters(properties),
+            "{\"flag\":\"True\",\"small\":7,\"big\":1099511627776,\"ratio\":0.5,\"name\":\"x\","
+            "\"tags\":\"a,b\"}");
   EXPECT_EQ(FirebaseEventLogger::Parameters(std::nullopt), "{}");
 
   struct Case {
@@ -155,7 +161,8 @@ TEST(FirebaseEventLogger, ValuesBecomeParametersAndPropertyTexts) {
                         {std::string("s"), "s"},
                         {date, "86400"},
                         {std::vector<std::string>{"x", "y", "z"}, "x,y,z"}};
-  for (const Case& c : cases) EXPECT_EQ(FirebaseEventLogger::PropertyText(c.value), c.text) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(FirebaseEventLogger::PropertyText(c.value), c.text) << c.text;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/infra/initializers/DesktopServices.h"
 #include "libs/analytics/FirebaseEventLogger.h"
@@ -125,7 +125,8 @@ TEST_F(DesktopAnalyticsTest, WithoutKeysNothingLeavesTheMachine) {
   settings.measurementApiSecret.clear();
   Run(settings, false);
   EXPECT_EQ(server.RequestCount(), 0);
-  EXPECT_FALSE(std::filesystem::exists(folder_.Path() / Platform::HttpV2EventTransport::kQueueFileName));
+  EXPECT_FALSE(
+      std::filesystem::exists(folder_.Path() / Platform::HttpV2EventTransport::kQueueFileName));
 }
 
 // The private set-up (no keys) is the normal one: nothing about analytics on standard error.
@@ -146,9 +147,11 @@ TEST_F(DesktopAnalyticsTest, WhenAKeyIsSetButAnalyticsStayOffTheTrueReasonIsGive
   const Case cases[] = {
       {"", "", false, std::nullopt},
       {"G-LOCAL", kApiSecret, false, std::nullopt},
-      {"G-LOCAL", "", false, "app analytics: not available (the measurement API secret is not set)"},
+      {"G-LOCAL", "", false,
+       "app analytics: not available (the measurement API secret is not set)"},
       {"", kApiSecret, false, "app analytics: not available (the measurement id is not set)"},
-      {"G-LOCAL", kApiSecret, true, "analytics: off in this development run (--dev); nothing is sent"},
+      {"G-LOCAL", kApiSecret, true,
+       "analytics: off in this development run (--dev); nothing is sent"},
       {"", "", true, std::nullopt},
   };
   for (const Case& c : cases) {

@@ -32,7 +32,8 @@ TEST(DurableQueue, StagedLinesReachTheFileOnPersistAndSurviveReopening) {
   EXPECT_EQ(reopened.Front(10), (std::vector<std::string>{"b", "c", "d"}));
   reopened.Append("e");
   ASSERT_TRUE(reopened.Persist());
-  EXPECT_EQ(ReadFile(file), "b\nc\nd\ne\n") << "the torn line is gone once the file is written again";
+  EXPECT_EQ(ReadFile(file), "b\nc\nd\ne\n")
+      << "the torn line is gone once the file is written again";
 }
 
 TEST(DurableQueue, AFullQueueDropsTheOldestLines) {

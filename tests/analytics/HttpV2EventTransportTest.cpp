@@ -51,7 +51,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class HttpV2EventTransportTest : public ::testing::Test {
  protected:
-  std::unique_ptr<HttpV2EventTransport> MakeTransport(const std::string& endpoint, std::string key = kKey) {
+  std::unique_ptr<HttpV2EventTransport> MakeTransport(const std::string& endpoint,
+                                                      std::string key = kKey) {
     HttpV2EventTransport::Config config;
     config.apiKey = std::move(key);
     config.endpoint = endpoint;
@@ -62,7 +63,9 @@ class HttpV2EventTransportTest : public ::testing::Test {
     return std::make_unique<HttpV2EventTransport>(config, std::make_shared<CurlHttpClient>());
   }
 
-  std::filesystem::path QueueFile() const { return folder_.Path() / HttpV2EventTransport::kQueueFileName; }
+  std::filesystem::path QueueFile() const {
+    return folder_.Path() / HttpV2EventTransport::kQueueFileName;
+  }
 
   TestSupport::TemporaryFolder folder_;
   TestSupport::LogCapture log_;
@@ -76,13 +79,14 @@ TEST_F(HttpV2EventTransportTest, EventsArriveInOrderWithTheBatchFields) {
   ASSERT_TRUE(transport->WaitUntilSent(std::chrono::seconds(20)));
   const auto events = ReceivedEvents(server);
 
-  EXPECT_EQ(Types(events), (std::vector<std::string>{"event_0", "event_1", "event_2", "event_3", "event_4",
-                                                     "event_5", "event_6"}));
+  EXPECT_EQ(Types(events), (std::vector<std::string>{"event_0", "event_1", "event_2", "event_3",
+                                                     "event_4", "event_5", "event_6"}));
   const nlohmann::json& first = events.front();
   std::vector<std::string> fields;
   for (const auto& [name, value] : first.items()) fields.push_back(name);
-  EXPECT_EQ(fields, (std::vector<std::string>{"device_id", "event_properties", "event_type", "insert_id",
-                                              "session_id", "time", "user_properties"}));
+  EXPECT_EQ(fields,
+            (std::vector<std::string>{"device_id", "event_properties", "event_type", "insert_id",
+                                      "session_id", "time", "user_properties"}));
   EXPECT_EQ(first["device_id"], "device-1");
   EXPECT_EQ(first["event_properties"]["n"], 0);
   EXPECT_EQ(first["time"], 1'700'000'000'000);
@@ -92,7 +96,8 @@ TEST_F(HttpV2EventTransportTest, EventsArriveInOrderWithTheBatchFields) {
   EXPECT_EQ(ReadFile(QueueFile()), "");
 }
 
-TEST_F(HttpV2EventTransportTest, EventsWaitInTheDataFolderWhileTheServerIsDownAndArriveWhenItIsBack) {
+TEST_F(HttpV2EventTransportTest,
+       EventsWaitInTheDataFolderWhileTheServerIsDownAndArriveWhenItIsBack) {
   int port = 0;
   {
     LoopbackHttpServer probe;
@@ -115,7 +120,8 @@ TEST_F(HttpV2EventTransportTest, EventsWaitInTheDataFolderWhileTheServerIsDownAn
   ASSERT_TRUE(transport->WaitUntilSent(std::chrono::seconds(20)));
 
   EXPECT_EQ(Types(ReceivedEvents(server)),
-            (std::vector<std::string>{"offline_0", "offline_1", "offline_2", "offline_3", "after_restart"}));
+            (std::vector<std::string>{"offline_0", "offline_1", "offline_2", "offline_3",
+                                      "after_restart"}));
   EXPECT_FALSE(log_.Contains(kKey));
 }
 
@@ -124,7 +130,8 @@ TEST_F(HttpV2EventTransportTest, BusyAnswersAreRetriedAndRejectedBatchesDropped)
   LoopbackHttpServer server([&](const LoopbackHttpServer::Request& request) {
     const int call = ++calls;
     if (call <= 2) return LoopbackHttpServer::Response{call == 1 ? 503 : 429, "{}"};
-    if (request.body.find("\"bad\"") != std::string::npos) return LoopbackHttpServer::Response{400, "{}"};
+    if (request.body.find("\"bad\"") != std::string::npos)
+      return LoopbackHttpServer::Response{400, "{}"};
     return LoopbackHttpServer::Response{};
   });
   auto transport = MakeTransport(server.Url("/"));

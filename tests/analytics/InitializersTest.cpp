@@ -36,7 +36,8 @@ class InitializersTest : public ::testing::Test {
   std::vector<std::string> Sent() const {
     std::vector<std::string> sent;
     for (const auto& event : events_->events) {
-      sent.push_back(event.eventType + " " + event.eventPropertiesJson + " " + event.userPropertiesJson);
+      sent.push_back(event.eventType + " " + event.eventPropertiesJson + " " +
+                     event.userPropertiesJson);
     }
     return sent;
   }
@@ -67,11 +68,13 @@ TEST_F(InitializersTest, PushTokensAndMessagesAreReportedAndTheTokenStaysOutOfTh
   messaging.DeliverToken("token-abc");
   messaging.DeliverMessage({"m1", "sender", "Hello", "Check in today"});
 
-  EXPECT_EQ(Sent(), (std::vector<std::string>{
-                        "$identify {} {\"$set\":{\"fcm_token\":\"token-abc\"}}",
-                        "fcm_token {\"value\":\"token-abc\"} {}",
-                        "fcm_message {\"id\":\"m1\",\"from\":\"sender\",\"title\":\"Hello\",\"body\":\"Check "
-                        "in today\"} {}"}));
+  EXPECT_EQ(
+      Sent(),
+      (std::vector<std::string>{
+          "$identify {} {\"$set\":{\"fcm_token\":\"token-abc\"}}",
+          "fcm_token {\"value\":\"token-abc\"} {}",
+          "fcm_message {\"id\":\"m1\",\"from\":\"sender\",\"title\":\"Hello\",\"body\":\"Check "
+          "in today\"} {}"}));
   EXPECT_EQ(log.Lines().size(), 2u);
   EXPECT_FALSE(log.Contains("token-abc"));
 }

@@ -30,14 +30,17 @@ class AppServiceTest : public ::testing::Test {
     AppService::Reset();
   }
 
-  void SetNow(const char* localIso) { clock_->SetNow(Utils::ToUnixTicks(DateTime::ParseIso(localIso))); }
+  void SetNow(const char* localIso) {
+    clock_->SetNow(Utils::ToUnixTicks(DateTime::ParseIso(localIso)));
+  }
 
   // One launch at the given local time: the record this launch publishes.
   Domain::AppInfo Launch(const char* localIso) {
     SetNow(localIso);
     AppService::Reset();
     std::vector<Domain::AppInfo> seen;
-    AppService::Initialize(root_).Subscribe([&](const Domain::AppInfo& info) { seen.push_back(info); });
+    AppService::Initialize(root_).Subscribe(
+        [&](const Domain::AppInfo& info) { seen.push_back(info); });
     EXPECT_EQ(seen.size(), 1u);
     return seen.back();
   }
@@ -108,10 +111,11 @@ TEST_F(AppServiceTest, StoredRecordsAreRepairedWhenRead) {
   };
   const Case cases[] = {
       {"{}", 1, 1, 0, 0, false},
-      {"{\"id\":\"abc\",\"start_date\":1000,\"app_openings\":0,\"active_days\":-3,\"last_active_date\":10}",
+      {"{\"id\":\"abc\",\"start_date\":1000,\"app_openings\":0,\"active_days\":-3,\"last_active_"
+       "date\":10}",
        1, 1, 1000, 1000, true},
-      {"{\"start_date\":1000,\"app_openings\":7,\"active_days\":4,\"last_active_date\":90000}", 7, 4, 1000,
-       90000, false},
+      {"{\"start_date\":1000,\"app_openings\":7,\"active_days\":4,\"last_active_date\":90000}", 7,
+       4, 1000, 90000, false},
   };
   for (const Case& c : cases) {
     StorageService::SaveString("app_info", c.stored);
@@ -151,15 +155,15 @@ TEST_F(AppServiceTest, TheOldRecordUnderUserIsCopiedOnceAndUserIsLeftAlone) {
 }
 
 TEST_F(AppServiceTest, PropertiesCarryTheRecordForAnalytics) {
-  const Domain::AppInfo info(std::string("id1"), Utils::FromUnixSeconds(86400), std::string("1.0"), 4, 2,
-                             Utils::FromUnixSeconds(86400 * 3));
+  const Domain::AppInfo info(std::string("id1"), Utils::FromUnixSeconds(86400), std::string("1.0"),
+                             4, 2, Utils::FromUnixSeconds(86400 * 3));
   const Utils::Properties properties = info.GetProperties();
 
   std::vector<std::string> keys;
   for (const auto& [key, value] : properties) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"app_id", "app_name", "app_total_days", "app_openings",
-                                            "app_start_date", "app_active_days", "app_start_version",
-                                            "app_start_datetime"}));
+                                            "app_start_date", "app_active_days",
+                                            "app_start_version", "app_start_datetime"}));
   EXPECT_EQ(*properties.Get<std::string>("app_name"), "Tidewell");
   EXPECT_EQ(*properties.Get<int32_t>("app_total_days"), 3);
   EXPECT_EQ(*properties.Get<int64_t>("app_start_datetime"), 86400);

@@ -27,9 +27,11 @@ TEST(UniqueDeviceIdentifierUtils, TheHashIsTheFixedFnv1aValue) {
     const char* text;
     int32_t hash;
   };
-  // FNV-1a 32: "" = 0x811c9dc5, "a" = 0xe40c292c, "foobar" = 0xbf9cf968, read signed, made positive.
+  // FNV-1a 32: "" = 0x811c9dc5, "a" = 0xe40c292c, "foobar" = 0xbf9cf968, read signed, made
+  // positive.
   const Case cases[] = {{"", 2128831035}, {"a", 468965076}, {"foobar", 1080231576}};
-  for (const Case& c : cases) EXPECT_EQ(UniqueDeviceIdentifierUtils::Hash(c.text), c.hash) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(UniqueDeviceIdentifierUtils::Hash(c.text), c.hash) << c.text;
 }
 
 TEST(UniqueDeviceIdentifierUtils, TheIdIsCreatedOnceFlushedAndKept) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -23,7 +22,8 @@ std::vector<int16_t> Mix(MixerVoice& voice, int frames) {
 
 bool Silent(const std::vector<int16_t>& samples, size_t from, size_t to) {
   return std::all_of(samples.begin() + static_cast<std::ptrdiff_t>(from),
-                     samples.begin() + static_cast<std::ptrdiff_t>(to), [](int16_t s) { return s == 0; });
+                     samples.begin() + static_cast<std::ptrdiff_t>(to),
+                     [](int16_t s) { return s == 0; });
 }
 
 TEST(MixerVoice, AWavClipIsConvertedToTheOutputAndPlaysOnceOrLoops) {
@@ -45,7 +45,8 @@ TEST(MixerVoice, AWavClipIsConvertedToTheOutputAndPlaysOnceOrLoops) {
   MixerVoice looping;
   ASSERT_TRUE(looping.Start(sound, SDL_MIX_MAXVOLUME, true));
   const auto twice = Mix(looping, static_cast<int>(2 * frames));
-  EXPECT_TRUE(std::equal(sound->samples.begin(), sound->samples.end(), twice.begin() + static_cast<std::ptrdiff_t>(sound->samples.size())));
+  EXPECT_TRUE(std::equal(sound->samples.begin(), sound->samples.end(),
+                         twice.begin() + static_cast<std::ptrdiff_t>(sound->samples.size())));
   EXPECT_TRUE(looping.active);
 
   MixerVoice paused;
@@ -54,7 +55,8 @@ TEST(MixerVoice, AWavClipIsConvertedToTheOutputAndPlaysOnceOrLoops) {
   EXPECT_TRUE(Silent(Mix(paused, 512), 0, 512 * kOutputChannels));
   paused.paused = false;
   const auto resumed = Mix(paused, 16);
-  EXPECT_TRUE(std::equal(resumed.begin(), resumed.end(), sound->samples.begin())) << "a paused voice resumes where it was";
+  EXPECT_TRUE(std::equal(resumed.begin(), resumed.end(), sound->samples.begin()))
+      << "a paused voice resumes where it was";
 }
 
 // Ogg Vorbis is decoded by the voice while it plays: the whole clip comes out, at the output

@@ -30,7 +30,8 @@ std::vector<std::byte> MakeWav(const WavShape& shape) {
   if (shape.leadingChunkBytes) {
     Put(out, "LIST");
     Put(out, *shape.leadingChunkBytes, 4);
-    out.resize(out.size() + *shape.leadingChunkBytes + (*shape.leadingChunkBytes & 1u), std::byte{0});
+    out.resize(out.size() + *shape.leadingChunkBytes + (*shape.leadingChunkBytes & 1u),
+               std::byte{0});
   }
   Put(out, "fmt ");
   Put(out, 16, 4);

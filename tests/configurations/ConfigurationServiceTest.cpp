@@ -35,7 +35,8 @@ TEST(ConfigurationService, WithoutASourceLoadsAnswerDefaultsAtOnce) {
   std::vector<ConfigOrigin> origins;
   bool completed = false;
   service.Load("prod", "user")
-      .Subscribe([&](ConfigOrigin origin) { origins.push_back(origin); }, [&] { completed = true; });
+      .Subscribe([&](ConfigOrigin origin) { origins.push_back(origin); },
+                 [&] { completed = true; });
   EXPECT_EQ(origins, std::vector<ConfigOrigin>{ConfigOrigin::Defaults});
   EXPECT_TRUE(completed);
   EXPECT_EQ(service.EnvironmentId(), "prod");
@@ -44,14 +45,16 @@ TEST(ConfigurationService, WithoutASourceLoadsAnswerDefaultsAtOnce) {
 TEST(ConfigurationService, BoolsAreReadFromTheirTexts) {
   auto source = std::make_shared<ScriptedRemoteConfigSource>();
   ConfigurationService service(source);
-  Load(service, *source, {true, {{"a", "TRUE"}, {"b", "0"}, {"c", "maybe"}, {"d", "false"}, {"e", "1"}}});
+  Load(service, *source,
+       {true, {{"a", "TRUE"}, {"b", "0"}, {"c", "maybe"}, {"d", "false"}, {"e", "1"}}});
   struct Case {
     const char* key;
     bool fallback;
     bool expected;
   };
-  const Case cases[] = {{"a", false, true}, {"b", true, false}, {"c", true, true},   {"c", false, false},
-                        {"d", true, false}, {"e", false, true}, {"none", true, true}};
+  const Case cases[] = {{"a", false, true},  {"b", true, false}, {"c", true, true},
+                        {"c", false, false}, {"d", true, false}, {"e", false, true},
+                        {"none", true, true}};
   for (const Case& c : cases) EXPECT_EQ(service.GetBool(c.key, c.fallback), c.expected) << c.key;
 }
 

@@ -30,15 +30,15 @@ RemoteConfigResult FetchFrom(const std::string& url) {
 TEST(HttpRemoteConfigSource, ReadsAnObjectOfStringsAndSkipsOtherValues) {
   TestSupport::LogCapture log;
   LoopbackHttpServer server([](const LoopbackHttpServer::Request&) {
-    return LoopbackHttpServer::Response{200,
-                                        R"({"experiment":"spring","force_experiment_none":"","count":3})"};
+    return LoopbackHttpServer::Response{
+        200, R"({"experiment":"spring","force_experiment_none":"","count":3})"};
   });
 
   const RemoteConfigResult result = FetchFrom(server.Url("/config.json"));
 
   EXPECT_TRUE(result.ok);
-  EXPECT_EQ(result.values,
-            (std::map<std::string, std::string>{{"experiment", "spring"}, {"force_experiment_none", ""}}));
+  EXPECT_EQ(result.values, (std::map<std::string, std::string>{{"experiment", "spring"},
+                                                               {"force_experiment_none", ""}}));
   EXPECT_TRUE(log.Contains("\"count\""));
   ASSERT_EQ(server.RequestCount(), 1);
   EXPECT_EQ(server.Requests()[0].method, "GET");

@@ -1,8 +1,7 @@
-#include "app/domain/contacts/ContactsRepository.h"
-
 #include <gtest/gtest.h>
 
 #include "app/actions/ContactActions.h"
+#include "app/domain/contacts/ContactsRepository.h"
 #include "libs/storage/StorageService.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
@@ -19,8 +18,9 @@ class ContactsRepositoryTest : public ::testing::Test {
 
 TEST_F(ContactsRepositoryTest, StoresNameAndPhoneInThatOrderAndNeverMoreThanThree) {
   repository_.SaveAll({{"Ana", "+34 600"}, {"Bo", "1"}, {"Cy", "2"}, {"Di", "3"}});
-  EXPECT_EQ(StorageService::GetString("contacts", ""),
-            R"([{"name":"Ana","phone":"+34 600"},{"name":"Bo","phone":"1"},{"name":"Cy","phone":"2"}])");
+  EXPECT_EQ(
+      StorageService::GetString("contacts", ""),
+      R"([{"name":"Ana","phone":"+34 600"},{"name":"Bo","phone":"1"},{"name":"Cy","phone":"2"}])");
   repository_.Add({"Ed", "4"});
   EXPECT_EQ(repository_.GetAll().size(), 3u);
   EXPECT_EQ(repository_.GetAll()[2].GetName(), "Cy");
@@ -44,7 +44,10 @@ TEST_F(ContactsRepositoryTest, AddingRefusesNumbersNoPhoneCouldDialAFourthContac
   const Actions::AddContact add(std::make_shared<ContactsRepository>());
   using Result = Actions::AddContact::Result;
   EXPECT_EQ(add.Execute({"Ana", "0800 FLOWERS"}), Result::NotANumber);
-  EXPECT_EQ(add.Execute({"Ana", "12\x07" "3"}), Result::NotANumber);
+  EXPECT_EQ(add.Execute({"Ana",
+                         "12\x07"
+                         "3"}),
+            Result::NotANumber);
   EXPECT_EQ(add.Execute({"  ", "123"}), Result::NoName);
   EXPECT_TRUE(repository_.GetAll().empty());
   const std::string longName(10000, 'x');

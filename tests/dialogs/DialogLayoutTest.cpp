@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/reactivex/MainThread.h"
 #include "libs/dialogs/DialogContent.h"
 #include "libs/dialogs/DialogOverlay.h"
-#include "core/reactivex/MainThread.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Theme.h"
 #include "platform/engine/Viewport.h"
@@ -36,17 +36,24 @@ const std::string kLongMessage(3000, 'a');
 
 std::vector<LayoutCase> Cases() {
   return {
-      {"english", {"Reset the counter?", "Your harm-free time starts again from now.", {"Cancel", "Reset"}}, false},
+      {"english",
+       {"Reset the counter?", "Your harm-free time starts again from now.", {"Cancel", "Reset"}},
+       false},
       {"spanish",
        {"¿Quieres reiniciar el contador?",
-        "El tiempo sin autolesiones volverá a empezar desde este mismo momento, pero tu diario se queda como está.",
+        "El tiempo sin autolesiones volverá a empezar desde este mismo momento, pero tu diario se "
+        "queda como está.",
         {"Cancelar", "Reiniciar"}},
        false},
       {"long captions",
-       {"¿Guardar los cambios?", "Has cambiado tu diario de hoy.",
-        {"Salir sin guardar nada de lo escrito", "Guardar los cambios en mi diario de hoy y seguir"}},
+       {"¿Guardar los cambios?",
+        "Has cambiado tu diario de hoy.",
+        {"Salir sin guardar nada de lo escrito",
+         "Guardar los cambios en mi diario de hoy y seguir"}},
        true},
-      {"one button", {"Listo", "Tu copia de seguridad se ha guardado correctamente en la nube.", {"Aceptar"}}, false},
+      {"one button",
+       {"Listo", "Tu copia de seguridad se ha guardado correctamente en la nube.", {"Aceptar"}},
+       false},
       {"huge message", {"Title", kLongMessage + " " + kLongMessage, {"No", "Yes"}}, false},
       {"huge title and message", {kLongMessage, kLongMessage, {"No", "Yes"}}, false},
       {"no title", {"", "Only a message.", {"OK"}}, false},
@@ -101,7 +108,8 @@ TEST_P(DialogLayout, TextsWrapAndButtonsNeverOverlapOrLeaveTheCard) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, DialogLayout, testing::ValuesIn(Cases()), [](const auto& info) {
   std::string name = info.param.name;
-  for (char& ch : name) if (ch == ' ') ch = '_';
+  for (char& ch : name)
+    if (ch == ' ') ch = '_';
   return name;
 });
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "libs/dialogs/DialogService.h"
 #include "core/reactivex/MainThread.h"
+#include "libs/dialogs/DialogService.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
@@ -73,14 +73,15 @@ TEST_F(DialogServiceTest, EachButtonReportsItsOwnText) {
     EXPECT_EQ(engine.TextOf("Dialog/negativeButton"), c.negative);
     engine.Tap(c.tapped);
     engine.Frame();
-    EXPECT_EQ(answers, std::vector<std::string>{c.expected}) << c.tapped << " of " << c.positive << "/" << c.negative;
+    EXPECT_EQ(answers, std::vector<std::string>{c.expected})
+        << c.tapped << " of " << c.positive << "/" << c.negative;
   }
 }
 
 TEST_F(DialogServiceTest, AOneButtonDialogReportsOnceAndCompletes) {
   int reports = 0;
-  DialogService::ShowDialog("Saved", "Your note is kept.", "OK").Subscribe([&](Unit) { ++reports; },
-                                                                             [this] { completed = true; });
+  DialogService::ShowDialog("Saved", "Your note is kept.", "OK")
+      .Subscribe([&](Unit) { ++reports; }, [this] { completed = true; });
   engine.Frame();
   EXPECT_EQ(engine.TextOf("Dialog/title"), "Saved");
   EXPECT_EQ(engine.TextOf("Dialog/message"), "Your note is kept.");
@@ -97,7 +98,8 @@ TEST_F(DialogServiceTest, TheDialogIsModal) {
   ASSERT_TRUE(failure);
   EXPECT_NE(failure->find("covered by a dialog"), std::string::npos) << *failure;
   engine.Press(Engine::Key::Back);
-  EXPECT_FALSE(engine.GetStage().Input().IsBackPressed()) << "back must not reach the screen beneath";
+  EXPECT_FALSE(engine.GetStage().Input().IsBackPressed())
+      << "back must not reach the screen beneath";
   EXPECT_NE(engine.Find("Dialog"), nullptr) << "back does not dismiss the alert either";
   engine.Tap("Dialog/negativeButton");
   engine.Frame();
@@ -122,7 +124,8 @@ TEST_F(DialogServiceTest, EverySubscriptionShowsItsOwnAlertAtOnce) {
   dialog.Subscribe([this](const std::string& a) { answers.push_back("first " + a); });
   dialog.Subscribe([this](const std::string& a) { answers.push_back("second " + a); });
   int shown = 0;
-  for (const auto& child : engine.GetStage().OverlayRoot().Children()) shown += child->Name() == "Dialog";
+  for (const auto& child : engine.GetStage().OverlayRoot().Children())
+    shown += child->Name() == "Dialog";
   EXPECT_EQ(shown, 2);
   // The later alert lies on top; its buttons are the ones a finger reaches.
   Engine::Node& top = *engine.GetStage().OverlayRoot().Children().back();
@@ -137,9 +140,8 @@ TEST_F(DialogServiceTest, EverySubscriptionShowsItsOwnAlertAtOnce) {
 
 TEST(DialogServiceWithoutStage, FailsWithTheReasonInsteadOfNeverAnswering) {
   std::optional<std::string> error;
-  DialogService::ShowDialog("Title", "Message", "OK").Subscribe([](Unit) {}, [&](const Reactivex::Error& e) {
-    error = e.message;
-  });
+  DialogService::ShowDialog("Title", "Message", "OK")
+      .Subscribe([](Unit) {}, [&](const Reactivex::Error& e) { error = e.message; });
   ASSERT_TRUE(error);
   EXPECT_NE(error->find("no engine stage"), std::string::npos);
 }

@@ -25,9 +25,11 @@ class ButtonTap : public testing::Test {
       Node& caption = node.AddChild("caption");
       caption.Stretch();
       caption.AddComponent<Label>("OK", Theme::Label, Theme::White);
-      for (auto [stream, name] : {std::pair{button->OnPress(), "press"}, {button->OnRelease(), "release"},
+      for (auto [stream, name] : {std::pair{button->OnPress(), "press"},
+                                  {button->OnRelease(), "release"},
                                   {button->OnClick(), "click"}}) {
-        subscriptions.push_back(stream.Subscribe([this, name = std::string(name)](Button::Unit) { events.push_back(name); }));
+        subscriptions.push_back(stream.Subscribe(
+            [this, name = std::string(name)](Button::Unit) { events.push_back(name); }));
       }
     });
     engine.LoadScene("ButtonScene");

@@ -6,9 +6,10 @@ namespace Engine {
 namespace {
 
 TEST(CommandLine, ReadsEveryOption) {
-  auto [o, error] = CommandLine::Parse({"--data-dir", "/tmp/d", "--headless", "--script", "s.txt", "--shots=out",
-                                        "--size", "540x960", "--now", "2026-03-15T10:30:00", "--tz",
-                                        "Europe/Madrid", "--scene", "Gallery", "--seed", "18446744073709551615"});
+  auto [o, error] =
+      CommandLine::Parse({"--data-dir", "/tmp/d", "--headless", "--script", "s.txt", "--shots=out",
+                          "--size", "540x960", "--now", "2026-03-15T10:30:00", "--tz",
+                          "Europe/Madrid", "--scene", "Gallery", "--seed", "18446744073709551615"});
   ASSERT_EQ(error, "");
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_TRUE(o.headless);
@@ -37,7 +38,8 @@ TEST(CommandLine, AcceptsEveryRealDateFrom1970To9998) {
 
 TEST(CommandLine, RejectsBadValuesWithAReason) {
   const std::string kNowUsage =
-      "--now expects a real date-time YYYY-MM-DDTHH:MM:SS from 1970 to 9998, like 2026-03-15T10:30:00";
+      "--now expects a real date-time YYYY-MM-DDTHH:MM:SS from 1970 to 9998, like "
+      "2026-03-15T10:30:00";
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--size", "450"}, "--size expects WxH, like 450x800"},
       {{"--size", "0x800"}, "--size expects WxH, like 450x800"},
@@ -50,15 +52,18 @@ TEST(CommandLine, RejectsBadValuesWithAReason) {
       {{"--headless", "--data-dir", "d", "--now", "2027-02-29T10:00:00"}, kNowUsage},
       {{"--headless", "--data-dir", "d", "--now", "0001-01-01T00:00:00"}, kNowUsage},
       {{"--headless", "--data-dir", "d", "--now", "9999-12-31T23:59:59"}, kNowUsage},
-      {{"--headless"}, "--headless needs --data-dir DIR, so that a run never touches the user's own data"},
-      {{"--headless", "--scene", "Gallery", "--script", "s"}, "--headless needs --data-dir DIR, so that a run never touches the user's own data"},
+      {{"--headless"},
+       "--headless needs --data-dir DIR, so that a run never touches the user's own data"},
+      {{"--headless", "--scene", "Gallery", "--script", "s"},
+       "--headless needs --data-dir DIR, so that a run never touches the user's own data"},
       {{"--headless", "--data-dir", ""}, "--data-dir needs a folder"},
       {{"--data-dir="}, "--data-dir needs a folder"},
       {{"--now", "2026-03-15T10:30:00"}, "--now sets the virtual clock and needs --headless"},
       {{"--tz", "Mars/Olympus"}, "--tz: unknown time zone \"Mars/Olympus\""},
       {{"--seed", "-1"}, "--seed expects a whole number from 0 to 18446744073709551615"},
       {{"--seed", "12abc"}, "--seed expects a whole number from 0 to 18446744073709551615"},
-      {{"--seed", "18446744073709551616"}, "--seed expects a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"},
+       "--seed expects a whole number from 0 to 18446744073709551615"},
       {{"--script"}, "--script needs a value"},
       {{"--fast"}, "unknown option \"--fast\" (see --help)"},
   };

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/reactivex/MainThread.h"
-#include "platform/engine/Backend.h"
-#include "platform/engine/FrameLoop.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
+#include "platform/engine/Backend.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 
@@ -72,7 +72,8 @@ TEST(FrameLoop, PresentsOnlyFramesThatChanged) {
 }
 
 TEST(HeadlessEngine, MovesTheVirtualWallClockWithFrameTime) {
-  Platform::ScopedClock<Platform::VirtualClock> clock(1'000 * Platform::Clock::kTicksPerSecond, "Europe/Madrid");
+  Platform::ScopedClock<Platform::VirtualClock> clock(1'000 * Platform::Clock::kTicksPerSecond,
+                                                      "Europe/Madrid");
   std::shared_ptr<Platform::VirtualClock> shared(&*clock, [](Platform::VirtualClock*) {});
   HeadlessEngine engine(HeadlessEngine::kDefaultPixels, shared);
   double frameTimeBefore = MainThread::FrameTime();
@@ -80,7 +81,8 @@ TEST(HeadlessEngine, MovesTheVirtualWallClockWithFrameTime) {
   double frameSeconds = MainThread::FrameTime() - frameTimeBefore;
   EXPECT_NEAR(frameSeconds, 60, 1.0 / 30 + 1e-6);
   double wallSeconds = double(clock->NowUnixTicks()) / Platform::Clock::kTicksPerSecond - 1'000;
-  EXPECT_NEAR(wallSeconds, frameSeconds, 1.0 / 30 + 1e-6) << "a minute of frames is a minute of dates";
+  EXPECT_NEAR(wallSeconds, frameSeconds, 1.0 / 30 + 1e-6)
+      << "a minute of frames is a minute of dates";
 }
 
 }  // namespace

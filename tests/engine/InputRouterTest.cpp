@@ -23,7 +23,9 @@ class Probe : public Element {
   void OnPointerEnter(const PointerEvent&) override { log_.push_back(name_ + ".enter"); }
   void OnPointerExit(const PointerEvent&) override { log_.push_back(name_ + ".exit"); }
   void OnDragBegin(const PointerEvent&) override { log_.push_back(name_ + ".dragBegin"); }
-  void OnDrag(const PointerEvent& e) override { log_.push_back(name_ + ".drag" + std::to_string(int(e.delta.y))); }
+  void OnDrag(const PointerEvent& e) override {
+    log_.push_back(name_ + ".drag" + std::to_string(int(e.delta.y)));
+  }
   void OnDragEnd(const PointerEvent&) override { log_.push_back(name_ + ".dragEnd"); }
 
  private:
@@ -82,14 +84,16 @@ TEST_F(InputRouting, EachFingersEventsCarryItsPointerId) {
 TEST_F(InputRouting, ATapGivesOneClickToTheTopmostTaker) {
   Send(InputRouter::PointerDown{0, {300, 200}});
   Send(InputRouter::PointerUp{0, {300, 200}});
-  EXPECT_EQ(log, (std::vector<std::string>{"button.enter", "button.down", "button.up", "button.click", "button.exit"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"button.enter", "button.down", "button.up",
+                                           "button.click", "button.exit"}));
 }
 
 TEST_F(InputRouting, SlippingOffTheButtonBeforeReleaseGivesNoClick) {
   Send(InputRouter::PointerDown{0, {110, 200}});
   Send(InputRouter::PointerMove{0, {95, 200}});  // off the button, but too little to be a drag
   Send(InputRouter::PointerUp{0, {95, 200}});
-  EXPECT_EQ(log, (std::vector<std::string>{"button.enter", "button.down", "button.exit", "button.up"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"button.enter", "button.down", "button.exit", "button.up"}));
 }
 
 TEST_F(InputRouting, ADragGoesToTheScrollingAncestorAndCancelsThePress) {
@@ -97,8 +101,9 @@ TEST_F(InputRouting, ADragGoesToTheScrollingAncestorAndCancelsThePress) {
   Send(InputRouter::PointerMove{0, {300, 190}});  // within the threshold: still a press
   Send(InputRouter::PointerMove{0, {300, 150}});
   Send(InputRouter::PointerUp{0, {300, 150}});
-  EXPECT_EQ(log, (std::vector<std::string>{"button.enter", "button.down", "button.exit", "button.cancel",
-                                           "list.dragBegin", "list.drag-40", "list.dragEnd"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"button.enter", "button.down", "button.exit", "button.cancel",
+                                      "list.dragBegin", "list.drag-40", "list.dragEnd"}));
 }
 
 TEST_F(InputRouting, TheOverlayCoversTheSceneAndLabelsLetTapsThrough) {

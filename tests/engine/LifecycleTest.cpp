@@ -46,7 +46,9 @@ class Lifecycle : public testing::Test {
       keeper.AddComponent<Recorder>().label = "keeper";
       keeper.SetSurvivesSceneChange(true);
     });
-    SceneRegistry::Register("SecondScene", [](Node& root) { root.AddChild("screen").AddComponent<Recorder>().label = "second"; });
+    SceneRegistry::Register("SecondScene", [](Node& root) {
+      root.AddChild("screen").AddComponent<Recorder>().label = "second";
+    });
   }
   Stage stage;
 };
@@ -54,8 +56,8 @@ class Lifecycle : public testing::Test {
 TEST_F(Lifecycle, HooksRunInOrderAfterTheLayoutSetTheFields) {
   ASSERT_TRUE(SceneLoader::LoadScene("FirstScene"));
   stage.RunFrame(1.0 / 30);
-  EXPECT_EQ(journal, (std::vector<std::string>{"first.create", "first.show", "keeper.create", "keeper.show",
-                                               "first.update", "keeper.update"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"first.create", "first.show", "keeper.create",
+                                               "keeper.show", "first.update", "keeper.update"}));
 }
 
 TEST_F(Lifecycle, HidingEndsShownSubscriptionsAndShowingAgainRestartsThem) {
@@ -65,15 +67,17 @@ TEST_F(Lifecycle, HidingEndsShownSubscriptionsAndShowingAgainRestartsThem) {
   screen.SetActive(false);
   stage.RunFrame(0.1);  // no update while hidden
   screen.SetActive(true);
-  EXPECT_EQ(journal, (std::vector<std::string>{"first.hide", "first.shown.dispose", "keeper.update", "first.show"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"first.hide", "first.shown.dispose", "keeper.update",
+                                               "first.show"}));
 }
 
 TEST_F(Lifecycle, ASceneLoadDestroysTheOldSceneButKeepsSurvivors) {
   SceneLoader::LoadScene("FirstScene");
   journal.clear();
   SceneLoader::LoadScene("SecondScene");
-  EXPECT_EQ(journal, (std::vector<std::string>{"first.hide", "first.shown.dispose", "first.destroy",
-                                               "first.life.dispose", "second.create", "second.show"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"first.hide", "first.shown.dispose", "first.destroy",
+                                      "first.life.dispose", "second.create", "second.show"}));
   EXPECT_EQ(SceneLoader::CurrentScene(), "SecondScene");
   EXPECT_EQ(stage.Find("FirstScene"), nullptr);
   ASSERT_NE(stage.Find("keeper"), nullptr);
@@ -93,11 +97,13 @@ class Navigator : public Component {
 };
 
 TEST_F(Lifecycle, DestroyAndSceneLoadsDuringAFrameWaitForItsEnd) {
-  SceneRegistry::Register("NavScene", [](Node& root) { root.AddChild("nav").AddComponent<Navigator>(); });
+  SceneRegistry::Register("NavScene",
+                          [](Node& root) { root.AddChild("nav").AddComponent<Navigator>(); });
   SceneLoader::LoadScene("NavScene");
   journal.clear();
   stage.RunFrame(1.0 / 30);
-  EXPECT_EQ(journal, (std::vector<std::string>{"marked", "still NavScene", "second.create", "second.show"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"marked", "still NavScene", "second.create", "second.show"}));
   EXPECT_EQ(SceneLoader::CurrentScene(), "SecondScene");
 }
 
@@ -117,7 +123,8 @@ TEST_F(Lifecycle, ANodeDestroyedWhileItsSceneIsBuiltGoesOnceTheSceneHasStarted) 
     root.AddChild("screen").AddComponent<Recorder>().label = "after";
   });
   SceneLoader::LoadScene("RemoverScene");
-  EXPECT_EQ(journal, (std::vector<std::string>{"removed", "after.create", "after.show", "remover.destroy"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"removed", "after.create", "after.show", "remover.destroy"}));
   EXPECT_EQ(stage.Find("helper"), nullptr);
   EXPECT_NE(stage.Find("screen"), nullptr);
 }

@@ -29,10 +29,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NodeLayout,
     testing::Values(
         LayoutCase{"TopLeft", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20, 100, 50}},
-        LayoutCase{"CentredPivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {450, 975, 100, 50}},
-        LayoutCase{"BottomRight", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {890, 1940, 100, 50}},
-        LayoutCase{"StretchWithInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-96, -96}, {48, 48, 904, 1904}},
-        LayoutCase{"StretchWidthOnly", {0, 0}, {1, 0}, {0, 0}, {0, 100}, {0, 200}, {0, 100, 1000, 200}}),
+        LayoutCase{"CentredPivot",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {100, 50},
+                   {450, 975, 100, 50}},
+        LayoutCase{
+            "BottomRight", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {890, 1940, 100, 50}},
+        LayoutCase{"StretchWithInset",
+                   {0, 0},
+                   {1, 1},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {-96, -96},
+                   {48, 48, 904, 1904}},
+        LayoutCase{
+            "StretchWidthOnly", {0, 0}, {1, 0}, {0, 0}, {0, 100}, {0, 200}, {0, 100, 1000, 200}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Node, ScaleAndRotationTurnAboutThePivot) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <cairo.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
@@ -27,7 +26,8 @@ int DifferingPixels(const Renderer& a, const Renderer& b) {
   for (int y = 0; y < a.Size().height; ++y) {
     const auto* rowA = reinterpret_cast<const uint32_t*>(a.Pixels() + y * a.Stride());
     const auto* rowB = reinterpret_cast<const uint32_t*>(b.Pixels() + y * b.Stride());
-    for (int x = 0; x < a.Size().width; ++x) differing += (rowA[x] & 0xFFFFFF) != (rowB[x] & 0xFFFFFF);
+    for (int x = 0; x < a.Size().width; ++x)
+      differing += (rowA[x] & 0xFFFFFF) != (rowB[x] & 0xFFFFFF);
   }
   return differing;
 }
@@ -65,7 +65,8 @@ TEST(PartialRedraw, AConfinedChangeRedrawsOnlyItsBoxAndGivesTheSamePixelsAsAFull
     ASSERT_EQ(screen.engine.GetRenderer().FramesDrawn(), drawn + 1);
     const auto& damage = screen.engine.GetRenderer().Damage();
     ASSERT_EQ(damage.size(), 1u);
-    EXPECT_LT(damage[0].width * damage[0].height, 450 * 800 / 4) << "only the number's box is drawn";
+    EXPECT_LT(damage[0].width * damage[0].height, 450 * 800 / 4)
+        << "only the number's box is drawn";
     Renderer full;
     full.Draw(screen.engine.GetStage());
     EXPECT_EQ(DifferingPixels(screen.engine.GetRenderer(), full), 0) << text;
@@ -92,11 +93,18 @@ TEST(PartialRedraw, ASmallSubtreeThatTurnsScalesOrFadesRedrawsOnlyWhereItWasAndI
   button.AddComponent<Panel>(Theme::Tide, Theme::Radius::Pill).SetShadow(Theme::CardShadow);
   button.AddChild("label").AddComponent<Label>("Check in", Theme::Label, Theme::White);
   screen.engine.Frame();
-  const std::function<void()> changes[] = {[&] { button.SetScale({1.08f, 1.08f}); },
-                                           [&] { button.SetScale({1.0f, 1.0f}); },
+  const std::function<void()> changes[] = {[&] {
+                                             button.SetScale({1.08f, 1.08f});
+                                           },
+                                           [&] {
+                                             button.SetScale({1.0f, 1.0f});
+                                           },
                                            [&] { button.SetRotation(3); },
                                            [&] { button.SetAlpha(0.4f); },
-                                           [&] { button.SetScale({1.1f, 1.1f}); button.SetScale({0.9f, 0.9f}); }};
+                                           [&] {
+                                             button.SetScale({1.1f, 1.1f});
+                                             button.SetScale({0.9f, 0.9f});
+                                           }};
   for (size_t i = 0; i < std::size(changes); ++i) {
     changes[i]();
     screen.engine.Frame();
@@ -111,12 +119,16 @@ TEST(PartialRedraw, ASmallSubtreeThatTurnsScalesOrFadesRedrawsOnlyWhereItWasAndI
 }
 
 // The old way: the whole shadow raster composited at once.
-void PaintWholeRaster(cairo_t* cr, int x, int y, int width, int height, float radius, const Theme::Shadow& shadow,
-                      double alpha) {
-  int pad = static_cast<int>(std::ceil(shadow.blur / 2 + std::max(std::abs(shadow.offset.x), std::abs(shadow.offset.y)))) + 1;
-  cairo_surface_t* raster = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 2 * pad, height + 2 * pad);
+void PaintWholeRaster(cairo_t* cr, int x, int y, int width, int height, float radius,
+                      const Theme::Shadow& shadow, double alpha) {
+  int pad = static_cast<int>(std::ceil(
+                shadow.blur / 2 + std::max(std::abs(shadow.offset.x), std::abs(shadow.offset.y)))) +
+            1;
+  cairo_surface_t* raster =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 2 * pad, height + 2 * pad);
   cairo_t* rc = cairo_create(raster);
-  Painter(rc).DrawShadowLayers({float(pad), float(pad), float(width), float(height)}, radius, shadow);
+  Painter(rc).DrawShadowLayers({float(pad), float(pad), float(width), float(height)}, radius,
+                               shadow);
   cairo_destroy(rc);
   cairo_set_source_surface(cr, raster, x - pad, y - pad);
   cairo_paint_with_alpha(cr, alpha);
@@ -124,9 +136,11 @@ void PaintWholeRaster(cairo_t* cr, int x, int y, int width, int height, float ra
 }
 
 TEST(ShadowCache, NinePatchShadowsPaintExactlyTheWholeRaster) {
-  const Theme::Shadow shadows[] = {{{0, 8}, 32, Hex(0x1B1F3B, 0.08f)}, {{-3, 2}, 11, Hex(0x1B1F3B, 0.3f)}};
+  const Theme::Shadow shadows[] = {{{0, 8}, 32, Hex(0x1B1F3B, 0.08f)},
+                                   {{-3, 2}, 11, Hex(0x1B1F3B, 0.3f)}};
   // Sizes where the corners meet (kept whole), wide, tall and large cards.
-  const std::tuple<int, int, float> cards[] = {{12, 12, 6}, {40, 30, 16}, {400, 90, 17}, {90, 700, 40}, {420, 300, 0}};
+  const std::tuple<int, int, float> cards[] = {
+      {12, 12, 6}, {40, 30, 16}, {400, 90, 17}, {90, 700, 40}, {420, 300, 0}};
   for (const auto& shadow : shadows) {
     for (auto [width, height, radius] : cards) {
       for (double alpha : {1.0, 0.45}) {
@@ -149,8 +163,11 @@ TEST(ShadowCache, NinePatchShadowsPaintExactlyTheWholeRaster) {
           cairo_surface_flush(surface);
         }
         const size_t bytes = size_t(cairo_image_surface_get_stride(actual)) * size;
-        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(expected), cairo_image_surface_get_data(actual), bytes), 0)
-            << width << " x " << height << " radius " << radius << " blur " << shadow.blur << " alpha " << alpha;
+        EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(expected),
+                              cairo_image_surface_get_data(actual), bytes),
+                  0)
+            << width << " x " << height << " radius " << radius << " blur " << shadow.blur
+            << " alpha " << alpha;
         cairo_surface_destroy(expected);
         cairo_surface_destroy(actual);
       }
@@ -163,7 +180,8 @@ TEST(ShadowCache, NinePatchShadowsPaintExactlyTheWholeRaster) {
 TEST(ShadowCache, LeavingOutTheShadowUnderAnOpaqueCardChangesNoPixel) {
   const float scale = 450.0f / 1080;
   const Rect card{48.4f, 300.2f, 983.5f, 700.7f};
-  const Rect clips[] = {{0, 0, 1080, 1920}, {0, 0, 1080, 960}, {0, 0, 1080, 905.5f}, {100.3f, 350.1f, 700, 500.2f}};
+  const Rect clips[] = {
+      {0, 0, 1080, 1920}, {0, 0, 1080, 960}, {0, 0, 1080, 905.5f}, {100.3f, 350.1f, 700, 500.2f}};
   for (const Rect& clip : clips) {
     cairo_surface_t* surfaces[2];
     for (int covered = 0; covered < 2; ++covered) {
@@ -180,7 +198,9 @@ TEST(ShadowCache, LeavingOutTheShadowUnderAnOpaqueCardChangesNoPixel) {
       cairo_surface_flush(surfaces[covered]);
     }
     const size_t bytes = size_t(cairo_image_surface_get_stride(surfaces[0])) * 800;
-    EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(surfaces[0]), cairo_image_surface_get_data(surfaces[1]), bytes), 0)
+    EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(surfaces[0]),
+                          cairo_image_surface_get_data(surfaces[1]), bytes),
+              0)
         << "clip " << clip.x << ", " << clip.y << ", " << clip.width << " x " << clip.height;
     for (auto* surface : surfaces) cairo_surface_destroy(surface);
   }

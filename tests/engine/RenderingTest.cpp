@@ -69,7 +69,8 @@ TEST_F(Rendering, SkippingHiddenNodesKeepsEverythingVisible) {
 TEST_F(Rendering, ACardShadowShowsBelowTheCardAndNeverInsideIt) {
   TestSupport::TemporaryFolder folder;
   HeadlessEngine engine({540, 960});
-  for (auto [name, fill, x] : {std::tuple{"opaque", Theme::Surface, 100.0f}, {"glass", WithAlpha(Theme::Surface, 0.5f), 600.0f}}) {
+  for (auto [name, fill, x] : {std::tuple{"opaque", Theme::Surface, 100.0f},
+                               {"glass", WithAlpha(Theme::Surface, 0.5f), 600.0f}}) {
     Node& card = engine.GetStage().SceneRoot().AddChild(name);
     card.SetRect({x, 200, 300, 200});
     card.AddComponent<Panel>(fill, Theme::Radius::Card).SetShadow(Theme::CardShadow);
@@ -156,7 +157,8 @@ TEST_F(Rendering, EmojiInALabelDrawInColour) {
   HeadlessEngine engine({540, 960});
   Node& note = engine.GetStage().SceneRoot().AddChild("note");
   note.SetRect({0, 0, 1080, 200});
-  note.AddComponent<Label>("Calm \xF0\x9F\x8C\x8A \xF0\x9F\x99\x82 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", Theme::Body);
+  note.AddComponent<Label>(
+      "Calm \xF0\x9F\x8C\x8A \xF0\x9F\x99\x82 \xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", Theme::Body);
   ASSERT_TRUE(engine.CaptureElement("note", folder.Path() / "note.png"));
   auto png = PngFile::Read(folder.Path() / "note.png");
   ASSERT_TRUE(png);
@@ -168,13 +170,15 @@ TEST_F(Rendering, EmojiInALabelDrawInColour) {
       if (std::max({r, g, b}) - std::min({r, g, b}) > 100) ++coloured;
     }
   }
-  EXPECT_GT(coloured, 200) << "the emoji are not drawn in colour; is fonts-noto-color-emoji installed?";
+  EXPECT_GT(coloured, 200)
+      << "the emoji are not drawn in colour; is fonts-noto-color-emoji installed?";
 }
 
 TEST(Label, EllipsisCutsTextThatDoesNotFitAndWrappingGrowsTheHeight) {
   Node root("root");
   root.SetRect({0, 0, 300, 60});
-  auto& label = root.AddComponent<Label>("A sentence far too long for three hundred units", Theme::Body);
+  auto& label =
+      root.AddComponent<Label>("A sentence far too long for three hundred units", Theme::Body);
   Vec2 oneLine = Label("One", Theme::Body).Measure(300);
   Vec2 wrapped = label.Measure(300);
   EXPECT_GT(wrapped.y, 2 * oneLine.y);

@@ -19,7 +19,8 @@ TEST(ExperimentService, AFreshDeviceGetsOneSegmentAndKeepsItAcrossStarts) {
   std::set<std::string> drawn;
   for (int device = 0; device < 40; ++device) {
     TestSupport::ScopedMemoryStorage storage;
-    const std::string first = ExperimentService().Initialize("none", kSegments, ExperimentAudience::Any);
+    const std::string first =
+        ExperimentService().Initialize("none", kSegments, ExperimentAudience::Any);
     EXPECT_TRUE(first == "control" || first == "variant") << first;
     EXPECT_EQ(StorageService::GetString("experiment_none"), first);
     for (int start = 0; start < 3; ++start) {
@@ -48,9 +49,9 @@ TEST(ExperimentService, TheNewAudienceTakesOnlyDevicesNewToExperiments) {
   EXPECT_NE(ExperimentService().Initialize("first", kSegments, ExperimentAudience::New), "none");
   EXPECT_TRUE(StorageService::GetBool("experiment_audience", false));
   EXPECT_EQ(ExperimentService().Initialize("second", kSegments, ExperimentAudience::New), "none");
-  EXPECT_NE(
-      ExperimentService().Initialize("third", kSegments, ExperimentAudience::New, {}, [] { return true; }),
-      "none");
+  EXPECT_NE(ExperimentService().Initialize("third", kSegments, ExperimentAudience::New, {},
+                                           [] { return true; }),
+            "none");
   EXPECT_EQ(ExperimentService().Initialize("empty", {}, ExperimentAudience::Any), "none");
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/reactivex/MainThread.h"
 #include "libs/analytics/FirebaseEventLogger.h"
 #include "libs/firebase/FirebaseAnalyticsService.h"
 #include "libs/firebase/FirebaseConfigurationService.h"
 #include "libs/firebase/FirebaseDynamicLinkService.h"
 #include "libs/firebase/FirebaseReferralService.h"
-#include "core/reactivex/MainThread.h"
 #include "libs/storage/StorageService.h"
 #include "platform/analytics/testing/RecordingAppAnalyticsTransport.h"
 #include "platform/clock/ScopedClock.h"
@@ -78,7 +78,8 @@ TEST_F(FirebaseModulesTest, WithoutTheDependenciesEveryModuleReportsFalseAndNoth
   EXPECT_EQ(received, 0) << "no listener was registered";
 }
 
-TEST_F(FirebaseModulesTest, AnalyticsReadinessSwitchesCollectionOnRecordsTheFirstStartAndFlushesTheQueue) {
+TEST_F(FirebaseModulesTest,
+       AnalyticsReadinessSwitchesCollectionOnRecordsTheFirstStartAndFlushesTheQueue) {
   Modules modules(true);
   auto queued = std::make_shared<RecordingAppAnalyticsTransport>();
   Analytics::FirebaseEventLogger early(queued);
@@ -93,7 +94,8 @@ TEST_F(FirebaseModulesTest, AnalyticsReadinessSwitchesCollectionOnRecordsTheFirs
 
   Modules later(true);
   Collect(later.analytics->Initialize());
-  EXPECT_EQ(later.transport->calls, std::vector<std::string>{"collection on"}) << "the first start is kept";
+  EXPECT_EQ(later.transport->calls, std::vector<std::string>{"collection on"})
+      << "the first start is kept";
 
   Modules development(true, true);
   Collect(development.analytics->Initialize());
@@ -125,12 +127,14 @@ TEST_F(FirebaseModulesTest, TheFirstLinkWithAnIdIsCapturedAndStoredRepeatsHandle
   Modules modules(true);
   Collect(modules.links->Initialize());
   std::vector<std::string> seen;
-  modules.links->OnReceiveLink().Subscribe([&](const DynamicLink& link) { seen.push_back(link.url); });
+  modules.links->OnReceiveLink().Subscribe(
+      [&](const DynamicLink& link) { seen.push_back(link.url); });
   std::vector<std::string> captured;
-  modules.referral->OnLink().Subscribe([&](const ReferralLink& link) { captured.push_back(link.Value()); });
+  modules.referral->OnLink().Subscribe(
+      [&](const ReferralLink& link) { captured.push_back(link.Value()); });
 
-  for (const char* link :
-       {"https://x/?utm_source=a", "https://x/?utm_source=a", "https://x/?utm_id=7", "https://x/?utm_id=8"}) {
+  for (const char* link : {"https://x/?utm_source=a", "https://x/?utm_source=a",
+                           "https://x/?utm_id=7", "https://x/?utm_id=8"}) {
     Platform::LinkQueue::Push(link);
   }
   MainThread::StepFrames(1);
@@ -143,7 +147,8 @@ TEST_F(FirebaseModulesTest, TheFirstLinkWithAnIdIsCapturedAndStoredRepeatsHandle
   // A later start emits the stored link at once, without any link arriving.
   Modules next(true);
   std::vector<std::string> stored;
-  next.referral->OnLink().Subscribe([&](const ReferralLink& link) { stored.push_back(link.Value()); });
+  next.referral->OnLink().Subscribe(
+      [&](const ReferralLink& link) { stored.push_back(link.Value()); });
   EXPECT_EQ(stored, std::vector<std::string>{"https://x/?utm_id=7"});
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/infra/initializers/InitializeFirebase.h"
-#include "libs/analytics/AmplitudeEventLogger.h"
-#include "libs/analytics/FirebaseEventLogger.h"
 #include "core/reactivex/MainThread.h"
 #include "core/reactivex/Observables.h"
+#include "libs/analytics/AmplitudeEventLogger.h"
+#include "libs/analytics/FirebaseEventLogger.h"
 #include "libs/storage/StorageService.h"
 #include "platform/analytics/testing/RecordingAppAnalyticsTransport.h"
 #include "platform/analytics/testing/RecordingEventAnalyticsTransport.h"
@@ -33,7 +33,8 @@ class InitializeFirebaseTest : public ::testing::Test {
     source_ = std::make_shared<Platform::Testing::ScriptedRemoteConfigSource>(available);
     InitializeFirebase::Services services;
     services.core = std::make_shared<FirebaseW::FirebaseCoreService>(app_);
-    services.analytics = std::make_shared<FirebaseW::FirebaseAnalyticsService>(services.core, app_, false);
+    services.analytics =
+        std::make_shared<FirebaseW::FirebaseAnalyticsService>(services.core, app_, false);
     services.links = std::make_shared<FirebaseW::FirebaseDynamicLinkService>(services.core);
     services.referral = std::make_shared<FirebaseW::FirebaseReferralService>(services.links);
     services.configuration =
@@ -49,8 +50,8 @@ class InitializeFirebaseTest : public ::testing::Test {
   // minimum, last value only. Returns the frame time at which it finished, or -1.
   double RunStartup(double seconds) {
     double doneAt = -1;
-    auto wait = Morvane::Reactivex::Observables::Merge(initializer_->Execute(),
-                                                       Morvane::Reactivex::Observables::Timer(1.0).AsUnit());
+    auto wait = Morvane::Reactivex::Observables::Merge(
+        initializer_->Execute(), Morvane::Reactivex::Observables::Timer(1.0).AsUnit());
     wait.Last().Subscribe([&](Unit) { doneAt = MainThread::FrameTime(); });
     MainThread::StepSeconds(seconds);
     return doneAt;
@@ -81,8 +82,8 @@ TEST_F(InitializeFirebaseTest, WithoutRemoteConfigurationStartUpGoesOnAfterTheOn
 TEST_F(InitializeFirebaseTest, AQuickAnswerEndsTheWaitAtTheMinimum) {
   Build(true);
   double doneAt = -1;
-  auto wait = Morvane::Reactivex::Observables::Merge(initializer_->Execute(),
-                                                     Morvane::Reactivex::Observables::Timer(1.0).AsUnit());
+  auto wait = Morvane::Reactivex::Observables::Merge(
+      initializer_->Execute(), Morvane::Reactivex::Observables::Timer(1.0).AsUnit());
   wait.Last().Subscribe([&](Unit) { doneAt = MainThread::FrameTime(); });
   MainThread::StepSeconds(0.2);
   source_->Answer(RemoteConfigResult{true, {{"experiment", "spring"}}});
@@ -93,11 +94,13 @@ TEST_F(InitializeFirebaseTest, AQuickAnswerEndsTheWaitAtTheMinimum) {
   EXPECT_EQ(UserProperties().back(), "{\"$set\":{\"experiment\":\"spring\"}}");
 }
 
-TEST_F(InitializeFirebaseTest, ASilentServerIsCutOffAfterFiveSecondsAndALateFetchStillSetsTheExperiment) {
+TEST_F(InitializeFirebaseTest,
+       ASilentServerIsCutOffAfterFiveSecondsAndALateFetchStillSetsTheExperiment) {
   Build(true);
   const double doneAt = RunStartup(7.0);
   EXPECT_NEAR(doneAt, 5.0, 0.05);
-  for (const auto& properties : UserProperties()) EXPECT_EQ(properties.find("experiment"), std::string::npos);
+  for (const auto& properties : UserProperties())
+    EXPECT_EQ(properties.find("experiment"), std::string::npos);
 
   source_->Answer(RemoteConfigResult{true, {{"experiment", "late"}}});
   ASSERT_FALSE(UserProperties().empty());
@@ -108,7 +111,8 @@ TEST_F(InitializeFirebaseTest, AFailedFetchLeavesTheExperimentPropertyAlone) {
   Build(true);
   initializer_->Execute().Subscribe();
   source_->Answer(RemoteConfigResult{false, {}});
-  for (const auto& properties : UserProperties()) EXPECT_EQ(properties.find("experiment"), std::string::npos);
+  for (const auto& properties : UserProperties())
+    EXPECT_EQ(properties.find("experiment"), std::string::npos);
 }
 
 TEST_F(InitializeFirebaseTest, EveryTagOfTheCampaignLinkBecomesAUserProperty) {
@@ -119,9 +123,11 @@ TEST_F(InitializeFirebaseTest, EveryTagOfTheCampaignLinkBecomesAUserProperty) {
 
   const std::vector<std::string> properties = UserProperties();
   const std::vector<std::string> tail(properties.end() - 3, properties.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{
-                      "{\"$set\":{\"utm_link\":\"https://tidewell.app/?utm_id=spring&utm_source=radio\"}}",
-                      "{\"$set\":{\"utm_id\":\"spring\"}}", "{\"$set\":{\"utm_source\":\"radio\"}}"}));
+  EXPECT_EQ(
+      tail,
+      (std::vector<std::string>{
+          "{\"$set\":{\"utm_link\":\"https://tidewell.app/?utm_id=spring&utm_source=radio\"}}",
+          "{\"$set\":{\"utm_id\":\"spring\"}}", "{\"$set\":{\"utm_source\":\"radio\"}}"}));
 }
 
 }  // namespace

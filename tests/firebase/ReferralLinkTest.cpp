@@ -22,7 +22,8 @@ TEST(ReferralLink, ReadsTheCampaignTagsItCarries) {
         {"utm_campaign", "c1"},
         {"utm_medium", "mail"}}},
       // Not anchored: a longer name ending in the parameter counts, and an empty value is skipped.
-      {"https://x/?xutm_id=&utm_id=5", {{"utm_link", "https://x/?xutm_id=&utm_id=5"}, {"utm_id", "5"}}},
+      {"https://x/?xutm_id=&utm_id=5",
+       {{"utm_link", "https://x/?xutm_id=&utm_id=5"}, {"utm_id", "5"}}},
       {"https://x/?xutm_id=9", {{"utm_link", "https://x/?xutm_id=9"}, {"utm_id", "9"}}},
       // Decoded once more when it becomes a referral link.
       {"https://x/?utm_id%3Dsummer%2520sale",

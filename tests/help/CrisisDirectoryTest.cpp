@@ -1,7 +1,6 @@
-#include "app/domain/help/CrisisDirectory.h"
-
 #include <gtest/gtest.h>
 
+#include "app/domain/help/CrisisDirectory.h"
 #include "platform/phone/PhoneLink.h"
 
 namespace Application::Core::Domain::Help {
@@ -75,9 +74,9 @@ TEST(CrisisDirectory, EveryShippedNumberPassesTheCallCheckAndEveryCountryHasAnEm
 
 TEST(CrisisDirectory, TakesTheRegionFromALocale) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"es_ES.UTF-8", "ES"}, {"en_GB@euro", "GB"}, {"pt_br", "BR"}, {"en-US", "US"}, {"es", std::nullopt},
-      {"C", std::nullopt},   {"POSIX", std::nullopt}, {"", std::nullopt}, {"es_419", std::nullopt},
-      {"sr_RS@latin", "RS"},
+      {"es_ES.UTF-8", "ES"},    {"en_GB@euro", "GB"},  {"pt_br", "BR"},         {"en-US", "US"},
+      {"es", std::nullopt},     {"C", std::nullopt},   {"POSIX", std::nullopt}, {"", std::nullopt},
+      {"es_419", std::nullopt}, {"sr_RS@latin", "RS"},
   };
   for (const auto& [locale, region] : cases) EXPECT_EQ(RegionFromLocale(locale), region) << locale;
 }

@@ -38,7 +38,8 @@ class PostedWork {
 
 TEST(HttpWorker, PostsAreSentInOrderAndAnswersComeBackThroughThePoster) {
   LoopbackHttpServer server([](const LoopbackHttpServer::Request& request) {
-    return LoopbackHttpServer::Response{request.target == "/missing" ? 404 : 200, "echo:" + request.body};
+    return LoopbackHttpServer::Response{request.target == "/missing" ? 404 : 200,
+                                        "echo:" + request.body};
   });
   PostedWork mainThread;
   std::vector<std::pair<int, std::string>> answers;

@@ -13,7 +13,8 @@ namespace TestSupport {
 namespace {
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return text;
 }
 
@@ -29,7 +30,8 @@ bool ReadRequest(int connection, LoopbackHttpServer::Request& request) {
     const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
     if (got <= 0) return false;
     data.append(buffer, static_cast<std::size_t>(got));
-    if (headerEnd == std::string::npos && (headerEnd = data.find("\r\n\r\n")) != std::string::npos) {
+    if (headerEnd == std::string::npos &&
+        (headerEnd = data.find("\r\n\r\n")) != std::string::npos) {
       std::size_t lineEnd = data.find("\r\n");
       const std::string line = data.substr(0, lineEnd);
       const std::size_t space1 = line.find(' ');
@@ -71,7 +73,8 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, int maxRequests, int por
   const int reuse = 1;
   setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
   socklen_t size = sizeof address;
-  if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 16) != 0 ||
+  if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      listen(listener_, 16) != 0 ||
       getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
     close(listener_);
     throw std::runtime_error("cannot listen on 127.0.0.1");
@@ -102,7 +105,8 @@ int LoopbackHttpServer::RequestCount() const {
 
 bool LoopbackHttpServer::WaitForRequests(int count, std::chrono::milliseconds limit) const {
   std::unique_lock lock(mutex_);
-  return answered_.wait_for(lock, limit, [&] { return static_cast<int>(requests_.size()) >= count; });
+  return answered_.wait_for(lock, limit,
+                            [&] { return static_cast<int>(requests_.size()) >= count; });
 }
 
 void LoopbackHttpServer::Run() {

@@ -26,7 +26,8 @@ struct AnalyticsService {
 };
 
 struct UserService {
-  explicit UserService(std::shared_ptr<AnalyticsService> analytics) : analytics(std::move(analytics)) {
+  explicit UserService(std::shared_ptr<AnalyticsService> analytics)
+      : analytics(std::move(analytics)) {
     built.push_back("user");
   }
   std::shared_ptr<AnalyticsService> analytics;
@@ -100,7 +101,8 @@ TEST_F(DependencyProviderTest, GetSetAndInstantiate) {
   DependencyProvider::Set(placed);
   EXPECT_EQ(Analytics(), placed);
 
-  auto replaced = DependencyProvider::Instantiate<AnalyticsService>([] { return std::make_shared<AnalyticsService>(); });
+  auto replaced = DependencyProvider::Instantiate<AnalyticsService>(
+      [] { return std::make_shared<AnalyticsService>(); });
   EXPECT_NE(replaced, placed);
   EXPECT_EQ(Analytics(), replaced);
 
@@ -146,10 +148,12 @@ TEST_F(DependencyProviderTest, AnInstantiatorThatRegistersItsOwnIdKeepsOneObject
 }
 
 TEST_F(DependencyProviderTest, AFailedConstructionCanBeRetried) {
+  EXPECT_THROW(
+      DependencyProvider::GetOrInstantiate<AnalyticsService>(
+          []() -> std::shared_ptr<AnalyticsService> { throw std::runtime_error("no network"); }),
+      std::runtime_error);
   EXPECT_THROW(DependencyProvider::GetOrInstantiate<AnalyticsService>(
-                   []() -> std::shared_ptr<AnalyticsService> { throw std::runtime_error("no network"); }),
-               std::runtime_error);
-  EXPECT_THROW(DependencyProvider::GetOrInstantiate<AnalyticsService>([] { return std::shared_ptr<AnalyticsService>(); }),
+                   [] { return std::shared_ptr<AnalyticsService>(); }),
                std::logic_error);
   EXPECT_EQ(DependencyProvider::Get<AnalyticsService>(), nullptr);
   EXPECT_NE(Analytics(), nullptr);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/actions/ExitApp.h"
-#include "libs/localizations/LocalizationService.h"
 #include "core/reactivex/MainThread.h"
+#include "libs/localizations/LocalizationService.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "tests/support/ScopedMemoryStorage.h"

@@ -1,11 +1,11 @@
-#include "app/infra/StartupFailure.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/infra/StartupFailure.h"
 
 namespace Application::Core::Infra {
 namespace {
@@ -24,23 +24,33 @@ TEST(StartupFailure, SaysWhatStandsInTheWayInTheUsersLanguageAndKeepsTheDetail) 
     const char* sentence;
   };
   const Case cases[] = {
-      {Cause::AlreadyRunning, Language::English, "Tidewell cannot start", "Tidewell is already open."},
-      {Cause::AlreadyRunning, Language::Spanish, "Tidewell no puede abrirse", "Tidewell ya está abierto."},
-      {Cause::ReadOnly, Language::English, "Tidewell cannot start", "Your data folder is read-only"},
-      {Cause::ReadOnly, Language::Spanish, "Tidewell no puede abrirse", "Tu carpeta de datos es de solo lectura"},
+      {Cause::AlreadyRunning, Language::English, "Tidewell cannot start",
+       "Tidewell is already open."},
+      {Cause::AlreadyRunning, Language::Spanish, "Tidewell no puede abrirse",
+       "Tidewell ya está abierto."},
+      {Cause::ReadOnly, Language::English, "Tidewell cannot start",
+       "Your data folder is read-only"},
+      {Cause::ReadOnly, Language::Spanish, "Tidewell no puede abrirse",
+       "Tu carpeta de datos es de solo lectura"},
       {Cause::DiskFull, Language::English, "Tidewell cannot start", "The disk is full"},
       {Cause::DiskFull, Language::Spanish, "Tidewell no puede abrirse", "El disco está lleno"},
-      {Cause::NoPermission, Language::English, "Tidewell cannot start", "Tidewell is not allowed to open your data"},
-      {Cause::NoPermission, Language::Spanish, "Tidewell no puede abrirse", "Tidewell no tiene permiso"},
-      {Cause::Other, Language::English, "Tidewell cannot start", "Your data cannot be opened right now."},
-      {Cause::Other, Language::Spanish, "Tidewell no puede abrirse", "Ahora mismo no se pueden abrir tus datos."},
+      {Cause::NoPermission, Language::English, "Tidewell cannot start",
+       "Tidewell is not allowed to open your data"},
+      {Cause::NoPermission, Language::Spanish, "Tidewell no puede abrirse",
+       "Tidewell no tiene permiso"},
+      {Cause::Other, Language::English, "Tidewell cannot start",
+       "Your data cannot be opened right now."},
+      {Cause::Other, Language::Spanish, "Tidewell no puede abrirse",
+       "Ahora mismo no se pueden abrir tus datos."},
   };
   for (const Case& c : cases) {
-    const Platform::PreferencesError failure("Cannot open /data/prefs.sqlite3: disk I/O error", c.cause);
+    const Platform::PreferencesError failure("Cannot open /data/prefs.sqlite3: disk I/O error",
+                                             c.cause);
     const StartupFailure::Notice notice = StartupFailure::Describe(failure, c.language);
     EXPECT_EQ(notice.title, c.title);
     EXPECT_EQ(notice.message.rfind(c.sentence, 0), 0u) << notice.message;
-    EXPECT_NE(notice.message.find("\n\nCannot open /data/prefs.sqlite3: disk I/O error"), std::string::npos)
+    EXPECT_NE(notice.message.find("\n\nCannot open /data/prefs.sqlite3: disk I/O error"),
+              std::string::npos)
         << notice.message;
   }
 }

@@ -1,10 +1,10 @@
-#include "libs/localizations/DeviceLanguage.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "libs/localizations/DeviceLanguage.h"
 
 namespace Morvane::Localizations {
 namespace {
@@ -15,14 +15,22 @@ TEST(DeviceLanguage, MapsLocaleNamesToLanguages) {
     Language expected;
   };
   const Case cases[] = {
-      {"es_ES.UTF-8", Language::Spanish},   {"es", Language::Spanish},
-      {"en_US.UTF-8@euro", Language::English}, {"EN_gb", Language::English},
-      {"pt_BR.UTF-8", Language::Portuguese}, {"zh_TW.UTF-8", Language::ChineseTraditional},
-      {"zh_CN", Language::ChineseSimplified}, {"zh", Language::Chinese},
-      {"sr_RS@latin", Language::SerboCroatian}, {"nb_NO", Language::Norwegian},
-      {"iw_IL", Language::Hebrew},           {"C", Language::Unknown},
-      {"POSIX", Language::Unknown},          {"C.UTF-8", Language::Unknown},
-      {"", Language::Unknown},               {"xx_YY", Language::Unknown},
+      {"es_ES.UTF-8", Language::Spanish},
+      {"es", Language::Spanish},
+      {"en_US.UTF-8@euro", Language::English},
+      {"EN_gb", Language::English},
+      {"pt_BR.UTF-8", Language::Portuguese},
+      {"zh_TW.UTF-8", Language::ChineseTraditional},
+      {"zh_CN", Language::ChineseSimplified},
+      {"zh", Language::Chinese},
+      {"sr_RS@latin", Language::SerboCroatian},
+      {"nb_NO", Language::Norwegian},
+      {"iw_IL", Language::Hebrew},
+      {"C", Language::Unknown},
+      {"POSIX", Language::Unknown},
+      {"C.UTF-8", Language::Unknown},
+      {"", Language::Unknown},
+      {"xx_YY", Language::Unknown},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
@@ -50,8 +58,10 @@ TEST(DeviceLanguage, ReadsTheMessageLocaleInCLibraryOrder) {
   EXPECT_EQ(DeviceLanguage::Get(), Language::Unknown);
 
   for (int i = 0; i < 3; ++i) {
-    if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
-    else unsetenv(names[i]);
+    if (saved[i])
+      setenv(names[i], saved[i]->c_str(), 1);
+    else
+      unsetenv(names[i]);
   }
 }
 

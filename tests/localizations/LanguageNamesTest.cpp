@@ -1,6 +1,6 @@
-#include "libs/localizations/LanguageNames.h"
-
 #include <gtest/gtest.h>
+
+#include "libs/localizations/LanguageNames.h"
 
 namespace Morvane::Localizations {
 namespace {
@@ -37,7 +37,8 @@ TEST(LanguageNames, DisplayNamesComeFromTheTableElseTheEnumerationName) {
   };
   for (const auto& c : cases) EXPECT_EQ(GetLanguageName(c.language), c.name);
   // Latin capital P, then Cyrillic letters.
-  EXPECT_EQ(GetLanguageName(Language::Russian), "P\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9");
+  EXPECT_EQ(GetLanguageName(Language::Russian),
+            "P\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9");
 }
 
 }  // namespace

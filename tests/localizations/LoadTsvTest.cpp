@@ -1,12 +1,11 @@
-#include "libs/localizations/LoadTsv.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "libs/localizations/LocalizationFileError.h"
 #include "core/log/Log.h"
+#include "libs/localizations/LoadTsv.h"
+#include "libs/localizations/LocalizationFileError.h"
 
 namespace Morvane::Localizations {
 namespace {

@@ -22,7 +22,8 @@ class LocalizableTest : public ::testing::Test {
                               {Language::English, Language::Spanish});
     LocalizationService::SetApplicationLanguage(Language::English);
     Engine::SceneRegistry::Register("LocalizableTestScene", [](Engine::Node& root) {
-      const auto add = [](Engine::Node& parent, const char* name, const char* key, TextFormat format) {
+      const auto add = [](Engine::Node& parent, const char* name, const char* key,
+                          TextFormat format) {
         Engine::Node& node = parent.AddChild(name);
         node.AddComponent<Engine::Label>("layout text");
         node.AddComponent<Localizable>(key, format);
@@ -38,7 +39,9 @@ class LocalizableTest : public ::testing::Test {
     engine_.LoadScene("LocalizableTestScene");
   }
 
-  std::string Text(const char* path) { return engine_.Find(path) ? engine_.TextOf(path) : HiddenText(path); }
+  std::string Text(const char* path) {
+    return engine_.Find(path) ? engine_.TextOf(path) : HiddenText(path);
+  }
   std::string HiddenText(const char* name) {
     return engine_.GetStage().SceneNode()->Find(name)->GetComponent<Engine::Label>()->Text();
   }

@@ -88,16 +88,22 @@ TEST_F(LocalizationServiceTest, ACountedPhraseTakesTheSingularForOneWhenTheTable
     const char* text;
   };
   const Case cases[] = {
-      {Language::English, "x_seconds", 1, "1 second"},   {Language::English, "x_seconds", 0, "0 seconds"},
-      {Language::English, "x_seconds", 2, "2 seconds"},  {Language::English, "x_seconds", -1, "-1 seconds"},
-      {Language::English, "x_seconds", 11, "11 seconds"}, {Language::Spanish, "x_seconds", 1, "1 segundo"},
-      {Language::Spanish, "x_seconds", 21, "21 segundos"}, {Language::Spanish, "x_seconds", 0, "0 segundos"},
+      {Language::English, "x_seconds", 1, "1 second"},
+      {Language::English, "x_seconds", 0, "0 seconds"},
+      {Language::English, "x_seconds", 2, "2 seconds"},
+      {Language::English, "x_seconds", -1, "-1 seconds"},
+      {Language::English, "x_seconds", 11, "11 seconds"},
+      {Language::Spanish, "x_seconds", 1, "1 segundo"},
+      {Language::Spanish, "x_seconds", 21, "21 segundos"},
+      {Language::Spanish, "x_seconds", 0, "0 segundos"},
       // Without a singular phrase the one phrase serves every count.
-      {Language::English, "x_days", 1, "1 days"},        {Language::Spanish, "X_SECONDS", 1, "1 segundo"},
+      {Language::English, "x_days", 1, "1 days"},
+      {Language::Spanish, "X_SECONDS", 1, "1 segundo"},
   };
   for (const Case& c : cases) {
     LocalizationService::SetApplicationLanguage(c.language);
-    EXPECT_EQ(LocalizationService::GetPluralText(c.key, c.count), c.text) << c.key << " " << c.count;
+    EXPECT_EQ(LocalizationService::GetPluralText(c.key, c.count), c.text)
+        << c.key << " " << c.count;
   }
 }
 
@@ -115,7 +121,8 @@ TEST_F(LocalizationServiceTest, AFaultyPatternIsShownAsWrittenAndReportedOnce) {
   EXPECT_EQ(LocalizationService::GetText("broken"), "Hello {name");
   EXPECT_EQ(LocalizationService::GetText("broken"), "Hello {name");
   int reports = 0;
-  for (const auto& line : log.Lines()) reports += line.message.find("\"broken\"") != std::string::npos;
+  for (const auto& line : log.Lines())
+    reports += line.message.find("\"broken\"") != std::string::npos;
   EXPECT_EQ(reports, 1);
 }
 
@@ -167,7 +174,9 @@ TEST_F(LocalizationServiceTest, TheChoiceSurvivesARestart) {
 
 class FakeText : public LocalizableText {
  public:
-  explicit FakeText(bool active) : active(active) { LocalizationService::AddLocalizableText(*this); }
+  explicit FakeText(bool active) : active(active) {
+    LocalizationService::AddLocalizableText(*this);
+  }
   ~FakeText() override { LocalizationService::RemoveLocalizableText(*this); }
   bool IsActiveText() const override { return active; }
   void Refresh() override { text = LocalizationService::GetText("yes"); }

@@ -1,8 +1,7 @@
-#include "libs/localizations/LocalizationSettings.h"
-
 #include <gtest/gtest.h>
 
 #include "libs/localizations/LocalizationFileError.h"
+#include "libs/localizations/LocalizationSettings.h"
 
 namespace Morvane::Localizations {
 namespace {
@@ -20,7 +19,8 @@ TEST(LocalizationSettings, ParsesDefaultAndSupportedLanguagesInOrder) {
 
 TEST(LocalizationSettings, UnknownNamesAreErrors) {
   EXPECT_THROW(LocalizationSettings::Parse("defaultLanguage = Elvish\n"), LocalizationFileError);
-  EXPECT_THROW(LocalizationSettings::Parse("supportedLanguages = English, \n"), LocalizationFileError);
+  EXPECT_THROW(LocalizationSettings::Parse("supportedLanguages = English, \n"),
+               LocalizationFileError);
   EXPECT_THROW(LocalizationSettings::Parse("fallback = English\n"), LocalizationFileError);
 }
 

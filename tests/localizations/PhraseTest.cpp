@@ -1,6 +1,6 @@
-#include "libs/localizations/Phrase.h"
-
 #include <gtest/gtest.h>
+
+#include "libs/localizations/Phrase.h"
 
 namespace Morvane::Localizations {
 namespace {

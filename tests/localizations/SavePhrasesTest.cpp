@@ -56,7 +56,8 @@ TEST(SavePhrases, TheShippedTableIsAlreadyCanonical) {
 
 TEST(SavePhrases, AMissingOrEmptyFileIsAnErrorAndNothingIsWritten) {
   TestSupport::TemporaryFolder folder;
-  EXPECT_THROW(SavePhrases().Execute(folder.Path() / "absent.txt", kSupported), LocalizationFileError);
+  EXPECT_THROW(SavePhrases().Execute(folder.Path() / "absent.txt", kSupported),
+               LocalizationFileError);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "absent.txt"));
   const std::filesystem::path empty = folder.Path() / "empty.txt";
   Write(empty, "");
@@ -74,7 +75,8 @@ TEST(SavePhrases, TheCommandRunsOnlyWithItsOptionAndReportsProblems) {
   EXPECT_EQ(Read(file), "ID\tEnglish\tSpanish\nyes\tYes\tSí\n");
   EXPECT_EQ(errors.str(), "");
   EXPECT_EQ(SavePhrases::RunCommand({"--save-phrases"}, errors), 2);
-  EXPECT_EQ(SavePhrases::RunCommand({"--save-phrases", (folder.Path() / "absent").string()}, errors), 2);
+  EXPECT_EQ(
+      SavePhrases::RunCommand({"--save-phrases", (folder.Path() / "absent").string()}, errors), 2);
   EXPECT_NE(errors.str().find("absent"), std::string::npos);
 }
 

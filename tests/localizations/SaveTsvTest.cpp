@@ -1,14 +1,12 @@
-#include "libs/localizations/SaveTsv.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "libs/localizations/LoadTsv.h"
+#include "libs/localizations/SaveTsv.h"
 
 namespace Morvane::Localizations {
 namespace {
@@ -32,7 +30,8 @@ TEST(SaveTsv, WritesTheCanonicalForm) {
 }
 
 TEST(SaveTsv, WhatItWritesReadsBackToTheSamePhrases) {
-  const Phrases phrases({Make("a", "First\nline", "Primera\nlínea"), Make("x_seconds", "{0} s", "{0} s")});
+  const Phrases phrases(
+      {Make("a", "First\nline", "Primera\nlínea"), Make("x_seconds", "{0} s", "{0} s")});
   const Phrases read = LoadTsv::Parse(SaveTsv::Build(phrases, kColumns));
   ASSERT_EQ(read.GetList().size(), 2u);
   for (size_t i = 0; i < 2; ++i) {

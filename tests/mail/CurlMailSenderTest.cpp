@@ -25,29 +25,35 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 // A self-signed certificate for `name` (an IP address or a host name) in `folder`.
-void MakeCertificate(const std::filesystem::path& folder, const std::string& stem, const std::string& name) {
-  const std::string subjectAlt = name.find_first_not_of("0123456789.") == std::string::npos ? "IP:" + name : "DNS:" + name;
-  const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=" + name +
-                              " -addext subjectAltName=" + subjectAlt + " -keyout '" + (folder / (stem + ".key")).string() +
-                              "' -out '" + (folder / (stem + ".pem")).string() + "' >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
+void MakeCertificate(const std::filesystem::path& folder, const std::string& stem,
+                     const std::string& name) {
+  const std::string subjectAlt =
+      name.find_first_not_of("0123456789.") == std::string::npos ? "IP:" + name : "DNS:" + name;
+  const std::string command =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=" + name +
+      " -addext subjectAltName=" + subjectAlt + " -keyout '" + (folder / (stem + ".key")).string() +
+      "' -out '" + (folder / (stem + ".pem")).string() + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0)
+    throw std::runtime_error("openssl could not make a certificate");
 }
 
 // The loopback mail server of smtp_server.py, for the length of one test.
 class MailServerProcess {
  public:
-  MailServerProcess(const std::string& mode, const std::filesystem::path& folder, const std::string& certificate = "",
-                    const std::string& key = "")
+  MailServerProcess(const std::string& mode, const std::filesystem::path& folder,
+                    const std::string& certificate = "", const std::string& key = "")
       : folder_(folder) {
     const char* source = std::getenv("TIDEWELL_SOURCE_DIR");
-    const std::filesystem::path script = std::filesystem::path(source ? source : ".") / "tests/mail/smtp_server.py";
+    const std::filesystem::path script =
+        std::filesystem::path(source ? source : ".") / "tests/mail/smtp_server.py";
     // Debian's own interpreter, which carries python3-aiosmtpd.
-    const std::string command = "exec /usr/bin/python3 '" + script.string() + "' " + mode + " '" + folder.string() +
-                                "' " + certificate + " " + key;
+    const std::string command = "exec /usr/bin/python3 '" + script.string() + "' " + mode + " '" +
+                                folder.string() + "' " + certificate + " " + key;
     pipe_ = popen(command.c_str(), "r");
     if (!pipe_) throw std::runtime_error("the mail server did not start");
     char word[16] = {};
-    if (std::fscanf(pipe_, "%15s %d %d", word, &port_, &pid_) != 3 || std::string(word) != "READY") {
+    if (std::fscanf(pipe_, "%15s %d %d", word, &port_, &pid_) != 3 ||
+        std::string(word) != "READY") {
       pclose(pipe_);
       throw std::runtime_error("the mail server did not report ready");
     }
@@ -74,8 +80,8 @@ std::string DecodeBody(const std::string& message) {
   }
   std::vector<unsigned char> bytes(encoded.size());
   std::size_t length = 0;
-  if (sodium_base642bin(bytes.data(), bytes.size(), encoded.c_str(), encoded.size(), nullptr, &length, nullptr,
-                        sodium_base64_VARIANT_ORIGINAL) != 0) {
+  if (sodium_base642bin(bytes.data(), bytes.size(), encoded.c_str(), encoded.size(), nullptr,
+                        &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
     return "<not base64>";
   }
   return std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
@@ -93,7 +99,8 @@ class CurlMailSenderTest : public testing::Test {
   std::string Key() const { return (folder.Path() / "server.key").string(); }
 
   TestSupport::TemporaryFolder folder;
-  MailMessage message{"support@tidewell.app", "Tidewell", "ana@example.org", "Your Tidewell recovery code",
+  MailMessage message{"support@tidewell.app", "Tidewell", "ana@example.org",
+                      "Your Tidewell recovery code",
                       "Hello,\n\nyour Tidewell recovery code is 4821.\n\nTake care."};
 };
 
@@ -102,13 +109,16 @@ TEST_F(CurlMailSenderTest, TheMailArrivesOverStartTlsAfterALoginWithTheCodeInIts
   const MailResult result = CurlMailSender(Server(server.Port(), Trusted())).Send(message);
   ASSERT_TRUE(result.sent) << result.error;
   const std::string events = server.Events();
-  EXPECT_NE(events.find("AUTH PLAIN tls=True ok=True\nMAIL support@tidewell.app tls=True\nRCPT ana@example.org"),
-            std::string::npos)
+  EXPECT_NE(
+      events.find(
+          "AUTH PLAIN tls=True ok=True\nMAIL support@tidewell.app tls=True\nRCPT ana@example.org"),
+      std::string::npos)
       << events;
   const std::string mail = Read(folder.Path() / "message-1.eml");
   EXPECT_NE(mail.find("\r\nTo: <ana@example.org>\r\n"), std::string::npos) << mail;
   EXPECT_NE(mail.find("<support@tidewell.app>"), std::string::npos);
-  EXPECT_NE(DecodeBody(mail).find("your Tidewell recovery code is 4821."), std::string::npos) << DecodeBody(mail);
+  EXPECT_NE(DecodeBody(mail).find("your Tidewell recovery code is 4821."), std::string::npos)
+      << DecodeBody(mail);
 }
 
 TEST_F(CurlMailSenderTest, AServerWithoutStartTlsIsRefusedBeforeAnyLoginOrMessage) {
@@ -132,8 +142,8 @@ TEST_F(CurlMailSenderTest, ACertificateThatIsNotTrustedOrNotForTheHostIsRefusedB
   } cases[] = {
       {"self-signed, trusted by nobody", Trusted(), Key(), ""},
       {"another certificate trusted", Trusted(), Key(), (folder.Path() / "other.pem").string()},
-      {"trusted but for another host", (folder.Path() / "named.pem").string(), (folder.Path() / "named.key").string(),
-       (folder.Path() / "named.pem").string()},
+      {"trusted but for another host", (folder.Path() / "named.pem").string(),
+       (folder.Path() / "named.key").string(), (folder.Path() / "named.pem").string()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,15 +192,16 @@ TEST_F(CurlMailSenderTest, NoTextOfAMessageCanAddAHeaderOrARecipient) {
   EXPECT_EQ(wire.find("MAIL FROM"), std::string::npos) << "the body travels in Base64";
   EXPECT_EQ(DecodeBody(wire), crafted.body);
 
-  for (const char* address : {"ana@example.org\r\nBcc: eve@example.org", "ana@example.org, eve@example.org",
-                              "Eve <eve@example.org>", ""}) {
+  for (const char* address : {"ana@example.org\r\nBcc: eve@example.org",
+                              "ana@example.org, eve@example.org", "Eve <eve@example.org>", ""}) {
     MailMessage bad = message;
     bad.toAddress = address;
     EXPECT_THROW(CurlMailSender::Compose(bad, 0), std::invalid_argument) << address;
     MailServerProcess server("drop", folder.Path());
     std::filesystem::remove(folder.Path() / "events.log");
     EXPECT_FALSE(CurlMailSender(Server(server.Port(), Trusted())).Send(bad).sent);
-    EXPECT_EQ(Read(folder.Path() / "events.log").find("CONNECT"), std::string::npos) << "refused before connecting";
+    EXPECT_EQ(Read(folder.Path() / "events.log").find("CONNECT"), std::string::npos)
+        << "refused before connecting";
   }
 }
 

@@ -61,8 +61,12 @@ class ButtonComponents : public testing::Test {
     MainThread::Reset();
   }
 
-  Engine::Color TrackColor() { return engine.Get("soundToggle").GetComponent<Engine::Panel>()->Fill(); }
-  std::string IconSource() { return engine.Get("soundToggle/icon").GetComponent<Engine::Image>()->Source(); }
+  Engine::Color TrackColor() {
+    return engine.Get("soundToggle").GetComponent<Engine::Panel>()->Fill();
+  }
+  std::string IconSource() {
+    return engine.Get("soundToggle/icon").GetComponent<Engine::Image>()->Source();
+  }
 
   Engine::HeadlessEngine engine;
   SimpleToggle* toggle = nullptr;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "libs/navigation/NavigationService.h"
 #include "core/reactivex/MainThread.h"
+#include "libs/navigation/NavigationService.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/Stage.h"
 

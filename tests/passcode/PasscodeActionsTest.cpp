@@ -43,7 +43,8 @@ template <class T>
 std::optional<T> Await(const Observable<T>& stream) {
   std::optional<T> value;
   bool ended = false;
-  auto subscription = stream.Subscribe([&](const T& v) { value = v; }, [&](const Morvane::Reactivex::Error&) { ended = true; },
+  auto subscription = stream.Subscribe([&](const T& v) { value = v; },
+                                       [&](const Morvane::Reactivex::Error&) { ended = true; },
                                        [&] { ended = true; });
   StepUntil([&] { return ended; });
   EXPECT_TRUE(ended) << "the stream never ended";
@@ -135,7 +136,8 @@ TEST_F(PasscodeActionsTest, APlainCodeOfAnEarlierVersionUnlocksOnceAndIsThenStor
   StorageService::SaveString(PasscodeRepository::kRecoveryKey, "8642");
   Login login(repository, analytics);
   EXPECT_EQ(Await(login.Execute("9999")), false);
-  EXPECT_EQ(StorageService::GetString(PasscodeRepository::kOriginalKey, ""), "1357") << "no match, no change";
+  EXPECT_EQ(StorageService::GetString(PasscodeRepository::kOriginalKey, ""), "1357")
+      << "no match, no change";
   EXPECT_EQ(Await(login.Execute("1357")), true);
   EXPECT_EQ(Await(login.Execute("8642")), true);
   for (const char* key : {PasscodeRepository::kOriginalKey, PasscodeRepository::kRecoveryKey}) {
@@ -149,7 +151,8 @@ TEST_F(PasscodeActionsTest, APlainCodeOfAnEarlierVersionUnlocksOnceAndIsThenStor
 TEST_F(PasscodeActionsTest, ASaveDuringTheCheckIsNotOverwrittenByTheUpgrade) {
   StorageService::SaveString(PasscodeRepository::kOriginalKey, "1357");
   std::optional<bool> answer;
-  auto subscription = Login(repository, analytics).Execute("1357").Subscribe([&](bool v) { answer = v; });
+  auto subscription =
+      Login(repository, analytics).Execute("1357").Subscribe([&](bool v) { answer = v; });
   repository->SavePasscodeOriginal("2468");
   StepUntil([&] { return answer.has_value(); });
   EXPECT_EQ(answer, true);
@@ -161,7 +164,9 @@ TEST_F(PasscodeActionsTest, BiometricsAnswersThroughTheDeviceAndIsLoggedAsItsOwn
   auto unable = std::make_shared<Platform::ScriptedBiometricPrompt>(false);
   bool completed = false;
   int values = 0;
-  Biometrics(unable, analytics).Execute().Subscribe([&](bool) { ++values; }, [&] { completed = true; });
+  Biometrics(unable, analytics)
+      .Execute()
+      .Subscribe([&](bool) { ++values; }, [&] { completed = true; });
   EXPECT_TRUE(completed);
   EXPECT_EQ(values, 0);
   EXPECT_TRUE(unable->Titles().empty());
@@ -187,9 +192,12 @@ TEST_F(PasscodeActionsTest, BiometricsAnswersThroughTheDeviceAndIsLoggedAsItsOwn
 
 class RecoveryPasswordTest : public PasscodeActionsTest {
  protected:
-  RecoveryPassword Action() { return RecoveryPassword(repository, analytics, mail, {"support@tidewell.app", "Tidewell"}); }
+  RecoveryPassword Action() {
+    return RecoveryPassword(repository, analytics, mail, {"support@tidewell.app", "Tidewell"});
+  }
 
-  std::shared_ptr<Platform::RecordingMailSender> mail = std::make_shared<Platform::RecordingMailSender>();
+  std::shared_ptr<Platform::RecordingMailSender> mail =
+      std::make_shared<Platform::RecordingMailSender>();
   TestSupport::LogCapture log;
 };
 
@@ -241,7 +249,8 @@ TEST_F(RecoveryPasswordTest, AMailThatFailsIsLoggedWithoutTheCodeAndTheStoredCod
 }
 
 TEST_F(RecoveryPasswordTest, AnAddressThatIsNotOnePlainAddressIsNeverHandedToTheMail) {
-  for (const char* address : {"", "ana@example.org\r\nBcc: eve@example.org", "Ana <ana@example.org>"}) {
+  for (const char* address :
+       {"", "ana@example.org\r\nBcc: eve@example.org", "Ana <ana@example.org>"}) {
     repository->SaveRecoveryEmail(address);
     EXPECT_EQ(Await(Action().Execute()), false) << address;
   }

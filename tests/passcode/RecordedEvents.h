@@ -22,7 +22,8 @@ class RecordedEvents final : public Morvane::Analytics::EventLogger {
   bool IsSampled() const override { return true; }
   void SetScreen(const std::string&) override {}
   void SampleEvent(const std::string&, const std::optional<Morvane::Utils::Properties>&) override {}
-  void LogEvent(const std::string& name, const std::optional<Morvane::Utils::Properties>& properties) override {
+  void LogEvent(const std::string& name,
+                const std::optional<Morvane::Utils::Properties>& properties) override {
     events.push_back({name, properties.value_or(Morvane::Utils::Properties())});
   }
   void SetProperties(const Morvane::Utils::Properties&) override {}
@@ -40,7 +41,8 @@ class RecordedEvents final : public Morvane::Analytics::EventLogger {
     return found;
   }
 
-  static std::shared_ptr<Morvane::Analytics::AnalyticsService> Service(std::shared_ptr<RecordedEvents> events) {
+  static std::shared_ptr<Morvane::Analytics::AnalyticsService> Service(
+      std::shared_ptr<RecordedEvents> events) {
     return std::make_shared<Morvane::Analytics::AnalyticsService>(
         std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{std::move(events)}, false);
   }

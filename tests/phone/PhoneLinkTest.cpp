@@ -1,8 +1,8 @@
-#include "platform/phone/PhoneLink.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/phone/PhoneLink.h"
 
 namespace Platform {
 namespace {
@@ -27,7 +27,10 @@ TEST(PhoneLink, CallsOnlyPlausibleNumbersAfterRemovingSpacesAndHyphens) {
       {"+()*#", ""},
       {"0800 FLOWERS", ""},
       {"112\n", ""},
-      {std::string("11\0" "2", 4), ""},
+      {std::string("11\0"
+                   "2",
+                   4),
+       ""},
       {"112;ext=1", ""},
       {"112?body=x", ""},
       {"javascript:alert(1)", ""},

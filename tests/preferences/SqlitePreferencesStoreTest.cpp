@@ -107,7 +107,8 @@ std::string CommittedValue(const std::filesystem::path& folder, const std::strin
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = ?", -1, &select, nullptr);
     sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(select) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    if (sqlite3_step(select) == SQLITE_ROW)
+      value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
     sqlite3_finalize(select);
   }
   sqlite3_close(reader);
@@ -118,7 +119,8 @@ TEST(SqlitePreferencesStore, ABatchCommitsItsWritesTogetherWhenTheOutermostBatch
   TestSupport::TemporaryFolder folder;
   auto store = SqlitePreferencesStore::Open(folder.Path());
   store->SetString("before", "alone");
-  EXPECT_EQ(CommittedValue(folder.Path(), "before"), "alone") << "outside a batch each write commits";
+  EXPECT_EQ(CommittedValue(folder.Path(), "before"), "alone")
+      << "outside a batch each write commits";
   store->BeginBatch();
   store->SetString("device_id", "abc");
   store->BeginBatch();
@@ -127,7 +129,8 @@ TEST(SqlitePreferencesStore, ABatchCommitsItsWritesTogetherWhenTheOutermostBatch
   EXPECT_TRUE(store->EndBatch());
   EXPECT_EQ(store->GetString("device_id", ""), "abc") << "the store reads its own batch";
   EXPECT_EQ(CommittedValue(folder.Path(), "device_id"), "(absent)");
-  EXPECT_EQ(CommittedValue(folder.Path(), "app_openings"), "(absent)") << "an inner batch does not commit";
+  EXPECT_EQ(CommittedValue(folder.Path(), "app_openings"), "(absent)")
+      << "an inner batch does not commit";
   EXPECT_TRUE(store->EndBatch());
   EXPECT_EQ(CommittedValue(folder.Path(), "device_id"), "abc");
   EXPECT_EQ(CommittedValue(folder.Path(), "app_openings"), "4");
@@ -298,8 +301,9 @@ TEST(SqlitePreferencesStore, AFileWithoutPermissionStopsTheStartAndIsLeftInPlace
     message = OpenError(folder);
   }
   chmod(file.c_str(), 0644);
-  EXPECT_NE(message.find("Cannot open the preferences database " + file.string() + ": permission denied"),
-            std::string::npos)
+  EXPECT_NE(
+      message.find("Cannot open the preferences database " + file.string() + ": permission denied"),
+      std::string::npos)
       << message;
   EXPECT_TRUE(FilesAside(folder).empty());
   EXPECT_EQ(ReadFile(file), original);

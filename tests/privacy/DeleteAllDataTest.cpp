@@ -18,7 +18,8 @@ namespace {
 using Morvane::Storage::StorageService;
 
 std::shared_ptr<Platform::PreferencesStore> Open(const std::filesystem::path& folder) {
-  return std::shared_ptr<Platform::PreferencesStore>(Platform::SqlitePreferencesStore::Open(folder));
+  return std::shared_ptr<Platform::PreferencesStore>(
+      Platform::SqlitePreferencesStore::Open(folder));
 }
 
 TEST(DeleteAllData, RemovesTheStoreAndEveryFileThenOpensAnEmptyStoreInTheSameFolder) {

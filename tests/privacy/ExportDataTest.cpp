@@ -20,7 +20,8 @@ using Morvane::Storage::StorageService;
 TEST(ExportData, WritesEveryDocumentReadablyAndNeverACodeOrASecret) {
   TestSupport::ScopedMemoryStorage storage;
   TestSupport::TemporaryFolder folder;
-  StorageService::SaveString("daily_tracks", R"([{"date":1773561600,"tags":["harm_no"],"notes":"Día tranquilo"}])");
+  StorageService::SaveString("daily_tracks",
+                             R"([{"date":1773561600,"tags":["harm_no"],"notes":"Día tranquilo"}])");
   StorageService::SaveString("daily_tracks.unreadable", "[{broken");
   StorageService::SaveString("card", "Please sit with me.");
   StorageService::SaveString("contacts", R"([{"name":"Ana","number":"600"}])");
@@ -44,7 +45,8 @@ TEST(ExportData, WritesEveryDocumentReadablyAndNeverACodeOrASecret) {
   EXPECT_EQ(data.at("card"), "Please sit with me.");
   EXPECT_EQ(data.at("contacts")[0].at("name"), "Ana");
   EXPECT_EQ(data.at("passcode_email"), "ana@example.org");
-  for (const char* hidden : {"passcode_original", "passcode_recovery", "passcode_enabled", "cloud_storage_local__backups"}) {
+  for (const char* hidden : {"passcode_original", "passcode_recovery", "passcode_enabled",
+                             "cloud_storage_local__backups"}) {
     EXPECT_FALSE(data.contains(hidden)) << hidden;
   }
   EXPECT_EQ(text.str().find("argon2id"), std::string::npos);
@@ -55,8 +57,9 @@ TEST(ExportData, WritesEveryDocumentReadablyAndNeverACodeOrASecret) {
 TEST(ExportData, FindsTheDocumentsFolderTheDesktopNames) {
   TestSupport::TemporaryFolder home;
   std::filesystem::create_directories(home.Path() / ".config");
-  std::ofstream(home.Path() / ".config" / "user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Escritorio\"\n"
-                                                               << "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n";
+  std::ofstream(home.Path() / ".config" / "user-dirs.dirs")
+      << "XDG_DESKTOP_DIR=\"$HOME/Escritorio\"\n"
+      << "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n";
   const char* savedHome = std::getenv("HOME");
   const std::string previous = savedHome ? savedHome : "";
   setenv("HOME", home.Path().c_str(), 1);

@@ -127,7 +127,8 @@ TEST_F(MainThreadTest, PeriodicTimerCatchesUpOnePerFrameAfterALongFrame) {
   MainThread::StepFrames(1, 3.0);
   EXPECT_EQ(out.values, std::vector<int64_t>{0});
   MainThread::StepFrames(3, 0.01);
-  EXPECT_EQ(out.values, (std::vector<int64_t>{0, 1, 2})) << "due at 0.5, 1.5 and 2.5 by frame time 3";
+  EXPECT_EQ(out.values, (std::vector<int64_t>{0, 1, 2}))
+      << "due at 0.5, 1.5 and 2.5 by frame time 3";
   MainThread::StepSeconds(0.4, 0.01);
   EXPECT_EQ(out.values.size(), 3u) << "the next one is due at 3.5";
   MainThread::StepSeconds(0.1, 0.01);

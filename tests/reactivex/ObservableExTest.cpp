@@ -60,7 +60,8 @@ TEST(ObservableEx, ToHotSharesOneUpstreamAndEndsItAfterTheLastSubscriber) {
 
 TEST(ObservableEx, ToHotOverAFinishedSourceRunsItAgainForTheNextSubscriber) {
   int runs = 0;
-  auto hot = ObservableEx::ToHot(Observables::Defer([&runs] { return Observables::Return(++runs); }));
+  auto hot =
+      ObservableEx::ToHot(Observables::Defer([&runs] { return Observables::Return(++runs); }));
   Recorder<int> first, second;
   first.Watch(hot);
   second.Watch(hot);
@@ -111,16 +112,17 @@ TEST(ObservableEx, SmallHelpers) {
   EXPECT_EQ(completed.completions, 1);
 
   int trues = 0, falses = 0;
-  auto flags =
-      Observables::Concat(Observables::Return(true), Observables::Return(false), Observables::Return(true));
+  auto flags = Observables::Concat(Observables::Return(true), Observables::Return(false),
+                                   Observables::Return(true));
   Recorder<bool> passed;
-  passed.Watch(ObservableEx::DoOnFalse(ObservableEx::DoOnTrue(flags, [&] { ++trues; }), [&] { ++falses; }));
+  passed.Watch(
+      ObservableEx::DoOnFalse(ObservableEx::DoOnTrue(flags, [&] { ++trues; }), [&] { ++falses; }));
   EXPECT_EQ(trues, 2);
   EXPECT_EQ(falses, 1);
   EXPECT_EQ(passed.values, (std::vector<bool>{true, false, true}));
 
-  auto doubled = ObservableEx::Compose(Observables::Return(3),
-                                       [](Observable<int> s) { return s.Map([](int v) { return v * 2; }); });
+  auto doubled = ObservableEx::Compose(
+      Observables::Return(3), [](Observable<int> s) { return s.Map([](int v) { return v * 2; }); });
   Recorder<int> composed;
   composed.Watch(doubled);
   EXPECT_EQ(composed.values, Ints{6});
@@ -133,7 +135,9 @@ TEST(ObservableEx, SmallHelpers) {
 TEST(ObservableEx, TupleItemsArriveAsSeparateArguments) {
   auto pairs = Observables::Zip(Observables::Return(2), Observables::Return(std::string("ab")));
   std::string seen;
-  ObservableEx::Do(pairs, [&seen](int n, const std::string& s) { seen = std::to_string(n) + s; }).Subscribe();
+  ObservableEx::Do(pairs, [&seen](int n, const std::string& s) {
+    seen = std::to_string(n) + s;
+  }).Subscribe();
   EXPECT_EQ(seen, "2ab");
 
   Recorder<std::string> mapped;
@@ -144,7 +148,8 @@ TEST(ObservableEx, TupleItemsArriveAsSeparateArguments) {
   }));
   EXPECT_EQ(mapped.values, std::vector<std::string>{"abab"});
 
-  auto triples = Observables::Zip(Observables::Return(1), Observables::Return(2), Observables::Return(3));
+  auto triples =
+      Observables::Zip(Observables::Return(1), Observables::Return(2), Observables::Return(3));
   Recorder<int> summed;
   summed.Watch(TupleEx::SelectTup(triples, [](int a, int b, int c) { return a + b + c; }));
   EXPECT_EQ(summed.values, Ints{6});

@@ -5,10 +5,10 @@
 #include <tuple>
 #include <vector>
 
+#include "core/log/Log.h"
 #include "core/reactivex/Observable.h"
 #include "core/reactivex/Observables.h"
 #include "core/reactivex/Subject.h"
-#include "core/log/Log.h"
 #include "tests/reactivex/Recorder.h"
 
 namespace Morvane::Reactivex {
@@ -207,7 +207,9 @@ TEST(Observable, AThrowingSelectorFailsTheStreamAndEndsTheSource) {
   const std::function<Observable<int>(Observable<int>)> pipelines[] = {
       [boom](auto s) { return s.Map(boom); },
       [boom](auto s) { return s.Filter([boom](int v) { return boom(v) > 0; }); },
-      [boom](auto s) { return s.SelectMany([boom](int v) { return Observables::Return(boom(v)); }); },
+      [boom](auto s) {
+        return s.SelectMany([boom](int v) { return Observables::Return(boom(v)); });
+      },
       [boom](auto s) { return s.Do([boom](int v) { boom(v); }); },
   };
   for (const auto& pipeline : pipelines) {
@@ -244,8 +246,8 @@ TEST(Observable, DoAndFinallySeeEveryKindOfEnd) {
   traced(Observables::Throw<int>("x")).Subscribe(nullptr, [](const Error&) {});
   Subject<int> never;
   traced(never).Subscribe().Dispose();
-  EXPECT_EQ(log,
-            (std::vector<std::string>{"next 1", "completed", "finally", "error x", "finally", "finally"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"next 1", "completed", "finally", "error x", "finally",
+                                           "finally"}));
 }
 
 TEST(Observable, MergeEndsWhenAllSourcesEndAndFailsOnTheFirstFailure) {
@@ -275,8 +277,9 @@ TEST(Observable, SelectManyWaitsForInnerStreamsBeforeCompleting) {
   Subject<int> outer;
   Subject<std::string> inner;
   Recorder<std::string> out;
-  out.Watch(outer.SelectMany(
-      [inner](int v) { return inner.Map([v](const std::string& s) { return s + std::to_string(v); }); }));
+  out.Watch(outer.SelectMany([inner](int v) {
+    return inner.Map([v](const std::string& s) { return s + std::to_string(v); });
+  }));
   outer.OnNext(1);
   outer.OnNext(2);
   inner.OnNext("x");

@@ -49,7 +49,8 @@ TEST(Subject, ObserversMayLeaveOrJoinWhileAValueIsDelivered) {
   subject.OnNext(1);
   subject.OnNext(2);
   EXPECT_EQ(firstSeen, Ints{1});
-  EXPECT_EQ(joined.values, Ints{2}) << "a subscriber added during delivery starts with the next value";
+  EXPECT_EQ(joined.values, Ints{2})
+      << "a subscriber added during delivery starts with the next value";
 }
 
 TEST(ReplaySubject, LateSubscriberReceivesThePastInOrderThenTheLive) {

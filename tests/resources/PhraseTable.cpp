@@ -3,8 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "libs/localizations/LoadTsv.h"
 #include "core/log/Log.h"
+#include "libs/localizations/LoadTsv.h"
 #include "platform/resources/Resources.h"
 
 namespace Tidewell::Testing {

@@ -64,7 +64,8 @@ std::optional<std::set<std::string>> Placeholders(const std::string& text) {
 bool NaturalLess(const std::string& a, const std::string& b) {
   size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
-    if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+    if (std::isdigit(static_cast<unsigned char>(a[i])) &&
+        std::isdigit(static_cast<unsigned char>(b[j]))) {
       size_t ei = i, ej = j;
       while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
       while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
@@ -146,10 +147,19 @@ TEST_F(ShippedPhraseTable, TextsAreValidFormatPatternsThatSurviveASpreadsheet) {
 }
 
 TEST_F(ShippedPhraseTable, KeysThatTakeAnArgumentCarryItsPlaceholder) {
-  const char* keys[] = {"x_seconds", "level_x", "draw_a_x", "entries_x", "journal_date_x",
-                        "journal_harm_x", "journal_difficulty_x", "journal_feelings_x",
-                        "journal_concerns_x", "journal_notes_x", "recovery_passcode_message",
-                        "recovery_passcode_body", "version"};
+  const char* keys[] = {"x_seconds",
+                        "level_x",
+                        "draw_a_x",
+                        "entries_x",
+                        "journal_date_x",
+                        "journal_harm_x",
+                        "journal_difficulty_x",
+                        "journal_feelings_x",
+                        "journal_concerns_x",
+                        "journal_notes_x",
+                        "recovery_passcode_message",
+                        "recovery_passcode_body",
+                        "version"};
   for (const char* key : keys) {
     const Phrase* phrase = FindPhrase(phrases, key);
     ASSERT_NE(phrase, nullptr) << key;
@@ -183,24 +193,73 @@ TEST_F(ShippedPhraseTable, TitleCasedTextsHaveNoLaterCapitalLetters) {
 
 // Words that can hurt someone in distress: method or injury words, and labels that shame.
 TEST_F(ShippedPhraseTable, NoTextUsesWordsThatCanHurt) {
-  const char* words[] = {
-      "attention-seeking", "attention seeking", "cutter", "cutting", "cut", "relapse", "blade",
-      "razor", "knife", "blood", "bleed", "wound", "scar", "scars", "suicide", "suicidal", "kill",
-      "die", "dying", "dead", "death", "pills", "overdose", "burn", "weak", "selfish", "failure",
-      "failed", "pathetic", "crazy", "should have", "your fault",
-      "cortes", "cortar", "cuchilla", "navaja", "sangre", "herida", "heridas", "cicatriz",
-      "cicatrices", "suicidio", "matar", "morir", "muerte", "muerto", "pastillas", "quemar",
-      "débil", "egoísta", "fracaso", "recaída", "loco", "loca", "tu culpa"};
+  const char* words[] = {"attention-seeking",
+                         "attention seeking",
+                         "cutter",
+                         "cutting",
+                         "cut",
+                         "relapse",
+                         "blade",
+                         "razor",
+                         "knife",
+                         "blood",
+                         "bleed",
+                         "wound",
+                         "scar",
+                         "scars",
+                         "suicide",
+                         "suicidal",
+                         "kill",
+                         "die",
+                         "dying",
+                         "dead",
+                         "death",
+                         "pills",
+                         "overdose",
+                         "burn",
+                         "weak",
+                         "selfish",
+                         "failure",
+                         "failed",
+                         "pathetic",
+                         "crazy",
+                         "should have",
+                         "your fault",
+                         "cortes",
+                         "cortar",
+                         "cuchilla",
+                         "navaja",
+                         "sangre",
+                         "herida",
+                         "heridas",
+                         "cicatriz",
+                         "cicatrices",
+                         "suicidio",
+                         "matar",
+                         "morir",
+                         "muerte",
+                         "muerto",
+                         "pastillas",
+                         "quemar",
+                         "débil",
+                         "egoísta",
+                         "fracaso",
+                         "recaída",
+                         "loco",
+                         "loca",
+                         "tu culpa"};
   std::vector<std::pair<std::string, std::regex>> patterns;
   for (const char* word : words) {
-    patterns.emplace_back(word, std::regex(std::string("[^a-z\\x80-\\xff]") + word + "[^a-z\\x80-\\xff]"));
+    patterns.emplace_back(
+        word, std::regex(std::string("[^a-z\\x80-\\xff]") + word + "[^a-z\\x80-\\xff]"));
   }
   for (const Phrase& phrase : phrases.GetList()) {
     for (Language language : kLanguages) {
       const std::string text =
           std::string(1, ' ').append(Lower(phrase.GetTranslation(language))).append(" ");
       for (const auto& [word, pattern] : patterns) {
-        EXPECT_FALSE(std::regex_search(text, pattern)) << phrase.GetId() << " uses \"" << word << "\"";
+        EXPECT_FALSE(std::regex_search(text, pattern))
+            << phrase.GetId() << " uses \"" << word << "\"";
       }
     }
   }

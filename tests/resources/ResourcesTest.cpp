@@ -1,12 +1,11 @@
-#include "platform/resources/Resources.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
+#include "platform/resources/Resources.h"
 
 namespace Platform {
 namespace {

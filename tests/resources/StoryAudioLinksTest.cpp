@@ -1,13 +1,11 @@
-#include "app/domain/content/StoryAudioLinks.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "app/domain/content/StoryAudioLinks.h"
 #include "app/domain/content/StoryNarration.h"
 
 namespace Application::Core::Domain::Content {
@@ -55,7 +53,8 @@ TEST(StoryAudioLinks, EveryPageIsFoundByItsNameAndPageOneIsNotMistakenForPageTen
     for (int page = 1; page <= story.pages; ++page) {
       const std::string name = StoryNarration::PageName(story.id, page);
       const std::string link = FirstLinkContaining(links, name);
-      EXPECT_EQ(link, StoryAudioLinks::FileUrl(StoryNarration::PathOf(story.id, page, Language::Spanish)));
+      EXPECT_EQ(link, StoryAudioLinks::FileUrl(
+                          StoryNarration::PathOf(story.id, page, Language::Spanish)));
       EXPECT_EQ(FileNameOf(link), name + ".ogg");
     }
   }

@@ -80,8 +80,8 @@ TEST_F(SettingsLoaderTest, ABrokenFileIsLoggedWithoutItsTextAndTheEnvironmentSti
 
 TEST_F(SettingsLoaderTest, WrongTypesAndUnknownKeysAreSkippedByName) {
   SettingsLoader::Sources sources;
-  sources.file =
-      WriteFile("[analytics]\napi_key = 12345\n[mail]\nport = \"abc\"\nuser = \"me\"\n[typo]\nkey = 1\n");
+  sources.file = WriteFile(
+      "[analytics]\napi_key = 12345\n[mail]\nport = \"abc\"\nuser = \"me\"\n[typo]\nkey = 1\n");
   sources.environment = {{"TIDEWELL_MAIL_PORT", "25x"}};
 
   const Settings settings = SettingsLoader::Load(sources);

@@ -43,7 +43,8 @@ class DesktopShareSheetTest : public testing::Test {
   }
 
   void Open(ShareRequest request) {
-    DesktopShareSheet([] { return ShareSheetTexts{}; }, folder.Path() / "Pictures" / "Tidewell").Open(request);
+    DesktopShareSheet([] { return ShareSheetTexts{}; }, folder.Path() / "Pictures" / "Tidewell")
+        .Open(request);
     engine.Frame();
   }
 
@@ -82,7 +83,8 @@ TEST_F(DesktopShareSheetTest, SendByEmailOpensAMessageWithTheSubjectAndText) {
   Open({"Day 3 & counting\n#Tidewell", "Tidewell", std::nullopt});
   engine.Tap("ShareSheet/sendEmailRow");
   EXPECT_EQ(opener->opened,
-            std::vector<std::string>{"mailto:?subject=Tidewell&body=Day%203%20%26%20counting%0A%23Tidewell"});
+            std::vector<std::string>{
+                "mailto:?subject=Tidewell&body=Day%203%20%26%20counting%0A%23Tidewell"});
 }
 
 TEST_F(DesktopShareSheetTest, RowsWithNothingToActOnDoNothingAndBackCloses) {
@@ -111,7 +113,8 @@ TEST_F(DesktopShareSheetTest, TheSheetRisesFromTheBottomEdge) {
   ASSERT_TRUE(png);
   EXPECT_NE(png->Rgb(png->width / 2, png->height - 4), png->Rgb(png->width / 2, 8))
       << "the sheet's surface differs from the dimmed screen above it";
-  for (const char* row : {"ShareSheet/copyTextRow", "ShareSheet/savePictureRow", "ShareSheet/sendEmailRow"}) {
+  for (const char* row :
+       {"ShareSheet/copyTextRow", "ShareSheet/savePictureRow", "ShareSheet/sendEmailRow"}) {
     const Engine::PixelRect pixels = Engine::Capture::PixelsOf(engine.GetStage(), engine.Get(row));
     EXPECT_GT(pixels.y, png->height / 2) << row;
     EXPECT_LE(pixels.y + pixels.height, png->height) << row;

@@ -83,7 +83,8 @@ TEST_F(StoredDocumentTest, AValueOfAnotherKindIsKeptAsideAsTextBeforeTheDefault)
 TEST_F(StoredDocumentTest, ACopyThatCannotBeWrittenIsReportedAsNotKept) {
   StorageService::SaveString("contacts", "[{");
   store->FailWrites(Platform::WriteFailure::NoSpace);
-  const StoredDocument::KeptAside aside = StoredDocument::KeepUnreadable("contacts", "[{", "cut off");
+  const StoredDocument::KeptAside aside =
+      StoredDocument::KeepUnreadable("contacts", "[{", "cut off");
   EXPECT_FALSE(aside.kept);
   EXPECT_EQ(ReadContacts(), std::vector<std::string>{"default"}) << "reading still goes on";
   EXPECT_EQ(StorageService::GetString("contacts", ""), "[{") << "the original stays in place";

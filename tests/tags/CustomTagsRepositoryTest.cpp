@@ -33,13 +33,15 @@ TEST_F(CustomTagsRepositoryTest, WithoutStoredTagsAllIsTheBuiltInTableInDefaultO
             (std::vector<std::string>{"feeling_happy", "feeling_euphoric", "feeling_excited",
                                       "feeling_energetic", "feeling_calm", "feeling_anxiety"}));
   EXPECT_EQ(std::vector<std::string>(ids.begin() + 23, ids.begin() + 35),
-            (std::vector<std::string>{"concern_work", "concern_love", "concern_study", "concern_friends",
-                                      "concern_past", "concern_financial", "concern_future", "concern_health",
-                                      "concern_food", "concern_body", "concern_family", "concern_time"}));
-  EXPECT_EQ(std::vector<std::string>(ids.begin() + 40, ids.end()),
-            (std::vector<std::string>{"harm_no", "harm_yes", "gender_male", "gender_female", "gender_other",
-                                      "age_00-12", "age_13-17", "age_18-24", "age_25-34", "age_35-44",
-                                      "age_45-99", "role_patient", "role_therapist"}));
+            (std::vector<std::string>{"concern_work", "concern_love", "concern_study",
+                                      "concern_friends", "concern_past", "concern_financial",
+                                      "concern_future", "concern_health", "concern_food",
+                                      "concern_body", "concern_family", "concern_time"}));
+  EXPECT_EQ(
+      std::vector<std::string>(ids.begin() + 40, ids.end()),
+      (std::vector<std::string>{"harm_no", "harm_yes", "gender_male", "gender_female",
+                                "gender_other", "age_00-12", "age_13-17", "age_18-24", "age_25-34",
+                                "age_35-44", "age_45-99", "role_patient", "role_therapist"}));
   // The default order holds every built-in tag exactly once, the same objects as the table.
   const std::vector<TagPtr> defaults = CustomTagsRepository::GetDefaultTags();
   const std::set<TagPtr> fromTable(Tags::Get().All().begin(), Tags::Get().All().end());
@@ -65,7 +67,8 @@ TEST_F(CustomTagsRepositoryTest, ANameThatIsEmptyOrOnlySpacesIsNotSaved) {
   }
   EXPECT_FALSE(storage_->Has("custom_tags"));
   EXPECT_TRUE(CustomTagsRepository::SaveCustomTag("feeling", " late "));
-  EXPECT_EQ(Ids(CustomTagsRepository::GetCustomTags()), std::vector<std::string>{"feeling_custom_ late "});
+  EXPECT_EQ(Ids(CustomTagsRepository::GetCustomTags()),
+            std::vector<std::string>{"feeling_custom_ late "});
 }
 
 TEST_F(CustomTagsRepositoryTest, GetAllOfACategoryListsCustomTagsNewestFirstBeforeBuiltIns) {
@@ -83,12 +86,14 @@ TEST_F(CustomTagsRepositoryTest, GetAllOfACategoryListsCustomTagsNewestFirstBefo
 }
 
 TEST_F(CustomTagsRepositoryTest, DeletingRemovesEveryEntryThatLowerCasedEqualsTheId) {
-  StorageService::SaveStrings("custom_tags",
-                              {"feeling_custom_Homesick", "concern_custom_rent", "feeling_custom_homesick"});
+  StorageService::SaveStrings(
+      "custom_tags", {"feeling_custom_Homesick", "concern_custom_rent", "feeling_custom_homesick"});
   CustomTagsRepository::DeleteCustomTag("feeling_custom_homesick");
-  EXPECT_EQ(Ids(CustomTagsRepository::GetCustomTags()), std::vector<std::string>{"concern_custom_rent"});
+  EXPECT_EQ(Ids(CustomTagsRepository::GetCustomTags()),
+            std::vector<std::string>{"concern_custom_rent"});
   CustomTagsRepository::DeleteCustomTag("not_stored");
-  EXPECT_EQ(Ids(CustomTagsRepository::GetCustomTags()), std::vector<std::string>{"concern_custom_rent"});
+  EXPECT_EQ(Ids(CustomTagsRepository::GetCustomTags()),
+            std::vector<std::string>{"concern_custom_rent"});
 }
 
 TEST_F(CustomTagsRepositoryTest, AnUnreadableListIsKeptAsideBeforeItIsReplaced) {

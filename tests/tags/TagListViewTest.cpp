@@ -16,7 +16,9 @@ namespace {
 using Domain::Tags::TagPtr;
 namespace Theme = Engine::Theme;
 
-bool Same(Engine::Color a, Engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(Engine::Color a, Engine::Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 // A scene with one chip group in a container of a chosen width.
 class TagListViewTest : public ::testing::Test {
@@ -95,8 +97,10 @@ TEST_F(TagListViewTest, ChipsWrapInsideTheContainerWithoutOverlapping) {
     EXPECT_FALSE(chips[i]->text->IsEllipsized()) << chips[i]->GetNode().Name();
     for (size_t j = 0; j < i; ++j) {
       const Engine::Rect b = chips[j]->GetNode().CanvasBounds();
-      const bool apart = a.x >= b.Right() || b.x >= a.Right() || a.y >= b.Bottom() || b.y >= a.Bottom();
-      EXPECT_TRUE(apart) << chips[i]->GetNode().Name() << " overlaps " << chips[j]->GetNode().Name();
+      const bool apart =
+          a.x >= b.Right() || b.x >= a.Right() || a.y >= b.Bottom() || b.y >= a.Bottom();
+      EXPECT_TRUE(apart) << chips[i]->GetNode().Name() << " overlaps "
+                         << chips[j]->GetNode().Name();
     }
     bottom = std::max(bottom, a.Bottom());
   }
@@ -110,7 +114,8 @@ TEST_F(TagListViewTest, OnlyACustomTagShowsTheDotBeforeItsName) {
   const TagView& custom = Chip("feeling_custom_homesick");
   EXPECT_EQ(custom.text->Text(), "Homesick");
   EXPECT_TRUE(custom.customIndicator->ActiveSelf());
-  EXPECT_LT(custom.customIndicator->CanvasBounds().Right(), custom.text->GetNode().CanvasBounds().x);
+  EXPECT_LT(custom.customIndicator->CanvasBounds().Right(),
+            custom.text->GetNode().CanvasBounds().x);
   EXPECT_FALSE(Chip("gender_male").customIndicator->ActiveSelf());
 }
 

@@ -52,8 +52,9 @@ TEST(Tag, IsCategoryIsAPrefixTest) {
 
 TEST(Tag, LocalizesBuiltInLabelsByIdAndCustomTagsByName) {
   TestSupport::ScopedMemoryStorage storage;
-  LocalizationService::Load(LoadTsv::Parse("ID\tEnglish\tSpanish\nfeeling_anxiety\tanxiety\tansiedad\n"),
-                            {Language::English, Language::Spanish});
+  LocalizationService::Load(
+      LoadTsv::Parse("ID\tEnglish\tSpanish\nfeeling_anxiety\tanxiety\tansiedad\n"),
+      {Language::English, Language::Spanish});
   EXPECT_EQ(Tag("feeling_anxiety").Localize(), "Anxiety");
   EXPECT_EQ(Tag("feeling_custom_homesick").Localize(), "Homesick");
   EXPECT_EQ(Tag("concern_custom_my job").Localize(), "My job");

@@ -60,7 +60,8 @@ TEST_F(DailyTrackTest, DifficultyIsJudgedOnTheFirstDifficultyTag) {
       {{tags.Impossible, tags.Easy}, 4},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DailyTrack(Local(2026, 3, 15), c.tags).GetDifficulty(), c.expected) << Ids(c.tags).size();
+    EXPECT_EQ(DailyTrack(Local(2026, 3, 15), c.tags).GetDifficulty(), c.expected)
+        << Ids(c.tags).size();
   }
 }
 
@@ -77,10 +78,14 @@ TEST_F(DailyTrackTest, StatusFollowsTheHarmAnswerThenTheCalendarDay) {
       {"tomorrow just after midnight", Local(2026, 3, 16, 0, 10), {}, DailyTrackStatus::Future},
       {"a harmed day", Local(2026, 3, 14), {tags.No}, DailyTrackStatus::Harmed},
       {"harmed today", Local(2026, 3, 15), {tags.No}, DailyTrackStatus::Harmed},
-      {"harm-free wins over harmed", Local(2026, 3, 14), {tags.No, tags.Yes}, DailyTrackStatus::NoHarmed},
+      {"harm-free wins over harmed",
+       Local(2026, 3, 14),
+       {tags.No, tags.Yes},
+       DailyTrackStatus::NoHarmed},
       {"harm-free in the future", Local(2026, 3, 20), {tags.Yes}, DailyTrackStatus::NoHarmed},
   };
-  for (const Case& c : cases) EXPECT_EQ(DailyTrack(c.date, c.tags).GetStatus(), c.expected) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(DailyTrack(c.date, c.tags).GetStatus(), c.expected) << c.name;
 }
 
 TEST_F(DailyTrackTest, TodayEndsAtLocalMidnight) {

@@ -25,7 +25,7 @@ TEST(DailyTracksJson, WritesWhatTheJsonWriterWritesForEveryKindOfText) {
       std::string("nul\0and\x01\x1f controls", 18),
       "delete \x7f stays",
       "caf\xc3\xa9 \xe2\x9c\xa8 \xf0\x9f\x8c\x8a",
-      "cut off \xc3",         // a character whose second byte was lost
+      "cut off \xc3",          // a character whose second byte was lost
       "stray \x80 byte \xff",  // bytes that start no character
   };
   std::vector<DailyTrackDto> records;

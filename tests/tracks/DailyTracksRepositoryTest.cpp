@@ -78,7 +78,8 @@ TEST_F(DailyTracksRepositoryTest, AnUnreadableDocumentIsKeptAsideBeforeAnythingI
 }
 
 TEST_F(DailyTracksRepositoryTest, ADamagedRecordIsLeftOutAndEveryOtherRecordStaysInUse) {
-  // A fractional date, a number among the tags, a date beyond any calendar, notes that are not text.
+  // A fractional date, a number among the tags, a date beyond any calendar, notes that are not
+  // text.
   const char* damagedRecords[] = {
       "{\"date\":1773561600.5,\"tags\":[]}",
       "{\"date\":1773561600,\"tags\":[\"harm_no\",3]}",
@@ -88,12 +89,13 @@ TEST_F(DailyTracksRepositoryTest, ADamagedRecordIsLeftOutAndEveryOtherRecordStay
   for (const char* damaged : damagedRecords) {
     TestSupport::ScopedMemoryStorage storage;
     TestSupport::LogCapture log;
-    const std::string text = "[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "kept") + "," + damaged + "," +
-                             Record(Local(2026, 2, 1), "\"harm_no\"") + "]";
+    const std::string text = "[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "kept") + "," +
+                             damaged + "," + Record(Local(2026, 2, 1), "\"harm_no\"") + "]";
     Store(text);
     EXPECT_EQ(repository.GetAll().size(), 2u) << damaged;
     EXPECT_EQ(repository.Get(Local(2026, 3, 14)).GetNotes(), "kept") << damaged;
-    EXPECT_EQ(repository.GetLastFreeHarmTrack().GetDate(), Local(2026, 2, 1)) << "the counter keeps its start";
+    EXPECT_EQ(repository.GetLastFreeHarmTrack().GetDate(), Local(2026, 2, 1))
+        << "the counter keeps its start";
     EXPECT_EQ(StorageService::GetString("daily_tracks.unreadable", ""), text) << damaged;
     const auto notice = UnreadableTracksNotice::Take();
     ASSERT_TRUE(notice) << damaged;
@@ -120,14 +122,17 @@ TEST_F(DailyTracksRepositoryTest, AValueOfAnotherKindIsKeptAsideBeforeAFreshList
   EXPECT_TRUE(UnreadableTracksNotice::Take());
 }
 
-TEST_F(DailyTracksRepositoryTest, WithTheDiskFullADamagedDocumentStaysInPlaceAndNothingIsWrittenOverIt) {
-  const std::string damaged = "[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "mine") + ",{\"date\":1.5}]";
+TEST_F(DailyTracksRepositoryTest,
+       WithTheDiskFullADamagedDocumentStaysInPlaceAndNothingIsWrittenOverIt) {
+  const std::string damaged =
+      "[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "mine") + ",{\"date\":1.5}]";
   const std::string unparsable = "[{\"date\":17,";
   for (const std::string& text : {damaged, unparsable}) {
     TestSupport::LogCapture log;
     Store(text);
     storage_->FailWrites(Platform::WriteFailure::NoSpace);
-    EXPECT_FALSE(repository.GetAll().empty()) << "reading goes on in memory, it does not end the app";
+    EXPECT_FALSE(repository.GetAll().empty())
+        << "reading goes on in memory, it does not end the app";
     EXPECT_FALSE(repository.Save(DailyTrack(Local(2026, 3, 15, 9), {tags.Calm})));
     EXPECT_EQ(StorageService::LastWriteFailure(), Platform::WriteFailure::NoSpace);
     EXPECT_EQ(Stored(), text);
@@ -155,13 +160,16 @@ TEST_F(DailyTracksRepositoryTest, SavingReplacesTheDaysTrackAndPutsItLast) {
   repository.Save(today);
 
   // Ordered newest first, then the saved track; members in their fixed order, no spaces.
-  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 14, 9), "\"harm_yes\"") + "," +
-                          Record(Local(2026, 3, 13, 9), "\"harm_yes\"") + "," +
-                          Record(Local(2026, 3, 15, 8), "\"harm_yes\"", "evening \\\"walk\\\"\\n", true) + "]");
+  EXPECT_EQ(Stored(),
+            "[" + Record(Local(2026, 3, 14, 9), "\"harm_yes\"") + "," +
+                Record(Local(2026, 3, 13, 9), "\"harm_yes\"") + "," +
+                Record(Local(2026, 3, 15, 8), "\"harm_yes\"", "evening \\\"walk\\\"\\n", true) +
+                "]");
   EXPECT_EQ(storage_->FlushCount(), 2) << "the first write came from the test itself";
 }
 
-TEST_F(DailyTracksRepositoryTest, ADayWithoutATrackGivesAnEmptyTrackAtTheDateAskedAndStoresNothing) {
+TEST_F(DailyTracksRepositoryTest,
+       ADayWithoutATrackGivesAnEmptyTrackAtTheDateAskedAndStoresNothing) {
   Store("[" + Record(Local(2026, 3, 14, 23, 30), "\"harm_yes\"") + "]");
   const DailyTrack next = repository.Get(Local(2026, 3, 15, 0, 10, 5));
   EXPECT_FALSE(next.IsCompleted()) << "23:30 and 00:10 of the next day are different days";
@@ -177,7 +185,7 @@ TEST_F(DailyTracksRepositoryTest, ADayWithoutATrackGivesAnEmptyTrackAtTheDateAsk
 
 TEST_F(DailyTracksRepositoryTest, TheDayOfAStoredTrackFollowsTheDevicesCurrentZone) {
   repository.Save(DailyTrack(Local(2026, 3, 15, 23, 30), {tags.Calm}));  // Madrid, UTC+1
-  SetNow(Local(2026, 3, 16, 10, 0, 0), "Europe/Helsinki");             // two hours later
+  SetNow(Local(2026, 3, 16, 10, 0, 0), "Europe/Helsinki");               // two hours later
   EXPECT_TRUE(repository.Get(Local(2026, 3, 16, 12)).HasTag("feeling_calm"));
   EXPECT_FALSE(repository.Get(Local(2026, 3, 15, 12)).HasTag("feeling_calm"));
   EXPECT_EQ(repository.GetAll().front().GetDate(), Local(2026, 3, 16, 0, 30));
@@ -185,7 +193,9 @@ TEST_F(DailyTracksRepositoryTest, TheDayOfAStoredTrackFollowsTheDevicesCurrentZo
 
 TEST_F(DailyTracksRepositoryTest, TagsThatNoLongerResolveAreDroppedAndTheNextSaveForgetsThem) {
   Tags::CustomTagsRepository::SaveCustomTag("feeling", "Homesick");
-  Store("[" + Record(Local(2026, 3, 14), "\"feeling_custom_homesick\",\"harm_yes\",\"feeling_gone\"") + "]");
+  Store("[" +
+        Record(Local(2026, 3, 14), "\"feeling_custom_homesick\",\"harm_yes\",\"feeling_gone\"") +
+        "]");
   EXPECT_EQ(Ids(repository.Get(Local(2026, 3, 14))),
             (std::vector<std::string>{"feeling_custom_homesick", "harm_yes"}));
 
@@ -202,7 +212,8 @@ TEST_F(DailyTracksRepositoryTest, UnreadableCustomTagsAreKeptAsideAndBuiltInTags
   StorageService::SaveString("custom_tags", "[\"feeling_custom_homesick\"");
   Store("[" + Record(Local(2026, 3, 14), "\"feeling_custom_homesick\",\"harm_yes\"") + "]");
   EXPECT_EQ(Ids(repository.Get(Local(2026, 3, 14))), std::vector<std::string>{"harm_yes"});
-  EXPECT_EQ(StorageService::GetString("custom_tags.unreadable", ""), "[\"feeling_custom_homesick\"");
+  EXPECT_EQ(StorageService::GetString("custom_tags.unreadable", ""),
+            "[\"feeling_custom_homesick\"");
 }
 
 TEST_F(DailyTracksRepositoryTest, ADayStoredTwiceReadsAsItsNewestTrackAndSavingItKeepsTheOther) {
@@ -233,12 +244,14 @@ TEST_F(DailyTracksRepositoryTest, AZoneChangeThatPutsTwoTracksOnOneDayLosesNeith
   EXPECT_EQ(Morvane::Utils::ToUnixSeconds(repository.GetLastFreeHarmTrack().GetDate()), harmed);
 
   SetNow(Local(2026, 3, 15, 11, 30), "Europe/Madrid");
-  EXPECT_EQ(repository.Get(Local(2026, 3, 13, 12)).GetNotes(), "thirteenth") << "back home, both days are there";
+  EXPECT_EQ(repository.Get(Local(2026, 3, 13, 12)).GetNotes(), "thirteenth")
+      << "back home, both days are there";
   EXPECT_EQ(repository.Get(Local(2026, 3, 14, 12)).GetNotes(), "fourteenth");
 }
 
 TEST_F(DailyTracksRepositoryTest, ANewTrackTakesThePlaceOfItsDaysEmptyRecordsOnly) {
-  Store("[" + Record(Local(2026, 3, 14, 8), "") + "," + Record(Local(2026, 3, 14, 9), "", "words") + "]");
+  Store("[" + Record(Local(2026, 3, 14, 8), "") + "," + Record(Local(2026, 3, 14, 9), "", "words") +
+        "]");
   repository.Save(DailyTrack(Local(2026, 3, 14, 21), {tags.Calm}));
   EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 14, 9), "", "words") + "," +
                           Record(Local(2026, 3, 14, 21), "\"feeling_calm\"") + "]");
@@ -254,7 +267,8 @@ TEST_F(DailyTracksRepositoryTest, WhileTheOwnTagListIsUnreadableSavesKeepTheIdsI
   day.SelectTag(tags.Calm, 20);
   repository.Save(day);
   EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 13), "\"concern_custom_rent\"") + "," +
-                          Record(Local(2026, 3, 14), "\"harm_yes\",\"feeling_calm\",\"feeling_custom_homesick\"") +
+                          Record(Local(2026, 3, 14),
+                                 "\"harm_yes\",\"feeling_calm\",\"feeling_custom_homesick\"") +
                           "]");
 
   // Once the list reads again (the user deleted the tag), the next save drops the id as designed.
@@ -271,16 +285,19 @@ TEST_F(DailyTracksRepositoryTest, ASaveTheStoreRefusesIsReportedWithItsReason) {
   day.SetNotes("not lost");
   EXPECT_FALSE(repository.Save(day));
   EXPECT_EQ(StorageService::LastWriteFailure(), Platform::WriteFailure::NoSpace);
-  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 14), "\"harm_yes\"") + "]") << "what was stored stays";
+  EXPECT_EQ(Stored(), "[" + Record(Local(2026, 3, 14), "\"harm_yes\"") + "]")
+      << "what was stored stays";
 }
 
 TEST_F(DailyTracksRepositoryTest, TheCounterStartsAtTheNewestHarmedDayElseAtTheOldestTrack) {
-  Store("[" + Record(Local(2026, 3, 10, 7), "\"harm_no\"") + "," + Record(Local(2026, 3, 12, 18, 45), "\"harm_no\"") +
-        "," + Record(Local(2026, 3, 14), "\"harm_yes\"") + "]");
+  Store("[" + Record(Local(2026, 3, 10, 7), "\"harm_no\"") + "," +
+        Record(Local(2026, 3, 12, 18, 45), "\"harm_no\"") + "," +
+        Record(Local(2026, 3, 14), "\"harm_yes\"") + "]");
   EXPECT_EQ(repository.GetLastFreeHarmTrack().GetDate(), Local(2026, 3, 12, 18, 45));
 
-  Store("[" + Record(Local(2026, 3, 12), "\"harm_yes\"") + "," + Record(Local(2026, 2, 1, 9, 15), "") + "," +
-        Record(Local(2026, 3, 14), "\"harm_yes\"") + "]");
+  Store("[" + Record(Local(2026, 3, 12), "\"harm_yes\"") + "," +
+        Record(Local(2026, 2, 1, 9, 15), "") + "," + Record(Local(2026, 3, 14), "\"harm_yes\"") +
+        "]");
   EXPECT_EQ(repository.GetLastFreeHarmTrack().GetDate(), Local(2026, 2, 1, 9, 15));
 }
 
@@ -290,10 +307,12 @@ TEST_F(DailyTracksRepositoryTest, SavingManyTracksAtOnceLeavesTheDocumentOfSavin
   options.newest = Local(2026, 3, 15, 10, 30);
   const std::string start = TestSupport::DailyTracksFixture::Generate(options);
   // Replaced days, a new day, a track on an equal second to a stored one, and one day twice.
-  const std::vector<DailyTrack> saves = {
-      DailyTrack(Local(2026, 3, 15, 11), {tags.No}), DailyTrack(Local(2026, 3, 1, 10, 30), {tags.Calm}),
-      DailyTrack(Local(2026, 3, 16, 9), {tags.Sad}), DailyTrack(Local(2026, 3, 10, 10, 30)),
-      DailyTrack(Local(2026, 3, 1, 12), {tags.Happy}), DailyTrack(Local(2026, 2, 20, 1))};
+  const std::vector<DailyTrack> saves = {DailyTrack(Local(2026, 3, 15, 11), {tags.No}),
+                                         DailyTrack(Local(2026, 3, 1, 10, 30), {tags.Calm}),
+                                         DailyTrack(Local(2026, 3, 16, 9), {tags.Sad}),
+                                         DailyTrack(Local(2026, 3, 10, 10, 30)),
+                                         DailyTrack(Local(2026, 3, 1, 12), {tags.Happy}),
+                                         DailyTrack(Local(2026, 2, 20, 1))};
 
   Store(start);
   for (const DailyTrack& track : saves) repository.Save(track);
@@ -307,16 +326,19 @@ TEST_F(DailyTracksRepositoryTest, SavingManyTracksAtOnceLeavesTheDocumentOfSavin
 TEST_F(DailyTracksRepositoryTest, SavingAnotherDayKeepsEveryStoredSecondAsItWas) {
   // 02:30 happens twice on 2026-10-25 in Madrid; the second one must not become the first.
   const int64_t secondHalfPast2 = 1'792'891'800;  // 2026-10-25T01:30:00Z, 02:30 on winter time
-  Store("[{\"date\":" + std::to_string(secondHalfPast2) + ",\"tags\":[\"harm_no\"],\"notes\":\"\",\"pledged\":false}]");
+  Store("[{\"date\":" + std::to_string(secondHalfPast2) +
+        ",\"tags\":[\"harm_no\"],\"notes\":\"\",\"pledged\":false}]");
   repository.Save(DailyTrack(Local(2026, 10, 26, 9)));
-  EXPECT_EQ(Stored().rfind("[{\"date\":" + std::to_string(secondHalfPast2) + ",", 0), 0u) << Stored();
+  EXPECT_EQ(Stored().rfind("[{\"date\":" + std::to_string(secondHalfPast2) + ",", 0), 0u)
+      << Stored();
 
   // Saving that very track keeps its second too, and keeps it one record.
   DailyTrack repeated = repository.Get(Local(2026, 10, 25, 12));
   repeated.SetNotes("the second 02:30");
   repository.Save(repeated);
   EXPECT_EQ(repository.GetAll().size(), 2u);
-  EXPECT_NE(Stored().find("{\"date\":" + std::to_string(secondHalfPast2) + ",\"tags\":[\"harm_no\"],\"notes\":\"the second 02:30\""),
+  EXPECT_NE(Stored().find("{\"date\":" + std::to_string(secondHalfPast2) +
+                          ",\"tags\":[\"harm_no\"],\"notes\":\"the second 02:30\""),
             std::string::npos)
       << Stored();
 }
@@ -327,7 +349,8 @@ TEST_F(DailyTracksRepositoryTest, OneParsedReadingServesUntilTheStoreTakesAWrite
   EXPECT_EQ(StoredTracks::Read().get(), reading.get()) << "nothing changed: the same reading";
 
   // A write by anyone, even straight into the store, is seen by the next read.
-  storage_->SetString("daily_tracks", "[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "second") + "]");
+  storage_->SetString("daily_tracks",
+                      "[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "second") + "]");
   EXPECT_EQ(repository.Get(Local(2026, 3, 14)).GetNotes(), "second");
 
   // Each track handed out is still a new object.

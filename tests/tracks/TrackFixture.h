@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "libs/storage/StorageService.h"
 #include "core/time/DateTime.h"
+#include "libs/storage/StorageService.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "tests/support/ScopedMemoryStorage.h"
@@ -18,7 +18,8 @@ class TrackFixture : public ::testing::Test {
  protected:
   using DateTime = Morvane::Utils::DateTime;
 
-  static DateTime Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+  static DateTime Local(int year, int month, int day, int hour = 0, int minute = 0,
+                        int second = 0) {
     return DateTime(year, month, day, hour, minute, second, 0, Morvane::Utils::DateTimeKind::Local);
   }
 
@@ -28,7 +29,9 @@ class TrackFixture : public ::testing::Test {
     clock_->SetNow(Morvane::Utils::ToUnixTicks(local));
   }
 
-  static std::string Stored() { return Morvane::Storage::StorageService::GetString("daily_tracks", ""); }
+  static std::string Stored() {
+    return Morvane::Storage::StorageService::GetString("daily_tracks", "");
+  }
   static void Store(const std::string& document) {
     Morvane::Storage::StorageService::SaveString("daily_tracks", document);
   }

@@ -10,13 +10,14 @@ TEST(AnimationCurve, TheDefaultCurveIsTheIdentityAndHoldsItsEndsOutside) {
   AnimationCurve curve;
   struct Case {
     float t, expected;
-  } cases[] = {{-1, 0}, {0, 0}, {0.1f, 0.1f}, {0.25f, 0.25f}, {0.5f, 0.5f}, {0.9f, 0.9f}, {1, 1}, {2, 1}};
+  } cases[] = {{-1, 0},      {0, 0},       {0.1f, 0.1f}, {0.25f, 0.25f},
+               {0.5f, 0.5f}, {0.9f, 0.9f}, {1, 1},       {2, 1}};
   for (const Case& c : cases) EXPECT_NEAR(curve.Evaluate(c.t), c.expected, 1e-6) << "t = " << c.t;
 }
 
 TEST(AnimationCurve, FlatTangentsEaseInAndOutAndKeysAreSortedByTime) {
   AnimationCurve curve({{2, 10, 0, 0}, {0, 0, 0, 0}, {1, 4, 0, 0}});
-  EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 2);   // smoothstep halfway between 0 and 4
+  EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 2);  // smoothstep halfway between 0 and 4
   EXPECT_FLOAT_EQ(curve.Evaluate(1), 4);
   EXPECT_FLOAT_EQ(curve.Evaluate(1.5f), 7);
   EXPECT_LT(curve.Evaluate(0.1f), 0.4f) << "a flat start eases in";

@@ -75,7 +75,8 @@ TEST_F(Tweeners, ALoopRepeatsAfterItsStartDelayWithoutWaitingAgain) {
   engine.Step(0.9);
   EXPECT_EQ(values, std::vector<float>{0}) << "from at once, then the wait";
   engine.Step(2.2);
-  EXPECT_EQ(std::count(values.begin(), values.end(), 1.0f), 4) << "four half-second passes in two seconds";
+  EXPECT_EQ(std::count(values.begin(), values.end(), 1.0f), 4)
+      << "four half-second passes in two seconds";
 }
 
 TEST_F(Tweeners, PlayNowAsksForAPlayAtTheNextFrameAndIsCleared) {
@@ -103,7 +104,8 @@ TEST_F(Tweeners, DestroyingTheNodeEndsThePlay) {
 TEST_F(Tweeners, ColourTweenersChangeTheColouredElementsOfTheirNode) {
   Engine::Node& node = AddNode();
   auto& panel = node.AddComponent<Engine::Panel>(Engine::Color{0.1f, 0.2f, 0.3f, 1});
-  auto& tinted = node.AddComponent<Engine::Image>("pictures/a.svg", Engine::Color{0.4f, 0.5f, 0.6f, 1});
+  auto& tinted =
+      node.AddComponent<Engine::Image>("pictures/a.svg", Engine::Color{0.4f, 0.5f, 0.6f, 1});
   auto& plain = node.AddComponent<Engine::Image>("pictures/b.svg");
   auto& alpha = node.AddComponent<AlphaTweener>();
   alpha.from = 1;

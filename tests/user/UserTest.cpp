@@ -40,7 +40,8 @@ TEST_F(UserRepositoryTest, AMissingProfileHasNothingGiven) {
 
 TEST_F(UserRepositoryTest, WritesTheMembersInOrderWithNullForAbsentOnes) {
   repository_.Save(Profile("female", "25-34", "patient"));
-  EXPECT_EQ(StorageService::GetString("user"), R"({"gender":"female","age":"25-34","role":"patient"})");
+  EXPECT_EQ(StorageService::GetString("user"),
+            R"({"gender":"female","age":"25-34","role":"patient"})");
   EXPECT_EQ(storage_->FlushCount(), 1);
   EXPECT_EQ(repository_.Get(), Profile("female", "25-34", "patient"));
 
@@ -76,8 +77,9 @@ TEST(UserService, SavesFirstThenSetsTheThreeUserPropertiesInOrder) {
                       });
   service.SaveUser(Profile("female", "25-34", "patient"));
   EXPECT_TRUE(storedBeforeProperties);
-  EXPECT_EQ(properties, (std::vector<std::pair<std::string, std::optional<std::string>>>{
-                            {"user_age", "25-34"}, {"user_role", "patient"}, {"user_gender", "female"}}));
+  EXPECT_EQ(properties,
+            (std::vector<std::pair<std::string, std::optional<std::string>>>{
+                {"user_age", "25-34"}, {"user_role", "patient"}, {"user_gender", "female"}}));
   EXPECT_EQ(service.GetUser(), Profile("female", "25-34", "patient"));
 }
 

@@ -87,7 +87,8 @@ TEST_F(DateTimeTest, AddDaysKeepsTheWallClockTimeAcrossDaylightSavingChanges) {
   EXPECT_EQ(after, DateTime(2024, 3, 31, 10, 0, 0));
   // Only 23 hours passed: the night lost one.
   EXPECT_EQ((after.ToUniversalTime() - before.ToUniversalTime()).TotalHours(), 23.0);
-  EXPECT_EQ(DateTime(2024, 10, 28, 9, 15, 0, 0, kLocal).AddDays(-1), DateTime(2024, 10, 27, 9, 15, 0));
+  EXPECT_EQ(DateTime(2024, 10, 28, 9, 15, 0, 0, kLocal).AddDays(-1),
+            DateTime(2024, 10, 27, 9, 15, 0));
 }
 
 TEST_F(DateTimeTest, AddMonthsClampsToTheLastDayOfTheMonth) {
@@ -166,9 +167,10 @@ TEST_F(DateTimeTest, IsoTextRoundTrips) {
 }
 
 TEST_F(DateTimeTest, IsoParsingRejectsAnythingElse) {
-  for (const char* text : {"", "2026-03-05", "2026-03-05 07:08:09", "2026-3-5T07:08:09",
-                           "2026-02-30T00:00:00", "2026-03-05T24:00:00", "2026-03-05T07:08:09+01:00",
-                           "2026-03-05T07:08:09.", "2026-03-05T07:08:09.12345678", "x026-03-05T07:08:09"}) {
+  for (const char* text :
+       {"", "2026-03-05", "2026-03-05 07:08:09", "2026-3-5T07:08:09", "2026-02-30T00:00:00",
+        "2026-03-05T24:00:00", "2026-03-05T07:08:09+01:00", "2026-03-05T07:08:09.",
+        "2026-03-05T07:08:09.12345678", "x026-03-05T07:08:09"}) {
     EXPECT_THROW(DateTime::ParseIso(text), DateParseError) << text;
   }
 }

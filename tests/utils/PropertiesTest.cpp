@@ -47,8 +47,11 @@ TEST(Properties, ChoosesTheValueKindFromTheArgument) {
 
 TEST(ObjectExtensions, ToTimestampUsesTheStoredDateRule) {
   Platform::ScopedClock<Platform::VirtualClock> clock(0, "Europe/Madrid");
-  EXPECT_EQ(ObjectExtensions::ToTimestamp(DateTime(1970, 1, 1, 1, 0, 0, 500, DateTimeKind::Local)), 0);
-  EXPECT_EQ(ObjectExtensions::ToTimestamp(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc)), -1);
+  EXPECT_EQ(ObjectExtensions::ToTimestamp(DateTime(1970, 1, 1, 1, 0, 0, 500, DateTimeKind::Local)),
+            0);
+  EXPECT_EQ(
+      ObjectExtensions::ToTimestamp(DateTime(1969, 12, 31, 23, 59, 59, 500, DateTimeKind::Utc)),
+      -1);
 }
 
 }  // namespace

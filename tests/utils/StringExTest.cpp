@@ -40,8 +40,12 @@ TEST(StringEx, ToCamelCaseLowersOnlyTheFirstCharacter) {
 }
 
 TEST(StringEx, MalformedUtf8IsCopiedNotLost) {
-  std::string broken = "ab\xFF" "Cd\xC3";
-  EXPECT_EQ(StringEx::ToTitleCase(broken), "Ab\xFF" " Cd\xC3");
+  std::string broken =
+      "ab\xFF"
+      "Cd\xC3";
+  EXPECT_EQ(StringEx::ToTitleCase(broken),
+            "Ab\xFF"
+            " Cd\xC3");
 }
 
 }  // namespace

@@ -70,9 +70,11 @@ TEST_F(UnixTimeTest, DropsTheSubSecondPartByRoundingDownAlsoBefore1970) {
 }
 
 TEST_F(UnixTimeTest, TheMinimumValueSurvivesARoundTripInAnyZone) {
-  for (const char* zone : {"Europe/Madrid", "America/New_York", "Asia/Tokyo", "Pacific/Kiritimati"}) {
+  for (const char* zone :
+       {"Europe/Madrid", "America/New_York", "Asia/Tokyo", "Pacific/Kiritimati"}) {
     clock->SetTimeZone(zone);
-    EXPECT_EQ(FromUnixSecondsText(ToUnixSecondsText(DateTime::MinValue())), DateTime::MinValue()) << zone;
+    EXPECT_EQ(FromUnixSecondsText(ToUnixSecondsText(DateTime::MinValue())), DateTime::MinValue())
+        << zone;
   }
 }
 

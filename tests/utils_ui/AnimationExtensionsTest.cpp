@@ -145,7 +145,9 @@ TEST_F(Animations, DestroyingTheNodeEndsItsTweensAndFinishedOnesAreForgotten) {
   EXPECT_EQ(AnimationLifetime::Of(*box).Running(), 0);
 
   bool reported = false;
-  AnimationExtensions::TweenScale({1, 1, 1}, {2, 2, 2}, 1, *box).Subscribe([&](Unit) { reported = true; });
+  AnimationExtensions::TweenScale({1, 1, 1}, {2, 2, 2}, 1, *box).Subscribe([&](Unit) {
+    reported = true;
+  });
   AnimationExtensions::FadeIn(*box, 1);
   engine.Step(0.3);
   box->Destroy();
@@ -165,7 +167,9 @@ TEST_F(Animations, TweenScaleOutlivingItsNodeCompletesWithoutReporting) {
     Engine::Node& node = engine.GetStage().SceneRoot().AddChild("scaled");
     auto stream = AnimationExtensions::TweenScale({1, 1, 1}, {2, 2, 2}, 1, node);
     bool reported = false, completed = false;
-    auto subscribe = [&] { stream.Subscribe([&](Unit) { reported = true; }, [&] { completed = true; }); };
+    auto subscribe = [&] {
+      stream.Subscribe([&](Unit) { reported = true; }, [&] { completed = true; });
+    };
     if (c.subscribeBeforeDestroy) {
       subscribe();
       engine.Step(0.3);

@@ -92,14 +92,16 @@ TEST_F(LoaderTest, WithLoaderKeepsTheIndicatorUpUntilTheStreamEndsInAnyWay) {
     std::function<void(Subject<int>&, Reactivex::Disposable&)> end;
   } endings[] = {
       {"completion", [](Subject<int>& s, Reactivex::Disposable&) { s.OnCompleted(); }},
-      {"failure", [](Subject<int>& s, Reactivex::Disposable&) { s.OnError(Reactivex::Error::Failure("offline")); }},
+      {"failure", [](Subject<int>& s,
+                     Reactivex::Disposable&) { s.OnError(Reactivex::Error::Failure("offline")); }},
       {"unsubscription", [](Subject<int>&, Reactivex::Disposable& d) { d.Dispose(); }},
   };
   for (const Ending& ending : endings) {
     Subject<int> work;
     auto stream = ReactiveExtensions::WithLoader(work.AsObservable());
     EXPECT_FALSE(Loader::IsShown()) << "nothing shows before a subscription";
-    Reactivex::Disposable subscription = stream.Subscribe([](int) {}, [](const Reactivex::Error&) {});
+    Reactivex::Disposable subscription =
+        stream.Subscribe([](int) {}, [](const Reactivex::Error&) {});
     work.OnNext(1);
     EXPECT_TRUE(Loader::IsShown()) << ending.name;
     ending.end(work, subscription);

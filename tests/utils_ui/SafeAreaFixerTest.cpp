@@ -111,7 +111,8 @@ TEST_F(SafeAreaFixerTest, TabCyclesTheSimulatedPhonesOnceAPressForEveryFixer) {
   EXPECT_EQ(reports.back(), true);
   engine.Press(Engine::Key::Tab);
   engine.Press(Engine::Key::Tab);
-  EXPECT_EQ(SafeAreaFixer::CurrentSimulator(), Simulator::None) << "after the last comes none again";
+  EXPECT_EQ(SafeAreaFixer::CurrentSimulator(), Simulator::None)
+      << "after the last comes none again";
   EXPECT_EQ(first.Applied().anchorMin, (Engine::Vec2{0, 0}));
 }
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/reactivex/MainThread.h"
-#include "libs/utils/ui/PhoneTabletScale.h"
 #include "libs/utils/ui/Blink.h"
 #include "libs/utils/ui/DestroyChild.h"
 #include "libs/utils/ui/Grayscale.h"
+#include "libs/utils/ui/PhoneTabletScale.h"
 #include "libs/utils/ui/SpriteAnimator.h"
 #include "libs/utils/ui/VFXScript.h"
 #include "libs/utils/ui/VisibilityComponents.h"
@@ -144,8 +144,10 @@ TEST_F(ScreenUtilities, SpriteAnimatorCyclesWhileShownAndStartsAfreshEachShowing
 
 TEST_F(ScreenUtilities, GrayscaleGreysEveryTintedPictureBelowTheNode) {
   Engine::Node& card = Root().AddChild("card");
-  auto& icon = card.AddChild("icon").AddComponent<Engine::Image>("pictures/a.svg", Engine::Color{0.9f, 0.3f, 0.0f, 0.5f});
-  auto& deep = card.AddChild("row").AddChild("badge").AddComponent<Engine::Image>("pictures/b.svg", Engine::Color{0, 0, 0.6f, 1});
+  auto& icon = card.AddChild("icon").AddComponent<Engine::Image>(
+      "pictures/a.svg", Engine::Color{0.9f, 0.3f, 0.0f, 0.5f});
+  auto& deep = card.AddChild("row").AddChild("badge").AddComponent<Engine::Image>(
+      "pictures/b.svg", Engine::Color{0, 0, 0.6f, 1});
   auto& photo = card.AddChild("photo").AddComponent<Engine::Image>("pictures/c.svg");
   card.AddComponent<Grayscale>().SetActive();
   EXPECT_TRUE(photo.Grayscale()) << "a picture in its own colours is drawn in greys";

@@ -56,14 +56,15 @@ void AddHum(Signal& out, double pitch, double start, double duration, double gai
     phase += 2 * kPi * pitch * vibrato / out.rate;
     const double envelope = gain * SmoothStep(t / 0.9) * SmoothStep((duration - t) / 1.4);
     double value = 0;
-    for (size_t h = 0; h < levels.size(); ++h) value += levels[h] * std::sin(phase * static_cast<double>(h + 1));
+    for (size_t h = 0; h < levels.size(); ++h)
+      value += levels[h] * std::sin(phase * static_cast<double>(h + 1));
     const size_t frame = (first + i) % out.Frames();
     out.At(frame, 0) += static_cast<float>(envelope * value * 0.72);
     out.At(frame, 1) += static_cast<float>(envelope * value * 0.69);
   }
 }
 
-constexpr double kChantRoot = 110.0;       // A2: the drone
+constexpr double kChantRoot = 110.0;        // A2: the drone
 constexpr double kChantLoopSeconds = 16.0;  // four phrases of four seconds
 constexpr double kChantIntroSeconds = 8.0;  // the drone is periodic over it too
 constexpr double kDroneGain = 0.18;

@@ -1,7 +1,8 @@
 // The rain screen's six layers and its thunder. The layers are mixed together at full volume, so
 // each sits in its own band (hiss, patter, glass, gurgle, roar, rumble), and their peaks are set so
-// that all six together stay below full scale. Every layer is a loop: noise beds are folded over their join, drops are
-// strikes that wrap round, and slow swells complete whole cycles within the loop.
+// that all six together stay below full scale. Every layer is a loop: noise beds are folded over
+// their join, drops are strikes that wrap round, and slow swells complete whole cycles within the
+// loop.
 #include <cmath>
 
 #include "tools/soundgen/Finishing.h"
@@ -46,8 +47,7 @@ void AddDrops(Signal& out, uint32_t seed, int count, double lowHz, double highHz
   for (int i = 0; i < count; ++i) {
     const double pitch = lowHz + (highHz - lowHz) * random.Unit();
     const double level = gain * (0.3 + 0.7 * random.Unit() * random.Unit());
-    AddStrike(out,
-              {pitch, random.Unit() * out.Seconds(), 0.0006, level, random.Next() * 0.8, true},
+    AddStrike(out, {pitch, random.Unit() * out.Seconds(), 0.0006, level, random.Next() * 0.8, true},
               {{1.0, 1.0, decay}, {1.6, 0.3, decay * 0.5}});
   }
 }

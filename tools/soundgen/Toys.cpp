@@ -8,7 +8,8 @@ namespace SoundGen {
 Signal MakeFidgetClick() {
   // A clicky button: the snap of a dome going down, then a softer one as it springs back.
   Signal out(44100, 1, 0.12);
-  AddStrike(out, {2100, 0, 0.0005, 1.0}, {{1.0, 1.0, 0.004}, {1.7, 0.4, 0.002}, {0.45, 0.3, 0.008}});
+  AddStrike(out, {2100, 0, 0.0005, 1.0},
+            {{1.0, 1.0, 0.004}, {1.7, 0.4, 0.002}, {0.45, 0.3, 0.008}});
   AddStrike(out, {1700, 0.045, 0.0005, 0.45}, {{1.0, 1.0, 0.004}, {0.5, 0.3, 0.006}});
   FadeEdges(out, 0, 0.03);
   NormalizePeak(out, -12);

@@ -1,10 +1,10 @@
 #include "app/actions/backup/BackupActions.h"
 
-#include "libs/dialogs/DialogService.h"
-#include "libs/localizations/LocalizationService.h"
+#include "core/log/Log.h"
 #include "core/reactivex/Error.h"
 #include "core/reactivex/Observables.h"
-#include "core/log/Log.h"
+#include "libs/dialogs/DialogService.h"
+#include "libs/localizations/LocalizationService.h"
 
 namespace Application::Core::Actions::Backup {
 namespace {
@@ -18,17 +18,19 @@ using Morvane::Reactivex::Unit;
 
 // Shows the outcome in a one-button dialog; `closed` runs when the person closes it.
 void Tell(const char* title, const char* message, std::function<void()> closed = nullptr) {
-  Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText(title), LocalizationService::GetText(message),
+  Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText(title),
+                                              LocalizationService::GetText(message),
                                               LocalizationService::GetText("close"))
-      .Subscribe([closed](Unit) {
-        if (closed) closed();
-      },
-                 [](const Error&) {});
+      .Subscribe(
+          [closed](Unit) {
+            if (closed) closed();
+          },
+          [](const Error&) {});
 }
 
 // Maps the library's stream to whether it worked, telling the person either way.
-Observable<bool> Report(const Observable<Unit>& work, const char* title, const char* ok, const char* fail,
-                        std::function<void()> afterOk) {
+Observable<bool> Report(const Observable<Unit>& work, const char* title, const char* ok,
+                        const char* fail, std::function<void()> afterOk) {
   return work.IgnoreElements()
       .Concat(Morvane::Reactivex::Observables::ReturnUnit())
       .Map([title, ok, afterOk](Unit) {
@@ -57,19 +59,22 @@ const std::set<std::string>& BackupKeys::Restorable() {
 }
 
 Observable<bool> CreateBackup::Execute() {
-  return Report(CloudBackupService::Create(BackupKeys::Carried()), "create_backup", "backup_created_ok",
-                "backup_created_fail", reopen_);
+  return Report(CloudBackupService::Create(BackupKeys::Carried()), "create_backup",
+                "backup_created_ok", "backup_created_fail", reopen_);
 }
 
 Observable<bool> RestoreBackup::Execute(const std::string& id) {
-  return Report(CloudBackupService::Restore(id, BackupKeys::Restorable()), "restore_backup", "backup_restored_ok",
-                "backup_restored_fail", nullptr);
+  return Report(CloudBackupService::Restore(id, BackupKeys::Restorable()), "restore_backup",
+                "backup_restored_ok", "backup_restored_fail", nullptr);
 }
 
 Observable<bool> DeleteBackup::Execute(const std::string& id) {
-  return Report(CloudBackupService::Delete(id), "delete_backup", "backup_deleted_ok", "backup_deleted_fail", reopen_);
+  return Report(CloudBackupService::Delete(id), "delete_backup", "backup_deleted_ok",
+                "backup_deleted_fail", reopen_);
 }
 
-Observable<std::vector<Morvane::Cloud::CloudBackupInfo>> GetBackups::Execute() { return CloudBackupService::GetAll(); }
+Observable<std::vector<Morvane::Cloud::CloudBackupInfo>> GetBackups::Execute() {
+  return CloudBackupService::GetAll();
+}
 
 }  // namespace Application::Core::Actions::Backup

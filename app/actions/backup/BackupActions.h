@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "libs/cloud/CloudBackupInfo.h"
-#include "libs/cloud/CloudBackupService.h"
 #include "core/reactivex/Observable.h"
 #include "core/reactivex/Unit.h"
+#include "libs/cloud/CloudBackupInfo.h"
+#include "libs/cloud/CloudBackupService.h"
 
 namespace Application::Core::Actions::Backup {
 

@@ -20,8 +20,9 @@ Morvane::Reactivex::Observable<bool> Biometrics::Execute() {
         }
         prompt->Authenticate(kPromptTitle, [observer, analytics](bool success, const std::string&) {
           if (analytics) {
-            analytics->LogEvent("login",
-                                Morvane::Utils::Properties().Set("success", success).Set("method", "biometrics"));
+            analytics->LogEvent(
+                "login",
+                Morvane::Utils::Properties().Set("success", success).Set("method", "biometrics"));
           }
           observer.OnNext(success);
           observer.OnCompleted();

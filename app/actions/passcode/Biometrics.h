@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "libs/analytics/AnalyticsService.h"
 #include "core/reactivex/Observable.h"
+#include "libs/analytics/AnalyticsService.h"
 #include "platform/biometrics/BiometricPrompt.h"
 
 namespace Application::Core::Actions::Passcode {

@@ -19,7 +19,8 @@ struct Outcome {
 };
 
 std::string UpgradeFor(const std::string& stored, bool matched, const std::string& code) {
-  return matched && !PasswordHash::IsProtected(stored) ? PasswordHash::Protect(code) : std::string();
+  return matched && !PasswordHash::IsProtected(stored) ? PasswordHash::Protect(code)
+                                                       : std::string();
 }
 
 }  // namespace
@@ -41,15 +42,20 @@ Morvane::Reactivex::Observable<bool> Login::Execute(const std::string& passcode)
   return Domain::Passcode::OffFrame<Outcome>(work).Map(
       [repository = repository_, analytics = analytics_, codes](const Outcome& outcome) {
         if (!outcome.recoveryUpgrade.empty()) {
-          repository->Upgrade(PasscodeRepository::kRecoveryKey, codes.recovery, outcome.recoveryUpgrade);
+          repository->Upgrade(PasscodeRepository::kRecoveryKey, codes.recovery,
+                              outcome.recoveryUpgrade);
         }
         if (!outcome.originalUpgrade.empty()) {
-          repository->Upgrade(PasscodeRepository::kOriginalKey, codes.original, outcome.originalUpgrade);
+          repository->Upgrade(PasscodeRepository::kOriginalKey, codes.original,
+                              outcome.originalUpgrade);
         }
         const bool success = outcome.recovery || outcome.original;
-        const char* method = outcome.recovery ? "recovery_passcode" : outcome.original ? "original_passcode" : "";
+        const char* method = outcome.recovery   ? "recovery_passcode"
+                             : outcome.original ? "original_passcode"
+                                                : "";
         if (analytics) {
-          analytics->LogEvent("login", Morvane::Utils::Properties().Set("success", success).Set("method", method));
+          analytics->LogEvent(
+              "login", Morvane::Utils::Properties().Set("success", success).Set("method", method));
         }
         return success;
       });

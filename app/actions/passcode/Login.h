@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/domain/passcode/PasscodeRepository.h"
-#include "libs/analytics/AnalyticsService.h"
 #include "core/reactivex/Observable.h"
+#include "libs/analytics/AnalyticsService.h"
 
 namespace Application::Core::Actions::Passcode {
 

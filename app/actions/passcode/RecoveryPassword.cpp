@@ -1,12 +1,12 @@
 #include "app/actions/passcode/RecoveryPassword.h"
 
 #include "app/domain/passcode/OffFrame.h"
+#include "core/log/Log.h"
+#include "core/reactivex/Observables.h"
 #include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
-#include "core/reactivex/Observables.h"
 #include "libs/utils/Properties.h"
 #include "libs/utils/ui/Loader.h"
-#include "core/log/Log.h"
 #include "platform/mail/MailAddress.h"
 #include "platform/passwordhash/PasswordHash.h"
 #include "platform/random/SecureRandom.h"
@@ -25,16 +25,18 @@ constexpr int kCodeCount = 9000;
 
 void ShowFailure(const std::string& cause) {
   Platform::Log::Warning("the recovery code could not be sent: " + cause);
-  Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("recovery_passcode_fail_title"),
-                                              LocalizationService::GetText("recovery_passcode_fail_message"),
-                                              LocalizationService::GetText("recovery_passcode_fail_button"))
+  Morvane::Dialogs::DialogService::ShowDialog(
+      LocalizationService::GetText("recovery_passcode_fail_title"),
+      LocalizationService::GetText("recovery_passcode_fail_message"),
+      LocalizationService::GetText("recovery_passcode_fail_button"))
       .Subscribe(nullptr, [](const Morvane::Reactivex::Error&) {});
 }
 
 void ShowSent(const std::string& address) {
-  Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("recovery_passcode_title"),
-                                              LocalizationService::GetText("recovery_passcode_message", address),
-                                              LocalizationService::GetText("recovery_passcode_button"))
+  Morvane::Dialogs::DialogService::ShowDialog(
+      LocalizationService::GetText("recovery_passcode_title"),
+      LocalizationService::GetText("recovery_passcode_message", address),
+      LocalizationService::GetText("recovery_passcode_button"))
       .Subscribe(nullptr, [](const Morvane::Reactivex::Error&) {});
 }
 
@@ -62,12 +64,15 @@ Observable<bool> RecoveryPassword::Issue() {
   const From from = from_;
   Morvane::Utils::UI::Loader::Show();
   return OffFrame<std::string>([text] { return Platform::PasswordHash::Protect(text); })
-      .SelectMany([repository, sender, from, text](const std::string& protectedForm) -> Observable<Platform::MailResult> {
+      .SelectMany([repository, sender, from,
+                   text](const std::string& protectedForm) -> Observable<Platform::MailResult> {
         if (!repository->StoreProtected(PasscodeRepository::kRecoveryKey, protectedForm)) {
           return Return(Platform::MailResult{false, "the new code could not be stored"});
         }
-        const std::optional<std::string> address = Platform::MailAddress::Parse(repository->GetRecoveryEmail());
-        if (!address) return Return(Platform::MailResult{false, "no valid recovery address is stored"});
+        const std::optional<std::string> address =
+            Platform::MailAddress::Parse(repository->GetRecoveryEmail());
+        if (!address)
+          return Return(Platform::MailResult{false, "no valid recovery address is stored"});
         Platform::MailMessage message{from.address, from.name, *address,
                                       LocalizationService::GetText("recovery_passcode_subject"),
                                       LocalizationService::GetText("recovery_passcode_body", text)};
@@ -81,7 +86,9 @@ Observable<bool> RecoveryPassword::Issue() {
           return false;
         }
         const std::string address = repository->GetRecoveryEmail();
-        if (analytics) analytics->LogEvent("recovery_passcode", Morvane::Utils::Properties().Set("email", address));
+        if (analytics)
+          analytics->LogEvent("recovery_passcode",
+                              Morvane::Utils::Properties().Set("email", address));
         ShowSent(address);
         return true;
       })

@@ -2,11 +2,11 @@
 
 #include <system_error>
 
+#include "core/log/Log.h"
+#include "core/reactivex/Error.h"
 #include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
-#include "core/reactivex/Error.h"
 #include "libs/storage/StorageService.h"
-#include "core/log/Log.h"
 #include "platform/preferences/MemoryPreferencesStore.h"
 
 namespace Application::Core::Actions::Privacy {
@@ -17,12 +17,13 @@ using Morvane::Storage::StorageService;
 void DeleteAllData::Ask(std::function<void()> confirm) const {
   const std::string go = LocalizationService::GetText("delete_data_continue");
   Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("delete_data_title"),
-                                              LocalizationService::GetText("delete_data_message"), go,
-                                              LocalizationService::GetText("cancel"))
-      .Subscribe([go, confirm](const std::string& pressed) {
-        if (pressed == go && confirm) confirm();
-      },
-                 [](const Morvane::Reactivex::Error&) {});
+                                              LocalizationService::GetText("delete_data_message"),
+                                              go, LocalizationService::GetText("cancel"))
+      .Subscribe(
+          [go, confirm](const std::string& pressed) {
+            if (pressed == go && confirm) confirm();
+          },
+          [](const Morvane::Reactivex::Error&) {});
 }
 
 bool DeleteAllData::Erase() const {
@@ -37,12 +38,14 @@ bool DeleteAllData::Erase() const {
     std::error_code removeError;
     std::filesystem::remove_all(entry.path(), removeError);
     if (removeError) {
-      Platform::Log::Error("could not remove " + entry.path().string() + ": " + removeError.message());
+      Platform::Log::Error("could not remove " + entry.path().string() + ": " +
+                           removeError.message());
       removedAll = false;
     }
   }
   if (error) {
-    Platform::Log::Error("could not read the data folder " + folder_->string() + ": " + error.message());
+    Platform::Log::Error("could not read the data folder " + folder_->string() + ": " +
+                         error.message());
     removedAll = false;
   }
   try {

@@ -15,7 +15,8 @@ namespace Application::Core::Actions::Privacy {
 // start. Nothing is left to recover from the folder; backups kept elsewhere are not touched.
 class DeleteAllData {
  public:
-  using OpenStore = std::function<std::shared_ptr<Platform::PreferencesStore>(const std::filesystem::path&)>;
+  using OpenStore =
+      std::function<std::shared_ptr<Platform::PreferencesStore>(const std::filesystem::path&)>;
 
   // `folder` is the data folder (nothing when the store lives in memory).
   DeleteAllData(std::optional<std::filesystem::path> folder, OpenStore open)

@@ -10,13 +10,13 @@
 #include <system_error>
 
 #include "Version.h"
-#include "libs/dialogs/DialogService.h"
-#include "libs/localizations/LocalizationService.h"
+#include "core/log/Log.h"
 #include "core/reactivex/Error.h"
 #include "core/reactivex/Observables.h"
-#include "libs/storage/StorageService.h"
 #include "core/time/DateTime.h"
-#include "core/log/Log.h"
+#include "libs/dialogs/DialogService.h"
+#include "libs/localizations/LocalizationService.h"
+#include "libs/storage/StorageService.h"
 
 namespace Application::Core::Actions::Privacy {
 namespace {
@@ -39,7 +39,8 @@ std::filesystem::path FromUserDirs(const std::filesystem::path& home) {
   while (std::getline(in, line)) {
     if (!line.starts_with(prefix) || line.back() != '"') continue;
     std::string value = line.substr(prefix.size(), line.size() - prefix.size() - 1);
-    if (value.starts_with("$HOME")) return home / value.substr(value.size() > 5 && value[5] == '/' ? 6 : 5);
+    if (value.starts_with("$HOME"))
+      return home / value.substr(value.size() > 5 && value[5] == '/' ? 6 : 5);
     if (!value.empty() && value.front() == '/') return value;
   }
   return {};
@@ -47,12 +48,9 @@ std::filesystem::path FromUserDirs(const std::filesystem::path& home) {
 
 nlohmann::ordered_json ValueOf(const std::string& key) {
   switch (*StorageService::KindOf(key)) {
-    case Platform::ValueKind::Int:
-      return StorageService::GetInt(key, 0);
-    case Platform::ValueKind::Float:
-      return StorageService::GetFloat(key, 0);
-    case Platform::ValueKind::String:
-      break;
+    case Platform::ValueKind::Int: return StorageService::GetInt(key, 0);
+    case Platform::ValueKind::Float: return StorageService::GetFloat(key, 0);
+    case Platform::ValueKind::String: break;
   }
   const std::string text = StorageService::GetString(key, "");
   // Documents are shown as the JSON they are; anything else (and a damaged document) as text.
@@ -63,8 +61,8 @@ nlohmann::ordered_json ValueOf(const std::string& key) {
 
 std::string Stamp(const Morvane::Utils::DateTime& now) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d.%02d.%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                now.Minute(), now.Second());
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d.%02d.%02d", now.Year(), now.Month(),
+                now.Day(), now.Hour(), now.Minute(), now.Second());
   return text;
 }
 
@@ -72,8 +70,8 @@ bool WriteDurably(const std::filesystem::path& file, const std::string& text) {
   const std::filesystem::path temporary = file.string() + ".part";
   FILE* out = std::fopen(temporary.c_str(), "wb");
   if (!out) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
-                       fsync(fileno(out)) == 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
+                       std::fflush(out) == 0 && fsync(fileno(out)) == 0;
   const bool closed = std::fclose(out) == 0;
   std::error_code error;
   if (!written || !closed) {
@@ -85,17 +83,18 @@ bool WriteDurably(const std::filesystem::path& file, const std::string& text) {
 }
 
 void Tell(const std::string& message) {
-  Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("export_data_title"), message,
-                                              LocalizationService::GetText("close"))
+  Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("export_data_title"),
+                                              message, LocalizationService::GetText("close"))
       .Subscribe(nullptr, [](const Morvane::Reactivex::Error&) {});
 }
 
 }  // namespace
 
 const std::vector<std::string>& ExportData::Keys() {
-  static const std::vector<std::string> keys = {
-      "daily_tracks", "custom_tags", "own_learnings", "contacts",      "card",     "pledge_reason",
-      "user",         "app_info",    "language",      "notifications", "passcode_email", "urge_checks"};
+  static const std::vector<std::string> keys = {"daily_tracks",  "custom_tags",    "own_learnings",
+                                                "contacts",      "card",           "pledge_reason",
+                                                "user",          "app_info",       "language",
+                                                "notifications", "passcode_email", "urge_checks"};
   return keys;
 }
 
@@ -103,7 +102,8 @@ std::filesystem::path ExportData::DocumentsFolder() {
   std::filesystem::path documents = FromEnvironment("XDG_DOCUMENTS_DIR");
   const std::filesystem::path home = FromEnvironment("HOME");
   if (documents.empty() && !home.empty()) documents = FromUserDirs(home);
-  if (documents.empty()) documents = home.empty() ? std::filesystem::temp_directory_path() : home / "Documents";
+  if (documents.empty())
+    documents = home.empty() ? std::filesystem::temp_directory_path() : home / "Documents";
   return documents / "Tidewell";
 }
 
@@ -125,7 +125,8 @@ std::string ExportData::Document() {
 std::optional<std::filesystem::path> ExportData::Write() const {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
-  const std::filesystem::path file = folder_ / ("Tidewell export " + Stamp(Morvane::Utils::DateTime::Now()) + ".json");
+  const std::filesystem::path file =
+      folder_ / ("Tidewell export " + Stamp(Morvane::Utils::DateTime::Now()) + ".json");
   if (error || !WriteDurably(file, Document())) {
     Platform::Log::Error("the export could not be written to " + folder_.string());
     return std::nullopt;

@@ -25,8 +25,9 @@ const std::vector<Activity>& Activity::All() {
   static const auto* all = [] {
     auto* list = new std::vector<Activity>();
     for (const std::string& id : Ids()) {
-      list->emplace_back(id, Morvane::Utils::StringEx::ToTitleCase(
-                                 Morvane::Localizations::LocalizationService::GetText(TitleKey(id))));
+      list->emplace_back(id,
+                         Morvane::Utils::StringEx::ToTitleCase(
+                             Morvane::Localizations::LocalizationService::GetText(TitleKey(id))));
     }
     return list;
   }();
@@ -37,7 +38,8 @@ const Activity& Activity::Get(std::string_view id) {
   for (const Activity& activity : All()) {
     if (activity.GetId() == id) return activity;
   }
-  throw std::invalid_argument("no activity with the id \"" + std::string(id) + "\" in the catalogue");
+  throw std::invalid_argument("no activity with the id \"" + std::string(id) +
+                              "\" in the catalogue");
 }
 
 }  // namespace Application::Core::Domain::Activities

@@ -4,7 +4,9 @@
 
 namespace Application::Core::Domain::Activities {
 
-double WheelAngle::PointerDegrees(double dx, double dy) { return std::atan2(dy, dx) * kDegreesPerRadian; }
+double WheelAngle::PointerDegrees(double dx, double dy) {
+  return std::atan2(dy, dx) * kDegreesPerRadian;
+}
 
 double WheelAngle::Normalize(double degrees) {
   double normalized = std::fmod(degrees, 360.0);

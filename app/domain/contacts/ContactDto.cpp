@@ -7,7 +7,8 @@ namespace Application::Core::Domain::Contacts {
 Contact ContactDto::Read(const Morvane::Storage::Json::JsonObject& object) {
   std::optional<std::string> name = object.GetString("name");
   std::optional<std::string> phone = object.GetString("phone");
-  if (!name || !phone) throw Morvane::Storage::Json::JsonParseError("a contact needs a name and a phone");
+  if (!name || !phone)
+    throw Morvane::Storage::Json::JsonParseError("a contact needs a name and a phone");
   return Contact(std::move(*name), std::move(*phone));
 }
 

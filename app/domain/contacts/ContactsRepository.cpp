@@ -14,7 +14,8 @@ std::vector<Contact> ContactsRepository::GetAll() const {
       StorageKey, "[]",
       [](const Json::JsonDocument& document) {
         std::vector<Contact> contacts;
-        for (Json::JsonValue item : document.Root().AsArray()) contacts.push_back(ContactDto::Read(item.AsObject()));
+        for (Json::JsonValue item : document.Root().AsArray())
+          contacts.push_back(ContactDto::Read(item.AsObject()));
         return contacts;
       },
       std::vector<Contact>{});
@@ -35,7 +36,8 @@ bool ContactsRepository::Delete(const Contact& contact) const {
 
 bool ContactsRepository::SaveAll(const std::vector<Contact>& list) const {
   nlohmann::ordered_json array = nlohmann::ordered_json::array();
-  for (size_t i = 0; i < list.size() && i < kMaxContacts; ++i) array.push_back(ContactDto::Write(list[i]));
+  for (size_t i = 0; i < list.size() && i < kMaxContacts; ++i)
+    array.push_back(ContactDto::Write(list[i]));
   return Morvane::Storage::StorageService::SaveString(StorageKey, Json::JsonWriter::Write(array));
 }
 

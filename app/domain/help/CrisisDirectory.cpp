@@ -15,7 +15,8 @@ std::vector<std::string> SplitTabs(std::string_view line) {
   size_t start = 0;
   while (true) {
     const size_t tab = line.find('\t', start);
-    fields.emplace_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    fields.emplace_back(
+        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
     if (tab == std::string_view::npos) break;
     start = tab + 1;
   }
@@ -73,11 +74,13 @@ void ReadText(const std::string& field, CrisisLine& line) {
 CrisisDirectory CrisisDirectory::Parse(std::string_view linesTsv, std::string_view emergencyTsv) {
   CrisisDirectory directory;
   for (const auto& row : Rows(linesTsv)) {
-    if (row.size() < 6 || !IsCountryCode(row[0]) || row[1].empty() || (row[2] == "-" && row[3] == "-")) {
+    if (row.size() < 6 || !IsCountryCode(row[0]) || row[1].empty() ||
+        (row[2] == "-" && row[3] == "-")) {
       ++directory.skipped_;
       continue;
     }
-    CrisisLine line{row[0], row[1], NoneIfDash(row[2]), {}, {}, row[4], row[5] == "free from mobiles"};
+    CrisisLine line{row[0], row[1], NoneIfDash(row[2]),           {},
+                    {},     row[4], row[5] == "free from mobiles"};
     ReadText(row[3], line);
     if (std::find(directory.countries_.begin(), directory.countries_.end(), line.country) ==
         directory.countries_.end()) {
@@ -99,10 +102,12 @@ const CrisisDirectory& CrisisDirectory::Bundled() {
   static const auto* directory = [] {
     const auto lines = Platform::Resources::LoadText("help/crisis-lines.tsv");
     const auto emergency = Platform::Resources::LoadText("help/emergency-numbers.tsv");
-    if (!lines || !emergency) Platform::Log::Error("the crisis line list is missing from the resources");
+    if (!lines || !emergency)
+      Platform::Log::Error("the crisis line list is missing from the resources");
     auto* parsed = new CrisisDirectory(Parse(lines.value_or(""), emergency.value_or("")));
     if (parsed->SkippedRows() > 0) {
-      Platform::Log::Warning("crisis line list: " + std::to_string(parsed->SkippedRows()) + " rows could not be read");
+      Platform::Log::Warning("crisis line list: " + std::to_string(parsed->SkippedRows()) +
+                             " rows could not be read");
     }
     return parsed;
   }();

@@ -8,17 +8,25 @@ namespace Application::Core::Domain::Passcode {
 using Morvane::Storage::StorageService;
 using Platform::PasswordHash;
 
-bool PasscodeRepository::SetPasscodeEnable(bool enabled) { return StorageService::SaveBool(kEnabledKey, enabled); }
+bool PasscodeRepository::SetPasscodeEnable(bool enabled) {
+  return StorageService::SaveBool(kEnabledKey, enabled);
+}
 
-bool PasscodeRepository::IsPasscodeEnabled() const { return StorageService::GetBool(kEnabledKey, false); }
+bool PasscodeRepository::IsPasscodeEnabled() const {
+  return StorageService::GetBool(kEnabledKey, false);
+}
 
 bool PasscodeRepository::SetBiometricsEnable(bool enabled) {
   return StorageService::SaveBool(kBiometricsKey, enabled);
 }
 
-bool PasscodeRepository::IsBiometricsEnabled() const { return StorageService::GetBool(kBiometricsKey, false); }
+bool PasscodeRepository::IsBiometricsEnabled() const {
+  return StorageService::GetBool(kBiometricsKey, false);
+}
 
-std::string PasscodeRepository::GetRecoveryEmail() const { return StorageService::GetString(kEmailKey, ""); }
+std::string PasscodeRepository::GetRecoveryEmail() const {
+  return StorageService::GetString(kEmailKey, "");
+}
 
 bool PasscodeRepository::SaveRecoveryEmail(std::string_view email) {
   return StorageService::SaveString(kEmailKey, email);
@@ -32,21 +40,28 @@ bool PasscodeRepository::SavePasscodeRecovery(std::string_view code) {
   return StoreProtected(kRecoveryKey, PasswordHash::Protect(code));
 }
 
-bool PasscodeRepository::ClearPasscodeRecovery() { return StorageService::SaveString(kRecoveryKey, ""); }
+bool PasscodeRepository::ClearPasscodeRecovery() {
+  return StorageService::SaveString(kRecoveryKey, "");
+}
 
 bool PasscodeRepository::HasPasscodeOriginal() const {
   return !StorageService::GetString(kOriginalKey, "").empty();
 }
 
-bool PasscodeRepository::CheckPasscodeOriginal(std::string_view passcode) { return Check(kOriginalKey, passcode); }
+bool PasscodeRepository::CheckPasscodeOriginal(std::string_view passcode) {
+  return Check(kOriginalKey, passcode);
+}
 
-bool PasscodeRepository::CheckPasscodeRecovery(std::string_view code) { return Check(kRecoveryKey, code); }
+bool PasscodeRepository::CheckPasscodeRecovery(std::string_view code) {
+  return Check(kRecoveryKey, code);
+}
 
 PasscodeRepository::StoredCodes PasscodeRepository::ReadCodes() const {
   return {StorageService::GetString(kOriginalKey, ""), StorageService::GetString(kRecoveryKey, "")};
 }
 
-bool PasscodeRepository::Upgrade(const char* key, std::string_view seen, std::string_view protectedForm) {
+bool PasscodeRepository::Upgrade(const char* key, std::string_view seen,
+                                 std::string_view protectedForm) {
   if (StorageService::GetString(key, "") != seen) return false;
   return StoreProtected(key, protectedForm);
 }

@@ -17,7 +17,8 @@ namespace Json = Morvane::Storage::Json;
 
 std::optional<std::vector<std::string>> CustomTagsRepository::StoredIds() {
   return StoredDocument::TryRead<std::vector<std::string>>(
-      kKey, "[]", [](const Json::JsonDocument& document) { return document.Root().AsArray().Strings(); });
+      kKey, "[]",
+      [](const Json::JsonDocument& document) { return document.Root().AsArray().Strings(); });
 }
 
 std::optional<std::vector<TagPtr>> CustomTagsRepository::TryGetCustomTags() {
@@ -35,16 +36,14 @@ std::vector<TagPtr> CustomTagsRepository::GetCustomTags() {
 std::vector<TagPtr> CustomTagsRepository::GetDefaultTags() {
   const Tags& t = Tags::Get();
   return {
-      t.Happy, t.Euphoric, t.Exited, t.Energetic, t.Calm, t.Anxiety, t.Depressed, t.Sad,
-      t.Tired, t.Stressed, t.Angry, t.Scared, t.Frustrated, t.Guilty, t.Upset, t.Bored,
-      t.Confused, t.Insecure, t.Alone, t.Concern, t.Disappointed, t.Empty, t.Devalued,
-      t.Work, t.Love, t.Study, t.Friends, t.Past, t.Financial, t.Future, t.Health, t.Food,
-      t.Body, t.Family, t.Time,
-      t.Easy, t.NotBad, t.Medium, t.Hard, t.Impossible,
-      t.No, t.Yes,
-      t.Male, t.Female, t.Other,
-      t.Age_00_12, t.Age_13_17, t.Age_18_24, t.Age_25_34, t.Age_35_44, t.Age_45_99,
-      t.Patient, t.Therapist,
+      t.Happy,     t.Euphoric,  t.Exited,   t.Energetic, t.Calm,       t.Anxiety,    t.Depressed,
+      t.Sad,       t.Tired,     t.Stressed, t.Angry,     t.Scared,     t.Frustrated, t.Guilty,
+      t.Upset,     t.Bored,     t.Confused, t.Insecure,  t.Alone,      t.Concern,    t.Disappointed,
+      t.Empty,     t.Devalued,  t.Work,     t.Love,      t.Study,      t.Friends,    t.Past,
+      t.Financial, t.Future,    t.Health,   t.Food,      t.Body,       t.Family,     t.Time,
+      t.Easy,      t.NotBad,    t.Medium,   t.Hard,      t.Impossible, t.No,         t.Yes,
+      t.Male,      t.Female,    t.Other,    t.Age_00_12, t.Age_13_17,  t.Age_18_24,  t.Age_25_34,
+      t.Age_35_44, t.Age_45_99, t.Patient,  t.Therapist,
   };
 }
 

@@ -11,7 +11,9 @@ using Morvane::Localizations::LocalizationService;
 using Morvane::Localizations::TextCase;
 using Morvane::Utils::StringEx;
 
-bool Tag::IsCategory(std::string_view type) const { return std::string_view(id_).starts_with(type); }
+bool Tag::IsCategory(std::string_view type) const {
+  return std::string_view(id_).starts_with(type);
+}
 
 bool Tag::IsCustom() const { return TextCase::Lower(id_).find("_custom_") != std::string::npos; }
 

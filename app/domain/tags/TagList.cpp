@@ -7,13 +7,17 @@ namespace Application::Core::Domain::Tags {
 
 void TagList::SelectTag(const TagPtr& tag, int limit) {
   const std::string category = tag->GetCategory();
-  const auto inCategory = [&category](const TagPtr& selected) { return selected->IsCategory(category); };
-  if (std::count_if(tags_.begin(), tags_.end(), inCategory) >= limit) std::erase_if(tags_, inCategory);
+  const auto inCategory = [&category](const TagPtr& selected) {
+    return selected->IsCategory(category);
+  };
+  if (std::count_if(tags_.begin(), tags_.end(), inCategory) >= limit)
+    std::erase_if(tags_, inCategory);
   tags_.push_back(tag);
 }
 
 void TagList::UnSelectTag(const TagPtr& tag) {
-  std::erase_if(tags_, [&tag](const TagPtr& selected) { return selected->GetId() == tag->GetId(); });
+  std::erase_if(tags_,
+                [&tag](const TagPtr& selected) { return selected->GetId() == tag->GetId(); });
 }
 
 bool TagList::IsSelected(const TagPtr& tag) const {

@@ -67,13 +67,13 @@ Tags::Tags()
       Patient(Make("role_patient")),
       Therapist(Make("role_therapist")),
       all_{// feelings
-           Anxiety, Depressed, Frustrated, Disappointed, Angry, Scared, Upset, Sad, Guilty, Tired, Bored,
-           Confused, Insecure, Alone, Concern, Stressed, Empty, Devalued, Happy, Euphoric, Exited, Calm,
-           Energetic,
+           Anxiety, Depressed, Frustrated, Disappointed, Angry, Scared, Upset, Sad, Guilty, Tired,
+           Bored, Confused, Insecure, Alone, Concern, Stressed, Empty, Devalued, Happy, Euphoric,
+           Exited, Calm, Energetic,
            // concerns
            Work, Love, Study, Friends, Past, Food, Financial, Health, Time, Family, Future, Body,
            // difficulties, harm answers, genders, age groups, roles
-           Easy, NotBad, Medium, Hard, Impossible, Yes, No, Male, Female, Other, Age_00_12, Age_13_17,
-           Age_18_24, Age_25_34, Age_35_44, Age_45_99, Patient, Therapist} {}
+           Easy, NotBad, Medium, Hard, Impossible, Yes, No, Male, Female, Other, Age_00_12,
+           Age_13_17, Age_18_24, Age_25_34, Age_35_44, Age_45_99, Patient, Therapist} {}
 
 }  // namespace Application::Core::Domain::Tags

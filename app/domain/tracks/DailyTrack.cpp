@@ -11,9 +11,9 @@ using Morvane::Utils::DateTime;
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kDifficulties = {
-    "difficulty_easy", "difficulty_not_bad", "difficulty_medium", "difficulty_hard",
-    "difficulty_impossible"};
+constexpr std::array<std::string_view, 5> kDifficulties = {"difficulty_easy", "difficulty_not_bad",
+                                                           "difficulty_medium", "difficulty_hard",
+                                                           "difficulty_impossible"};
 
 int64_t Today() { return CalendarDay::Of(DateTime::Now()); }
 
@@ -31,7 +31,8 @@ std::vector<DailyTrack::TagPtr> DailyTrack::GetTags(std::string_view type) const
 }
 
 bool DailyTrack::HasTag(std::string_view id) const {
-  return std::any_of(tags_.begin(), tags_.end(), [id](const TagPtr& tag) { return tag->GetId() == id; });
+  return std::any_of(tags_.begin(), tags_.end(),
+                     [id](const TagPtr& tag) { return tag->GetId() == id; });
 }
 
 // Counting goes by the id's prefix and clearing by the exact category, as the tag model defines
@@ -39,7 +40,8 @@ bool DailyTrack::HasTag(std::string_view id) const {
 void DailyTrack::SelectTag(const TagPtr& tag, int limit) {
   const std::string category = tag->GetCategory();
   if (static_cast<int>(GetTags(category).size()) >= limit) {
-    std::erase_if(tags_, [&category](const TagPtr& held) { return held->GetCategory() == category; });
+    std::erase_if(tags_,
+                  [&category](const TagPtr& held) { return held->GetCategory() == category; });
   }
   tags_.push_back(tag);
 }
@@ -51,7 +53,8 @@ void DailyTrack::UnSelectTag(const TagPtr& tag) {
 int DailyTrack::GetDifficulty() const {
   const std::vector<TagPtr> difficulties = GetTags("difficulty");
   if (difficulties.empty()) return 0;
-  const auto found = std::find(kDifficulties.begin(), kDifficulties.end(), difficulties.front()->GetId());
+  const auto found =
+      std::find(kDifficulties.begin(), kDifficulties.end(), difficulties.front()->GetId());
   return found == kDifficulties.end() ? 0 : static_cast<int>(found - kDifficulties.begin());
 }
 

@@ -36,10 +36,12 @@ int64_t DailyTrackDto::Check(const JsonObject& object) {
   if (const std::optional<JsonValue> tags = object.Find("tags"); tags && !tags->IsNull()) {
     if (!tags->IsArray()) throw JsonParseError("a track's \"tags\" is not a list");
     for (JsonValue tag : tags->AsArray()) {
-      if (!tag.IsString()) throw JsonParseError("a track's \"tags\" holds something other than text");
+      if (!tag.IsString())
+        throw JsonParseError("a track's \"tags\" holds something other than text");
     }
   }
-  if (const std::optional<JsonValue> notes = object.Find("notes"); notes && !notes->IsNull() && !notes->IsString()) {
+  if (const std::optional<JsonValue> notes = object.Find("notes");
+      notes && !notes->IsNull() && !notes->IsString()) {
     throw JsonParseError("a track's \"notes\" is not text");
   }
   if (const std::optional<JsonValue> pledged = object.Find("pledged");
@@ -88,7 +90,8 @@ nlohmann::ordered_json DailyTrackDto::ToJson() const {
 DailyTrack DailyTrackDto::ToDomain() const {
   std::vector<Tags::TagPtr> resolved;
   for (const std::string& id : tags) {
-    if (std::optional<Tags::TagPtr> tag = Tags::Tag::GetById(id)) resolved.push_back(std::move(*tag));
+    if (std::optional<Tags::TagPtr> tag = Tags::Tag::GetById(id))
+      resolved.push_back(std::move(*tag));
   }
   DailyTrack track(Morvane::Utils::FromUnixSeconds(date), std::move(resolved), notes, pledged);
   track.SetStoredSeconds(date);

@@ -50,7 +50,8 @@ class PendingTracks {
     if (origin != saved.date) Erase(saved.date);
     // Ids the screen never saw (the user's own tags while their list cannot be read) go back in.
     for (std::string& id : unresolved) {
-      if (std::find(saved.tags.begin(), saved.tags.end(), id) == saved.tags.end()) saved.tags.push_back(std::move(id));
+      if (std::find(saved.tags.begin(), saved.tags.end(), id) == saved.tags.end())
+        saved.tags.push_back(std::move(id));
     }
     records_.push_back(std::move(saved));
     tailUnsorted_ = true;
@@ -64,16 +65,18 @@ class PendingTracks {
   void SortTail() {
     if (!tailUnsorted_ || records_.size() < 2) return;
     const int64_t date = records_.back().date;
-    const auto position = std::upper_bound(records_.begin(), records_.end() - 1, date,
-                                           [](int64_t d, const DailyTrackDto& r) { return d > r.date; });
+    const auto position =
+        std::upper_bound(records_.begin(), records_.end() - 1, date,
+                         [](int64_t d, const DailyTrackDto& r) { return d > r.date; });
     std::rotate(position, records_.end() - 1, records_.end());
     tailUnsorted_ = false;
   }
 
   // The first record, in reading order, stored with exactly these seconds.
   std::vector<DailyTrackDto>::iterator FindSeconds(int64_t seconds) {
-    const auto position = std::lower_bound(records_.begin(), records_.end(), seconds,
-                                           [](const DailyTrackDto& r, int64_t wanted) { return r.date > wanted; });
+    const auto position =
+        std::lower_bound(records_.begin(), records_.end(), seconds,
+                         [](const DailyTrackDto& r, int64_t wanted) { return r.date > wanted; });
     return position != records_.end() && position->date == seconds ? position : records_.end();
   }
 
@@ -97,7 +100,8 @@ class PendingTracks {
     const int64_t latest = CalendarDay::LatestUnixSeconds(day);
     std::erase_if(records_, [&](const DailyTrackDto& r) {
       const bool empty = r.tags.empty() && r.notes.empty() && !r.pledged;
-      return empty && r.date >= earliest && r.date <= latest && CalendarDay::OfUnixSeconds(r.date) == day;
+      return empty && r.date >= earliest && r.date <= latest &&
+             CalendarDay::OfUnixSeconds(r.date) == day;
     });
   }
 
@@ -118,7 +122,9 @@ std::vector<DailyTrack> DailyTracksRepository::GetAll() const {
   return tracks;
 }
 
-DailyTrack DailyTracksRepository::Get(const DateTime& date) const { return Get(std::vector{date}).front(); }
+DailyTrack DailyTracksRepository::Get(const DateTime& date) const {
+  return Get(std::vector{date}).front();
+}
 
 std::vector<DailyTrack> DailyTracksRepository::Get(const std::vector<DateTime>& dates) const {
   const std::shared_ptr<const StoredTracks> reading = StoredTracks::Read();

@@ -29,7 +29,8 @@ std::string InitialText() {
 
 }  // namespace
 
-StoredTracks::StoredTracks(std::string text, Json::JsonDocument document, std::vector<Entry> entries)
+StoredTracks::StoredTracks(std::string text, Json::JsonDocument document,
+                           std::vector<Entry> entries)
     : text_(std::move(text)), document_(std::move(document)), entries_(std::move(entries)) {
   std::stable_sort(entries_.begin(), entries_.end(),
                    [](const Entry& a, const Entry& b) { return a.date > b.date; });
@@ -68,7 +69,8 @@ StoredTracks StoredTracks::InMemoryOnly() {
   std::string text = InitialText();
   Parsed parsed = Parse(text);
   // Only a fault of ours could make our own text unreadable.
-  if (!parsed.document || parsed.entries.empty()) throw std::logic_error("a new daily_tracks document is unreadable");
+  if (!parsed.document || parsed.entries.empty())
+    throw std::logic_error("a new daily_tracks document is unreadable");
   StoredTracks stored = FromParsed(std::move(text), std::move(parsed));
   stored.inMemory_ = true;
   return stored;
@@ -78,7 +80,8 @@ StoredTracks StoredTracks::StartAfresh() {
   if (WriteInitial()) {
     std::string text = StorageService::GetString(kKey, "");
     Parsed parsed = Parse(text);
-    if (parsed.document && !parsed.entries.empty()) return FromParsed(std::move(text), std::move(parsed));
+    if (parsed.document && !parsed.entries.empty())
+      return FromParsed(std::move(text), std::move(parsed));
   }
   return InMemoryOnly();
 }
@@ -116,7 +119,8 @@ std::shared_ptr<const StoredTracks> StoredTracks::Read() {
   // Days are worked out in the zone of the reading, so a new zone needs a new reading.
   const std::string zone = Platform::Clock::Current().TimeZone();
   const std::uint64_t storeNumber = StorageService::StoreNumber();
-  if (kept.tracks && kept.storeNumber == storeNumber && kept.writeCount == store.WriteCount() && kept.zone == zone) {
+  if (kept.tracks && kept.storeNumber == storeNumber && kept.writeCount == store.WriteCount() &&
+      kept.zone == zone) {
     return kept.tracks;
   }
   auto tracks = std::make_shared<const StoredTracks>(ReadFromStore());
@@ -150,7 +154,8 @@ StoredTracks StoredTracks::ReadFromStore() {
   if (aside.kept && parsed.entries.empty()) return StartAfresh();
   const std::string reason = parsed.reason;
   const std::size_t skipped = parsed.skipped;
-  StoredTracks stored = parsed.entries.empty() ? InMemoryOnly() : FromParsed(text, std::move(parsed));
+  StoredTracks stored =
+      parsed.entries.empty() ? InMemoryOnly() : FromParsed(text, std::move(parsed));
   stored.skipped_ = skipped;
   if (!aside.kept) {
     stored.unkeptText_ = std::move(text);
@@ -161,7 +166,8 @@ StoredTracks StoredTracks::ReadFromStore() {
 
 bool StoredTracks::MayOverwrite() const {
   if (unkeptText_.empty()) return true;
-  const StoredDocument::KeptAside aside = StoredDocument::KeepUnreadable(kKey, unkeptText_, unkeptReason_);
+  const StoredDocument::KeptAside aside =
+      StoredDocument::KeepUnreadable(kKey, unkeptText_, unkeptReason_);
   if (aside.isNew) UnreadableTracksNotice::Raise(aside.key, static_cast<int64_t>(skipped_));
   return aside.kept;
 }
@@ -197,8 +203,9 @@ std::optional<std::size_t> StoredTracks::FindDay(int64_t day) const {
   const int64_t latest = CalendarDay::LatestUnixSeconds(day);
   const int64_t earliest = CalendarDay::EarliestUnixSeconds(day);
   // Newest first: the candidates start at the first record not after `latest`.
-  auto position = std::lower_bound(entries_.begin(), entries_.end(), latest,
-                                   [](const Entry& entry, int64_t seconds) { return entry.date > seconds; });
+  auto position =
+      std::lower_bound(entries_.begin(), entries_.end(), latest,
+                       [](const Entry& entry, int64_t seconds) { return entry.date > seconds; });
   for (; position != entries_.end() && position->date >= earliest; ++position) {
     const std::size_t index = static_cast<std::size_t>(position - entries_.begin());
     if (Day(index) == day) return index;

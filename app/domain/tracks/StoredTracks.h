@@ -78,14 +78,16 @@ class StoredTracks {
     std::string reason;
   };
 
-  StoredTracks(std::string text, Morvane::Storage::Json::JsonDocument document, std::vector<Entry> entries);
+  StoredTracks(std::string text, Morvane::Storage::Json::JsonDocument document,
+               std::vector<Entry> entries);
 
   static StoredTracks ReadFromStore();
   static Parsed Parse(std::string_view text);
   static StoredTracks FromParsed(std::string text, Parsed parsed);
   // One new empty track dated now, stored when the store takes it, else held in memory only.
   static StoredTracks StartAfresh();
-  // Keeps the damaged text aside, then starts afresh, or keeps it in place when no copy can be made.
+  // Keeps the damaged text aside, then starts afresh, or keeps it in place when no copy can be
+  // made.
   static StoredTracks SetAside(std::string text, std::string_view reason);
   static StoredTracks InMemoryOnly();
 

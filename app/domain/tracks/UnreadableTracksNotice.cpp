@@ -21,8 +21,8 @@ void UnreadableTracksNotice::Raise(const std::string& keptAs, int64_t skipped) {
 
 std::optional<UnreadableTracksNotice::Notice> UnreadableTracksNotice::Take() {
   if (!StorageService::Has(kKey)) return std::nullopt;
-  std::optional<Notice> notice = StoredDocument::TryRead<Notice>(
-      kKey, "{}", [](const Json::JsonDocument& document) {
+  std::optional<Notice> notice =
+      StoredDocument::TryRead<Notice>(kKey, "{}", [](const Json::JsonDocument& document) {
         const Json::JsonObject object = document.Root().AsObject();
         return Notice{object.GetStringOr("kept", ""), object.GetInt64("skipped")};
       });

@@ -10,6 +10,8 @@ bool TutorialRepository::IsDone(std::string_view step) const {
   return StorageService::GetBool(KeyOf(step), false);
 }
 
-void TutorialRepository::MarkDone(std::string_view step) { StorageService::SaveBool(KeyOf(step), true); }
+void TutorialRepository::MarkDone(std::string_view step) {
+  StorageService::SaveBool(KeyOf(step), true);
+}
 
 }  // namespace Application::Core::Domain::User

@@ -14,7 +14,8 @@ namespace Json = Morvane::Storage::Json;
 User UserRepository::Get() const {
   return StoredDocument::Read(
       kKey, "{}",
-      [](const Json::JsonDocument& document) { return UserDto::Read(document.Root().AsObject()); }, User{});
+      [](const Json::JsonDocument& document) { return UserDto::Read(document.Root().AsObject()); },
+      User{});
 }
 
 void UserRepository::Save(const User& user) {

@@ -5,7 +5,8 @@
 
 namespace Application::Core::Domain::User {
 
-UserService::UserService(std::shared_ptr<UserRepository> repository, SetUserProperty setUserProperty)
+UserService::UserService(std::shared_ptr<UserRepository> repository,
+                         SetUserProperty setUserProperty)
     : repository_(std::move(repository)), setUserProperty_(std::move(setUserProperty)) {
   if (!repository_) throw std::invalid_argument("UserService needs a UserRepository");
 }

@@ -16,7 +16,8 @@ namespace Application::Core::Domain::User {
 // depend on which analytics services are switched on.
 class UserService {
  public:
-  using SetUserProperty = std::function<void(std::string_view name, const std::optional<std::string>& value)>;
+  using SetUserProperty =
+      std::function<void(std::string_view name, const std::optional<std::string>& value)>;
 
   UserService(std::shared_ptr<UserRepository> repository, SetUserProperty setUserProperty);
 

@@ -1,8 +1,8 @@
 #include "app/infra/buttons/BackButton.h"
 
 #include "app/infra/providers/NavigationProvider.h"
-#include "platform/engine/Node.h"
 #include "core/log/Log.h"
+#include "platform/engine/Node.h"
 
 namespace Application::Core::Infra {
 

@@ -1,7 +1,7 @@
 #include "app/infra/buttons/ScreenButton.h"
 
-#include "platform/engine/Node.h"
 #include "core/log/Log.h"
+#include "platform/engine/Node.h"
 
 namespace Application::Core::Infra {
 

@@ -1,13 +1,13 @@
 #include "app/infra/initializers/DesktopServices.h"
 
+#include "core/log/Log.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/analytics/AmplitudeEventLogger.h"
 #include "libs/analytics/FirebaseEventLogger.h"
 #include "libs/app/UniqueDeviceIdentifierUtils.h"
-#include "core/reactivex/MainThread.h"
 #include "platform/analytics/HttpV2EventTransport.h"
 #include "platform/analytics/MeasurementProtocolTransport.h"
 #include "platform/http/CurlHttpClient.h"
-#include "core/log/Log.h"
 #include "platform/remoteconfig/HttpRemoteConfigSource.h"
 
 namespace Application::Core::Infra::Initializers {
@@ -23,8 +23,8 @@ std::shared_ptr<Platform::EventAnalyticsTransport> DesktopServices::EventTranspo
   config.apiKey = development ? "" : settings.analyticsApiKey;
   config.endpoint = settings.analyticsEndpoint;
   config.dataFolder = dataFolder;
-  return std::make_shared<Platform::HttpV2EventTransport>(config,
-                                                          std::make_shared<Platform::CurlHttpClient>());
+  return std::make_shared<Platform::HttpV2EventTransport>(
+      config, std::make_shared<Platform::CurlHttpClient>());
 }
 
 std::shared_ptr<Platform::AppAnalyticsTransport> DesktopServices::AppTransport(
@@ -40,10 +40,11 @@ std::shared_ptr<Platform::AppAnalyticsTransport> DesktopServices::AppTransport(
 }
 
 std::shared_ptr<Platform::RemoteConfigSource> DesktopServices::RemoteConfig(
-    const Platform::Settings& settings, std::shared_ptr<Platform::HttpWorker> worker, bool development) {
+    const Platform::Settings& settings, std::shared_ptr<Platform::HttpWorker> worker,
+    bool development) {
   // Without an address the source never makes a request.
-  return std::make_shared<Platform::HttpRemoteConfigSource>(development ? "" : settings.remoteConfigUrl,
-                                                            std::move(worker));
+  return std::make_shared<Platform::HttpRemoteConfigSource>(
+      development ? "" : settings.remoteConfigUrl, std::move(worker));
 }
 
 std::optional<std::string> DesktopServices::AnalyticsNotice(const Platform::Settings& settings,
@@ -69,7 +70,8 @@ std::shared_ptr<Morvane::Analytics::AnalyticsService> DesktopServices::Analytics
     std::shared_ptr<Platform::EventAnalyticsTransport> events,
     std::shared_ptr<Platform::AppAnalyticsTransport> app, bool development) {
   std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>> loggers{
-      std::make_shared<Morvane::Analytics::AmplitudeEventLogger>(std::move(events), kSamplePercentage),
+      std::make_shared<Morvane::Analytics::AmplitudeEventLogger>(std::move(events),
+                                                                 kSamplePercentage),
       std::make_shared<Morvane::Analytics::FirebaseEventLogger>(std::move(app))};
   return std::make_shared<Morvane::Analytics::AnalyticsService>(std::move(loggers), development);
 }

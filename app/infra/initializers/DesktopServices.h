@@ -24,8 +24,8 @@ class DesktopServices {
       const Platform::Settings& settings, const std::optional<std::filesystem::path>& dataFolder,
       bool development);
   // App analytics over the Measurement Protocol, as this device. Logs AnalyticsNotice, if any.
-  static std::shared_ptr<Platform::AppAnalyticsTransport> AppTransport(const Platform::Settings& settings,
-                                                                       bool development);
+  static std::shared_ptr<Platform::AppAnalyticsTransport> AppTransport(
+      const Platform::Settings& settings, bool development);
   // The remote-configuration address, fetched by `worker`; a development run fetches nothing.
   static std::shared_ptr<Platform::RemoteConfigSource> RemoteConfig(
       const Platform::Settings& settings, std::shared_ptr<Platform::HttpWorker> worker,
@@ -33,7 +33,8 @@ class DesktopServices {
 
   // Why analytics stay off although a key is set (a development run, half a key pair), or
   // nothing: no key at all is the normal private set-up and is not worth a line.
-  static std::optional<std::string> AnalyticsNotice(const Platform::Settings& settings, bool development);
+  static std::optional<std::string> AnalyticsNotice(const Platform::Settings& settings,
+                                                    bool development);
   // A worker whose answers arrive through the frame scheduler.
   static std::shared_ptr<Platform::HttpWorker> MainThreadWorker();
 

@@ -6,7 +6,8 @@ namespace Application::Core::Infra::Initializers {
 
 using Morvane::Utils::Properties;
 
-HookPushMessaging::HookPushMessaging(std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics)
+HookPushMessaging::HookPushMessaging(
+    std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics)
     : analytics_(std::move(analytics)) {}
 
 void HookPushMessaging::Execute(Platform::PushMessaging& messaging) {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/reactivex/Disposable.h"
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/app/AppRoot.h"
-#include "core/reactivex/Disposable.h"
 
 namespace Application::Core::Infra::Initializers {
 

@@ -17,9 +17,10 @@ class InitializeExperiment {
   static constexpr const char* kExperiment = "none";
   static constexpr const char* kForceKey = "force_experiment_none";
 
-  InitializeExperiment(std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics,
-                       std::shared_ptr<Morvane::Experiments::ExperimentService> experiments,
-                       std::shared_ptr<Morvane::Configurations::ConfigurationService> configuration);
+  InitializeExperiment(
+      std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics,
+      std::shared_ptr<Morvane::Experiments::ExperimentService> experiments,
+      std::shared_ptr<Morvane::Configurations::ConfigurationService> configuration);
 
   // The segment in force.
   std::string Execute();

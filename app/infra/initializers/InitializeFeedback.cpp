@@ -6,7 +6,9 @@
 namespace Application::Core::Infra::Initializers {
 
 InitializeFeedback::InitializeFeedback(const Platform::Settings& settings, Initialize initialize)
-    : supportEmail_(settings.supportEmail), appId_(AppId(settings)), initialize_(std::move(initialize)) {}
+    : supportEmail_(settings.supportEmail),
+      appId_(AppId(settings)),
+      initialize_(std::move(initialize)) {}
 
 void InitializeFeedback::Execute() {
   if (initialize_) initialize_(supportEmail_, appId_);

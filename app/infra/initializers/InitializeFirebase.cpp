@@ -6,8 +6,8 @@ namespace Application::Core::Infra::Initializers {
 
 using Morvane::Reactivex::Unit;
 
-InitializeFirebase::InitializeFirebase(Services services,
-                                       std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics)
+InitializeFirebase::InitializeFirebase(
+    Services services, std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics)
     : services_(std::move(services)), analytics_(std::move(analytics)) {}
 
 Morvane::Reactivex::Observable<Unit> InitializeFirebase::Execute() {
@@ -15,7 +15,8 @@ Morvane::Reactivex::Observable<Unit> InitializeFirebase::Execute() {
   hooks_.push_back(services_.analytics->Initialize().Subscribe());
   FollowReferralLinks();
   FollowFetches();
-  return services_.configuration->Initialize().AsUnit().Take(1).TimeoutCatch(kTimeoutSeconds, Unit{});
+  return services_.configuration->Initialize().AsUnit().Take(1).TimeoutCatch(kTimeoutSeconds,
+                                                                             Unit{});
 }
 
 // Whether or not links can arrive, a link captured at an earlier start is still applied.
@@ -25,7 +26,8 @@ void InitializeFirebase::FollowReferralLinks() {
   hooks_.push_back(services_.links->Initialize()
                        .SelectMany([referral](bool) { return referral->OnLink(); })
                        .Subscribe([analytics](const Morvane::FirebaseW::ReferralLink& link) {
-                         for (const auto& tag : link.Tags()) analytics->SetProperty(tag.key, tag.value);
+                         for (const auto& tag : link.Tags())
+                           analytics->SetProperty(tag.key, tag.value);
                        }));
 }
 

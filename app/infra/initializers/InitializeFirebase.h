@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "core/reactivex/Disposable.h"
+#include "core/reactivex/Unit.h"
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/firebase/FirebaseAnalyticsService.h"
 #include "libs/firebase/FirebaseConfigurationService.h"
 #include "libs/firebase/FirebaseCoreService.h"
 #include "libs/firebase/FirebaseDynamicLinkService.h"
 #include "libs/firebase/FirebaseReferralService.h"
-#include "core/reactivex/Disposable.h"
-#include "core/reactivex/Unit.h"
 
 namespace Application::Core::Infra::Initializers {
 
@@ -29,7 +29,8 @@ class InitializeFirebase {
     std::shared_ptr<Morvane::FirebaseW::FirebaseConfigurationService> configuration;
   };
 
-  InitializeFirebase(Services services, std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics);
+  InitializeFirebase(Services services,
+                     std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics);
 
   // The configuration's readiness as one Unit, then completion; after 5 silent seconds one
   // Unit anyway, so start-up never waits longer.

@@ -1,5 +1,6 @@
 #include "app/infra/providers/ActionProvider.h"
 
+#include "Version.h"
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/providers/RepositoryProvider.h"
@@ -7,7 +8,6 @@
 #include "libs/utils/PlatformUtils.h"
 #include "platform/preferences/SqlitePreferencesStore.h"
 #include "platform/settings/Settings.h"
-#include "Version.h"
 
 namespace Application::Core::Infra::Providers {
 
@@ -25,35 +25,54 @@ namespace {
 // The check-in actions all work on the one track store.
 template <typename Action>
 std::shared_ptr<Action> TrackAction() {
-  return Lazy<Action>([] { return std::make_shared<Action>(RepositoryProvider::DailyTracksRepository()); });
+  return Lazy<Action>(
+      [] { return std::make_shared<Action>(RepositoryProvider::DailyTracksRepository()); });
 }
 
 // The share actions log through analytics and share through the share service.
 template <typename Action>
 std::shared_ptr<Action> ShareAction() {
-  return Lazy<Action>(
-      [] { return std::make_shared<Action>(ServiceProvider::ShareService(), ServiceProvider::AnalyticsService()); });
+  return Lazy<Action>([] {
+    return std::make_shared<Action>(ServiceProvider::ShareService(),
+                                    ServiceProvider::AnalyticsService());
+  });
 }
 
 }  // namespace
 
-std::shared_ptr<Actions::GetDailyTrack> ActionProvider::GetDailyTrack() { return TrackAction<Actions::GetDailyTrack>(); }
+std::shared_ptr<Actions::GetDailyTrack> ActionProvider::GetDailyTrack() {
+  return TrackAction<Actions::GetDailyTrack>();
+}
 
-std::shared_ptr<Actions::SaveDailyTrack> ActionProvider::SaveDailyTrack() { return TrackAction<Actions::SaveDailyTrack>(); }
+std::shared_ptr<Actions::SaveDailyTrack> ActionProvider::SaveDailyTrack() {
+  return TrackAction<Actions::SaveDailyTrack>();
+}
 
-std::shared_ptr<Actions::GetLastTracks> ActionProvider::GetLastTracks() { return TrackAction<Actions::GetLastTracks>(); }
+std::shared_ptr<Actions::GetLastTracks> ActionProvider::GetLastTracks() {
+  return TrackAction<Actions::GetLastTracks>();
+}
 
-std::shared_ptr<Actions::GetMonthTracks> ActionProvider::GetMonthTracks() { return TrackAction<Actions::GetMonthTracks>(); }
+std::shared_ptr<Actions::GetMonthTracks> ActionProvider::GetMonthTracks() {
+  return TrackAction<Actions::GetMonthTracks>();
+}
 
-std::shared_ptr<Actions::GetHarmTime> ActionProvider::GetHarmTime() { return TrackAction<Actions::GetHarmTime>(); }
+std::shared_ptr<Actions::GetHarmTime> ActionProvider::GetHarmTime() {
+  return TrackAction<Actions::GetHarmTime>();
+}
 
-std::shared_ptr<Actions::SetCounter> ActionProvider::SetCounter() { return TrackAction<Actions::SetCounter>(); }
+std::shared_ptr<Actions::SetCounter> ActionProvider::SetCounter() {
+  return TrackAction<Actions::SetCounter>();
+}
 
-std::shared_ptr<Actions::ResetCounter> ActionProvider::ResetCounter() { return TrackAction<Actions::ResetCounter>(); }
+std::shared_ptr<Actions::ResetCounter> ActionProvider::ResetCounter() {
+  return TrackAction<Actions::ResetCounter>();
+}
 
 std::shared_ptr<Actions::Pledge> ActionProvider::Pledge() { return TrackAction<Actions::Pledge>(); }
 
-std::shared_ptr<Actions::HasPledged> ActionProvider::HasPledged() { return TrackAction<Actions::HasPledged>(); }
+std::shared_ptr<Actions::HasPledged> ActionProvider::HasPledged() {
+  return TrackAction<Actions::HasPledged>();
+}
 
 std::shared_ptr<Actions::Feedback::ShareApp> ActionProvider::ShareApp() {
   return Lazy<Actions::Feedback::ShareApp>([] {
@@ -87,14 +106,19 @@ namespace {
 // The trusted-contact actions all work on the one contacts store.
 template <typename Action>
 std::shared_ptr<Action> ContactAction() {
-  return Lazy<Action>([] { return std::make_shared<Action>(RepositoryProvider::ContactsRepository()); });
+  return Lazy<Action>(
+      [] { return std::make_shared<Action>(RepositoryProvider::ContactsRepository()); });
 }
 
 }  // namespace
 
-std::shared_ptr<Actions::GetContacts> ActionProvider::GetContacts() { return ContactAction<Actions::GetContacts>(); }
+std::shared_ptr<Actions::GetContacts> ActionProvider::GetContacts() {
+  return ContactAction<Actions::GetContacts>();
+}
 
-std::shared_ptr<Actions::AddContact> ActionProvider::AddContact() { return ContactAction<Actions::AddContact>(); }
+std::shared_ptr<Actions::AddContact> ActionProvider::AddContact() {
+  return ContactAction<Actions::AddContact>();
+}
 
 std::shared_ptr<Actions::DeleteContact> ActionProvider::DeleteContact() {
   return ContactAction<Actions::DeleteContact>();
@@ -124,7 +148,8 @@ std::shared_ptr<Actions::Passcode::RecoveryPassword> ActionProvider::RecoveryPas
     const Platform::Settings& settings = Platform::Settings::Current();
     const std::string from = settings.mailFrom.empty() ? settings.supportEmail : settings.mailFrom;
     return std::make_shared<Actions::Passcode::RecoveryPassword>(
-        RepositoryProvider::PasscodeRepository(), ServiceProvider::AnalyticsService(), ServiceProvider::MailSender(),
+        RepositoryProvider::PasscodeRepository(), ServiceProvider::AnalyticsService(),
+        ServiceProvider::MailSender(),
         Actions::Passcode::RecoveryPassword::From{from, Tidewell::kProductName});
   });
 }
@@ -144,18 +169,23 @@ std::shared_ptr<Actions::Backup::DeleteBackup> ActionProvider::DeleteBackup() {
       [] { return std::make_shared<Actions::Backup::DeleteBackup>(&NavigationProvider::Backup); });
 }
 
-std::shared_ptr<Actions::Backup::GetBackups> ActionProvider::GetBackups() { return Lazy<Actions::Backup::GetBackups>(); }
+std::shared_ptr<Actions::Backup::GetBackups> ActionProvider::GetBackups() {
+  return Lazy<Actions::Backup::GetBackups>();
+}
 
 std::shared_ptr<Actions::Privacy::ExportData> ActionProvider::ExportData() {
-  return Lazy<Actions::Privacy::ExportData>(
-      [] { return std::make_shared<Actions::Privacy::ExportData>(Actions::Privacy::ExportData::DocumentsFolder()); });
+  return Lazy<Actions::Privacy::ExportData>([] {
+    return std::make_shared<Actions::Privacy::ExportData>(
+        Actions::Privacy::ExportData::DocumentsFolder());
+  });
 }
 
 std::shared_ptr<Actions::Privacy::DeleteAllData> ActionProvider::DeleteAllData() {
   return Lazy<Actions::Privacy::DeleteAllData>([] {
     return std::make_shared<Actions::Privacy::DeleteAllData>(
         ServiceProvider::GetDataFolder(), [](const std::filesystem::path& folder) {
-          return std::shared_ptr<Platform::PreferencesStore>(Platform::SqlitePreferencesStore::Open(folder));
+          return std::shared_ptr<Platform::PreferencesStore>(
+              Platform::SqlitePreferencesStore::Open(folder));
         });
   });
 }

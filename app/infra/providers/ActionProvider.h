@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "app/actions/ContactActions.h"
 #include "app/actions/ExitApp.h"
 #include "app/actions/GetDailyTrack.h"
 #include "app/actions/GetHarmTime.h"
 #include "app/actions/GetLastTracks.h"
 #include "app/actions/GetMonthTracks.h"
-#include "app/actions/ContactActions.h"
 #include "app/actions/HasPledged.h"
 #include "app/actions/Pledge.h"
 #include "app/actions/RandomActivity.h"
@@ -20,10 +20,10 @@
 #include "app/actions/ShareJournal.h"
 #include "app/actions/backup/BackupActions.h"
 #include "app/actions/passcode/Biometrics.h"
-#include "app/actions/privacy/DeleteAllData.h"
-#include "app/actions/privacy/ExportData.h"
 #include "app/actions/passcode/Login.h"
 #include "app/actions/passcode/RecoveryPassword.h"
+#include "app/actions/privacy/DeleteAllData.h"
+#include "app/actions/privacy/ExportData.h"
 
 namespace Application::Core::Infra::Providers {
 

@@ -28,7 +28,8 @@ class DependencyProvider {
  public:
   // The registered object for the id, else the instantiator's result, registered and returned.
   template <typename T, typename Instantiator>
-  static std::shared_ptr<T> GetOrInstantiate(Instantiator&& instantiator, const std::string& id = TypeName<T>()) {
+  static std::shared_ptr<T> GetOrInstantiate(Instantiator&& instantiator,
+                                             const std::string& id = TypeName<T>()) {
     if (auto existing = Get<T>(id)) return existing;
     std::shared_ptr<T> made = Build<T>(std::forward<Instantiator>(instantiator), id);
     // Something the instantiator called may have registered the id already; the first one
@@ -45,7 +46,8 @@ class DependencyProvider {
     auto found = Registry().find(id);
     if (found == Registry().end()) return nullptr;
     if (found->second.tag != &kTypeTag<T>) {
-      throw std::logic_error("\"" + id + "\" holds a " + found->second.typeName + ", not a " + TypeName<T>());
+      throw std::logic_error("\"" + id + "\" holds a " + found->second.typeName + ", not a " +
+                             TypeName<T>());
     }
     return std::static_pointer_cast<T>(found->second.object);
   }
@@ -53,12 +55,14 @@ class DependencyProvider {
   // Registers the object under the id, replacing any other.
   template <typename T>
   static void Set(std::shared_ptr<T> object, const std::string& id = TypeName<T>()) {
-    Registry()[id] = Entry{std::static_pointer_cast<void>(std::move(object)), &kTypeTag<T>, TypeName<T>()};
+    Registry()[id] =
+        Entry{std::static_pointer_cast<void>(std::move(object)), &kTypeTag<T>, TypeName<T>()};
   }
 
   // Always calls the instantiator and registers its result, replacing any other.
   template <typename T, typename Instantiator>
-  static std::shared_ptr<T> Instantiate(Instantiator&& instantiator, const std::string& id = TypeName<T>()) {
+  static std::shared_ptr<T> Instantiate(Instantiator&& instantiator,
+                                        const std::string& id = TypeName<T>()) {
     std::shared_ptr<T> made = Build<T>(std::forward<Instantiator>(instantiator), id);
     Set<T>(made, id);
     return made;

@@ -36,7 +36,9 @@ void NavigationProvider::LearningsAll() { Open(ScreenTable::Get("learnings_all")
 void NavigationProvider::JournalShare() { Open(ScreenTable::Get("journal_share")); }
 void NavigationProvider::PasscodeSettings() { Open(ScreenTable::Get("passcode_settings")); }
 void NavigationProvider::DeleteData() { Open(ScreenTable::Get("delete_data")); }
-void NavigationProvider::Track(std::any track) { Open(ScreenTable::Get("track"), std::move(track)); }
+void NavigationProvider::Track(std::any track) {
+  Open(ScreenTable::Get("track"), std::move(track));
+}
 
 void NavigationProvider::Learning(std::string_view learningTypeName, std::any learning) {
   Open(ScreenTable::Learning(learningTypeName), std::move(learning));
@@ -47,7 +49,9 @@ void NavigationProvider::News() { Open(ScreenTable::Get("news")); }
 void NavigationProvider::Passcode() { Open(ScreenTable::Get("passcode")); }
 void NavigationProvider::PasscodeOffer() { Open(ScreenTable::Get("passcode_offer")); }
 
-void NavigationProvider::Activity(std::string_view activityId) { Open(ScreenTable::Activity(activityId)); }
+void NavigationProvider::Activity(std::string_view activityId) {
+  Open(ScreenTable::Activity(activityId));
+}
 
 void NavigationProvider::Back() {
   EnsureReactions();

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "app/infra/screens/ScreenTable.h"
-#include "libs/navigation/NavigationInfo.h"
-#include "libs/navigation/NavigationType.h"
 #include "core/reactivex/Observable.h"
 #include "core/reactivex/Unit.h"
+#include "libs/navigation/NavigationInfo.h"
+#include "libs/navigation/NavigationType.h"
 
 namespace Application::Core::Infra::Providers {
 

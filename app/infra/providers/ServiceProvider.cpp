@@ -9,10 +9,10 @@
 #include "app/infra/providers/RepositoryProvider.h"
 #include "libs/localizations/LocalizationService.h"
 #include "platform/ads/DesktopAdvertisingService.h"
-#include "platform/settings/DevelopmentMode.h"
-#include "platform/settings/Settings.h"
 #include "platform/biometrics/DesktopBiometricPrompt.h"
 #include "platform/mail/CurlMailSender.h"
+#include "platform/settings/DevelopmentMode.h"
+#include "platform/settings/Settings.h"
 #include "platform/share/DesktopShareSheet.h"
 #include "platform/share/ShareFolders.h"
 
@@ -79,7 +79,8 @@ std::shared_ptr<Platform::PushMessaging> ServiceProvider::PushMessaging() {
 }
 
 std::shared_ptr<Platform::BiometricPrompt> ServiceProvider::BiometricPrompt() {
-  return Lazy<Platform::BiometricPrompt>([] { return std::make_shared<Platform::DesktopBiometricPrompt>(); });
+  return Lazy<Platform::BiometricPrompt>(
+      [] { return std::make_shared<Platform::DesktopBiometricPrompt>(); });
 }
 
 // The account defaults to the support address, which is the sender too. A development run

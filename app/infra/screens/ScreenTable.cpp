@@ -57,7 +57,8 @@ ScreenTable::Screen ScreenTable::Learning(std::string_view learningType) {
 }
 
 ScreenTable::Screen ScreenTable::Activity(std::string_view activityId) {
-  return {"activity_" + std::string(activityId), std::string(activityId) + "Scene", NavigationType::Skip};
+  return {"activity_" + std::string(activityId), std::string(activityId) + "Scene",
+          NavigationType::Skip};
 }
 
 std::vector<ScreenTable::Screen> ScreenTable::All() {

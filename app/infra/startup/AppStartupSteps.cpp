@@ -74,6 +74,8 @@ bool AppStartupSteps::HasUserAge() {
   return user.GetAge().has_value() && !user.GetAge()->empty();
 }
 
-bool AppStartupSteps::IsPasscodeEnabled() { return RepositoryProvider::PasscodeRepository()->IsPasscodeEnabled(); }
+bool AppStartupSteps::IsPasscodeEnabled() {
+  return RepositoryProvider::PasscodeRepository()->IsPasscodeEnabled();
+}
 
 }  // namespace Application::Core::Infra

@@ -35,13 +35,13 @@ void ButtonFeedback::PlayClickSound() const {
       if (clip) Morvane::Sounds::SoundService::PlaySound(clip, 1);
       break;
     }
-    case SoundOptions::None:
-      break;
+    case SoundOptions::None: break;
   }
 }
 
 bool ButtonFeedback::IsPressable() const {
-  return button_ && button_->GetNode().ActiveInHierarchy() && button_->Interactable() && !isTweening_;
+  return button_ && button_->GetNode().ActiveInHierarchy() && button_->Interactable() &&
+         !isTweening_;
 }
 
 void ButtonFeedback::OnPointerDown() {
@@ -69,7 +69,9 @@ void ButtonFeedback::TweenTo(Vector3 target) {
   // The subscription dies with the component (and so with the node), so the node outlives it.
   tween_ = RxTween::Make(CurrentScale(), target, float(scaleDuration) / 1000, Easings::CubicOut)
                .Finally([this] { isTweening_ = false; })
-               .Subscribe([node](Vector3 v) { node->SetScale(Engine::Vec2{v.x, v.y}); });
+               .Subscribe([node](Vector3 v) {
+                 node->SetScale(Engine::Vec2{v.x, v.y});
+               });
 }
 
 }  // namespace Application::Meta::Shared

@@ -6,7 +6,8 @@
 namespace Application::Meta::Shared {
 
 void SpriteSwapper::Swap(bool isEnabled) {
-  if (auto* image = GetNode().GetComponent<Engine::Image>()) image->SetSource(isEnabled ? enabledSprite : disabledSprite);
+  if (auto* image = GetNode().GetComponent<Engine::Image>())
+    image->SetSource(isEnabled ? enabledSprite : disabledSprite);
 }
 
 }  // namespace Application::Meta::Shared

@@ -31,16 +31,18 @@ constexpr float kTitleHeight = 2 * 60 * 1.2f;
 constexpr float kShortcutsTop = kTitleTop + kTitleHeight + Theme::Space::XL;
 constexpr float kShortcutSize = 144;
 constexpr float kShortcutCaption = 30 * 1.35f * 2;
-constexpr float kHelpTop = kShortcutsTop + kShortcutSize + Theme::Space::S + kShortcutCaption + Theme::Space::L;
+constexpr float kHelpTop =
+    kShortcutsTop + kShortcutSize + Theme::Space::S + kShortcutCaption + Theme::Space::L;
 constexpr float kGridTop = kHelpTop + Theme::PrimaryButtonHeight + Theme::Space::XL;
 constexpr float kTileHeight = 176;
 constexpr float kTileGap = Theme::Space::L;
 constexpr int kRows = 7;
-constexpr float kContentHeight = kGridTop + kRows * kTileHeight + (kRows - 1) * kTileGap + Theme::Space::XXL;
+constexpr float kContentHeight =
+    kGridTop + kRows * kTileHeight + (kRows - 1) * kTileGap + Theme::Space::XXL;
 constexpr float kIconSize = 96;
 
-Engine::Label& AddLabel(Engine::Node& parent, const char* name, Theme::TextStyle style, Engine::Color color,
-                        Engine::TextAlign align) {
+Engine::Label& AddLabel(Engine::Node& parent, const char* name, Theme::TextStyle style,
+                        Engine::Color color, Engine::TextAlign align) {
   Engine::Node& node = parent.AddChild(name);
   auto& label = node.AddComponent<Engine::Label>("", style, color);
   label.SetAlignment(align);
@@ -49,28 +51,34 @@ Engine::Label& AddLabel(Engine::Node& parent, const char* name, Theme::TextStyle
 }
 
 // A round Surface shortcut with its icon and a caption under it.
-Engine::Button& AddShortcut(Engine::Node& content, const char* name, const char* icon, const char* key, float centre) {
+Engine::Button& AddShortcut(Engine::Node& content, const char* name, const char* icon,
+                            const char* key, float centre) {
   Engine::Node& node = content.AddChild(name);
   node.SetAnchor({centre, 0});
   node.SetPivot({0.5f, 0});
   node.SetPosition({0, kShortcutsTop});
-  node.SetSize({kShortcutSize + 2 * Theme::Space::XL, kShortcutSize + Theme::Space::S + kShortcutCaption});
+  node.SetSize(
+      {kShortcutSize + 2 * Theme::Space::XL, kShortcutSize + Theme::Space::S + kShortcutCaption});
   auto& button = node.AddComponent<Engine::Button>();
   Engine::Node& disc = node.AddChild("disc");
   disc.SetAnchor({0.5f, 0});
   disc.SetPivot({0.5f, 0});
   disc.SetSize({kShortcutSize, kShortcutSize});
-  disc.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill).SetShadow(Theme::CardShadow);
+  disc.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill)
+      .SetShadow(Theme::CardShadow);
   Engine::Node& image = disc.AddChild("icon");
   image.SetAnchor({0.5f, 0.5f});
   image.SetPivot({0.5f, 0.5f});
   image.SetSize({72, 72});
   image.AddComponent<Engine::Image>(icon, Theme::Tide);
-  Engine::Label& caption = AddLabel(node, "caption", Theme::Caption, Theme::Ink, Engine::TextAlign::Center);
+  Engine::Label& caption =
+      AddLabel(node, "caption", Theme::Caption, Theme::Ink, Engine::TextAlign::Center);
   caption.GetNode().SetRect({-Theme::Space::L, kShortcutSize + Theme::Space::S,
-                             kShortcutSize + 2 * Theme::Space::XL + 2 * Theme::Space::L, kShortcutCaption});
+                             kShortcutSize + 2 * Theme::Space::XL + 2 * Theme::Space::L,
+                             kShortcutCaption});
   caption.SetVerticalAlignment(Engine::VerticalAlign::Top);
-  caption.GetNode().AddComponent<Morvane::Localizations::Localizable>(key, Morvane::Localizations::TextFormat::Title);
+  caption.GetNode().AddComponent<Morvane::Localizations::Localizable>(
+      key, Morvane::Localizations::TextFormat::Title);
   return button;
 }
 
@@ -82,7 +90,8 @@ Engine::Button& AddHelpButton(Engine::Node& content) {
   node.SetSize({-2 * Theme::Space::ScreenMargin, Theme::PrimaryButtonHeight});
   node.AddComponent<Engine::Panel>(Theme::SeaDeep, Theme::Radius::Pill);
   auto& button = node.AddComponent<Engine::Button>();
-  Engine::Label& label = AddLabel(node, "label", Theme::Label, Theme::White, Engine::TextAlign::Center);
+  Engine::Label& label =
+      AddLabel(node, "label", Theme::Label, Theme::White, Engine::TextAlign::Center);
   label.GetNode().Stretch();
   label.SetWrap(false);
   label.GetNode().AddComponent<Morvane::Localizations::Localizable>("activities_help");
@@ -94,7 +103,8 @@ Engine::Node& AddContainer(Engine::Node& content) {
   container.SetAnchors({0, 0}, {1, 0});
   container.SetPivot({0.5f, 0});
   container.SetPosition({0, kGridTop});
-  container.SetSize({-2 * Theme::Space::ScreenMargin, kRows * kTileHeight + (kRows - 1) * kTileGap});
+  container.SetSize(
+      {-2 * Theme::Space::ScreenMargin, kRows * kTileHeight + (kRows - 1) * kTileGap});
   auto& grid = container.AddComponent<Engine::GridLayoutGroup>();
   grid.SetColumns(2);
   grid.SetCellHeight(kTileHeight);
@@ -107,7 +117,8 @@ Engine::Node& AddContainer(Engine::Node& content) {
 ActivityButton& MakeActivityButton(Engine::Node& parent, const std::string& id) {
   Engine::Node& node = parent.AddChild(id);
   node.SetSize({0, kTileHeight});
-  node.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card).SetShadow(Theme::CardShadow);
+  node.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card)
+      .SetShadow(Theme::CardShadow);
   auto& view = node.AddComponent<ActivityButton>();
   view.button = &node.AddComponent<Engine::Button>();
   Engine::Node& icon = node.AddChild("icon");
@@ -117,7 +128,8 @@ ActivityButton& MakeActivityButton(Engine::Node& parent, const std::string& id) 
   icon.SetSize({kIconSize, kIconSize});
   // Each activity's icon is named like its title key: pictures/activity_breath.svg.
   icon.AddComponent<Engine::Image>("pictures/" + Activity::TitleKey(id) + ".svg");
-  Engine::Label& title = AddLabel(node, "titleText", Theme::Label, Theme::Ink, Engine::TextAlign::Start);
+  Engine::Label& title =
+      AddLabel(node, "titleText", Theme::Label, Theme::Ink, Engine::TextAlign::Start);
   Engine::Node& titleNode = title.GetNode();
   titleNode.SetAnchors({0, 0}, {1, 1});
   titleNode.SetPivot({0, 0.5f});
@@ -149,15 +161,19 @@ void ActivitiesScene::Build(Engine::Node& root) {
 
   auto& activities = view.AddComponent<ActivitiesView>();
   activities.backButton = &Widgets::BackButton::BackButtonLayout::Build(content, kTop);
-  Engine::Label& title = AddLabel(content, "title", Theme::Title, Theme::Ink, Engine::TextAlign::Center);
+  Engine::Label& title =
+      AddLabel(content, "title", Theme::Title, Theme::Ink, Engine::TextAlign::Center);
   title.GetNode().SetAnchors({0, 0}, {1, 0});
   title.GetNode().SetPivot({0.5f, 0});
   title.GetNode().SetPosition({0, kTitleTop});
   title.GetNode().SetSize({-2 * Theme::Space::ScreenMargin, kTitleHeight});
   title.GetNode().AddComponent<Morvane::Localizations::Localizable>("activities_question");
-  activities.randomButton = &AddShortcut(content, "randomButton", "pictures/shuffle.svg", "activities_random", 0.2f);
-  activities.cardButton = &AddShortcut(content, "cardButton", "pictures/card.svg", "activities_card", 0.5f);
-  activities.callButton = &AddShortcut(content, "callButton", "pictures/call.svg", "activities_call", 0.8f);
+  activities.randomButton =
+      &AddShortcut(content, "randomButton", "pictures/shuffle.svg", "activities_random", 0.2f);
+  activities.cardButton =
+      &AddShortcut(content, "cardButton", "pictures/card.svg", "activities_card", 0.5f);
+  activities.callButton =
+      &AddShortcut(content, "callButton", "pictures/call.svg", "activities_call", 0.8f);
   activities.helpButton = &AddHelpButton(content);
   activities.activitiesContainer = &AddContainer(content);
   activities.buttonTemplate = &MakeActivityButton;
@@ -171,6 +187,8 @@ void ActivitiesScene::Build(Engine::Node& root) {
   activities.enter = [](std::string_view id) { NavigationProvider::Activity(id); };
 }
 
-void ActivitiesScene::Register() { Engine::SceneRegistry::Register(kName, &ActivitiesScene::Build); }
+void ActivitiesScene::Register() {
+  Engine::SceneRegistry::Register(kName, &ActivitiesScene::Build);
+}
 
 }  // namespace Application::Core::View::Screens::Activities

@@ -6,8 +6,8 @@
 #include "app/domain/activities/Activity.h"
 #include "app/domain/activities/UrgeCheck.h"
 #include "app/screens/activities/UrgeCheckSheet.h"
-#include "libs/navigation/NavigationService.h"
 #include "core/reactivex/MainThread.h"
+#include "libs/navigation/NavigationService.h"
 #include "libs/utils/ui/AnimationExtensions.h"
 
 namespace Application::Core::View::Screens::Activities {
@@ -29,7 +29,8 @@ void Follow(Engine::Component& owner, Engine::Button* button, const std::functio
 }  // namespace
 
 void ActivitiesView::OnShow() {
-  if (!activitiesContainer || !buttonTemplate) throw std::logic_error("ActivitiesView is missing a layout field");
+  if (!activitiesContainer || !buttonTemplate)
+    throw std::logic_error("ActivitiesView is missing a layout field");
   NavigationService::DisableBack();
   Follow(*this, randomButton, random);
   Follow(*this, cardButton, card);
@@ -61,7 +62,8 @@ void ActivitiesView::BuildButtons() {
 }
 
 void ActivitiesView::AskIfTheUrgePassed() {
-  if (sheet_ || !UrgeCheck::Instance().TakeQuestion(Morvane::Reactivex::MainThread::FrameTime())) return;
+  if (sheet_ || !UrgeCheck::Instance().TakeQuestion(Morvane::Reactivex::MainThread::FrameTime()))
+    return;
   UrgeCheckSheet::Actions actions;
   actions.random = random;
   actions.call = call;
@@ -77,8 +79,10 @@ void ActivitiesView::CloseSheet() {
 
 void ActivitiesView::Update(float) {
   if (!NavigationService::IsBackPressed()) return;
-  if (sheet_) CloseSheet();
-  else if (back) back();
+  if (sheet_)
+    CloseSheet();
+  else if (back)
+    back();
 }
 
 void ActivitiesView::OnHide() { CloseSheet(); }

@@ -33,7 +33,8 @@ class ActivitiesView : public Engine::Component {
   Engine::Button* helpButton = nullptr;
   Engine::Node* activitiesContainer = nullptr;
   // The button template: builds one ActivityButton for `activityId` inside `parent`.
-  std::function<ActivityButton&(Engine::Node& parent, const std::string& activityId)> buttonTemplate;
+  std::function<ActivityButton&(Engine::Node& parent, const std::string& activityId)>
+      buttonTemplate;
 
   // Collaborators (the scene sets the app's; tests may set stand-ins).
   std::function<void()> random, card, call, back, help;

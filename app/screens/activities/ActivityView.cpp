@@ -13,8 +13,10 @@ void ActivityView::OnShow() {
   const auto& activity = Domain::Activities::Activity::Get(id);
   titleText->SetText(activity.GetTitle());
   OwnWhileShown(button->OnClick().Subscribe([this](Engine::Button::Unit) {
-    if (enter) enter(id);
-    else Infra::Providers::NavigationProvider::Activity(id);
+    if (enter)
+      enter(id);
+    else
+      Infra::Providers::NavigationProvider::Activity(id);
   }));
 }
 

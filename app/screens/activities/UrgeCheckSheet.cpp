@@ -1,9 +1,9 @@
 #include "app/screens/activities/UrgeCheckSheet.h"
 
 #include "app/domain/activities/UrgeChecksRepository.h"
+#include "core/time/Clock.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "libs/utils/ui/AnimationExtensions.h"
-#include "core/time/Clock.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/Stage.h"
@@ -23,10 +23,11 @@ constexpr float kChoiceHeight = Theme::PrimaryButtonHeight;
 constexpr float kChoiceGap = Theme::Space::M;
 constexpr float kOfferTextHeight = 2 * 40 * 1.4f;
 constexpr float kOfferHeight = Theme::MinTouchTarget;
-constexpr float kSheetHeight = kPadding + kQuestionHeight + Theme::Space::L + 3 * kChoiceHeight + 2 * kChoiceGap +
-                               Theme::Space::XXL + Theme::Space::XL;
+constexpr float kSheetHeight = kPadding + kQuestionHeight + Theme::Space::L + 3 * kChoiceHeight +
+                               2 * kChoiceGap + Theme::Space::XXL + Theme::Space::XL;
 
-Engine::Label& AddText(Engine::Node& parent, const char* name, const char* key, Theme::TextStyle style, Engine::Rect rect,
+Engine::Label& AddText(Engine::Node& parent, const char* name, const char* key,
+                       Theme::TextStyle style, Engine::Rect rect,
                        Engine::Color color = Theme::Ink) {
   Engine::Node& node = parent.AddChild(name);
   node.SetRect(rect);
@@ -85,36 +86,42 @@ void UrgeCheckSheet::Build(Engine::Node& root, UrgeCheckSheet& sheet) {
   auto& panel = card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Dialog);
   panel.SetShadow(Theme::CardShadow);
 
-  AddText(card, "question", "urge_check_question", Theme::Heading, {kPadding, kPadding, kInnerWidth, kQuestionHeight});
+  AddText(card, "question", "urge_check_question", Theme::Heading,
+          {kPadding, kPadding, kInnerWidth, kQuestionHeight});
   float top = kPadding + kQuestionHeight + Theme::Space::L;
   Engine::Node& answers = card.AddChild("answers");
   answers.SetRect({0, top, 1080, kSheetHeight - top});
   sheet.yesButton = &AddChoice(answers, "yesButton", "urge_check_yes", 0);
-  sheet.littleButton = &AddChoice(answers, "littleButton", "urge_check_little", kChoiceHeight + kChoiceGap);
-  sheet.notYetButton = &AddChoice(answers, "notYetButton", "urge_check_not_yet", 2 * (kChoiceHeight + kChoiceGap));
+  sheet.littleButton =
+      &AddChoice(answers, "littleButton", "urge_check_little", kChoiceHeight + kChoiceGap);
+  sheet.notYetButton =
+      &AddChoice(answers, "notYetButton", "urge_check_not_yet", 2 * (kChoiceHeight + kChoiceGap));
   sheet.answers_ = &answers;
 
   Engine::Node& offers = card.AddChild("offers");
   offers.SetRect({0, top, 1080, kSheetHeight - top});
-  AddText(offers, "offerText", "urge_check_offer", Theme::Body, {kPadding, 0, kInnerWidth, kOfferTextHeight},
-          Theme::InkSoft);
+  AddText(offers, "offerText", "urge_check_offer", Theme::Body,
+          {kPadding, 0, kInnerWidth, kOfferTextHeight}, Theme::InkSoft);
   float offerTop = kOfferTextHeight + Theme::Space::S;
   sheet.randomButton = &AddOffer(offers, "randomButton", "urge_check_another", offerTop);
   sheet.callButton = &AddOffer(offers, "callButton", "urge_check_call", offerTop + kOfferHeight);
-  sheet.helpButton = &AddOffer(offers, "helpButton", "activities_help", offerTop + 2 * kOfferHeight);
+  sheet.helpButton =
+      &AddOffer(offers, "helpButton", "activities_help", offerTop + 2 * kOfferHeight);
   offers.SetActive(false);
   sheet.offers_ = &offers;
 }
 
 void UrgeCheckSheet::OnShow() {
   auto answer = [this](Engine::Button* button, const char* value) {
-    OwnWhileShown(button->OnClick().Subscribe([this, value](Engine::Button::Unit) { Answer(value); }));
+    OwnWhileShown(
+        button->OnClick().Subscribe([this, value](Engine::Button::Unit) { Answer(value); }));
   };
   answer(yesButton, "yes");
   answer(littleButton, "little");
   answer(notYetButton, "no");
   auto offer = [this](Engine::Button* button, std::function<void()>* action) {
-    OwnWhileShown(button->OnClick().Subscribe([this, action](Engine::Button::Unit) { Offer(*action); }));
+    OwnWhileShown(
+        button->OnClick().Subscribe([this, action](Engine::Button::Unit) { Offer(*action); }));
   };
   offer(randomButton, &actions_.random);
   offer(callButton, &actions_.call);

@@ -21,9 +21,12 @@ void BackupScene::Build(Engine::Node& root) {
   backup.backButton = &TrackingLayout::BackButton(view);
   TrackingLayout::Text(column, "title", Theme::Title, Theme::Ink, "backup_title");
   TrackingLayout::Space(column, Theme::Space::S);
-  backup.createBackupButton = &TrackingLayout::Button(column, "createBackupButton", "create_backup", true);
+  backup.createBackupButton =
+      &TrackingLayout::Button(column, "createBackupButton", "create_backup", true);
   TrackingLayout::Space(column, Theme::Space::S);
-  backup.emptyText = &TrackingLayout::Text(column, "emptyText", Theme::Body, Theme::InkSoft, "backup_empty").GetNode();
+  backup.emptyText =
+      &TrackingLayout::Text(column, "emptyText", Theme::Body, Theme::InkSoft, "backup_empty")
+           .GetNode();
   Engine::Node& list = column.AddChild("backupsContainer");
   list.SetSize({0, 0});
   auto& layout = list.AddComponent<Engine::VerticalLayoutGroup>();
@@ -33,7 +36,9 @@ void BackupScene::Build(Engine::Node& root) {
 
   backup.getBackups = [] { return ActionProvider::GetBackups()->Execute(); };
   backup.create = [] { return ActionProvider::CreateBackup()->Execute(); };
-  backup.restore = [](const std::string& id) { return ActionProvider::RestoreBackup()->Execute(id); };
+  backup.restore = [](const std::string& id) {
+    return ActionProvider::RestoreBackup()->Execute(id);
+  };
   backup.remove = [](const std::string& id) { return ActionProvider::DeleteBackup()->Execute(id); };
   backup.back = [] { Infra::Providers::NavigationProvider::Back(); };
 }

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/screens/backup/BackupInfoView.h"
-#include "core/reactivex/Error.h"
 #include "core/log/Log.h"
+#include "core/reactivex/Error.h"
 
 namespace Application::Core::View::Screens::Backup {
 
@@ -26,11 +26,12 @@ void BackupView::OnShow() {
   }));
   emptyText->SetActive(false);
   if (!getBackups) return;
-  work_.Add(getBackups().Subscribe([this](const std::vector<Morvane::Cloud::CloudBackupInfo>& list) { ShowList(list); },
-                                   [this](const Error& error) {
-                                     Platform::Log::Warning("the backups could not be listed: " + error.message);
-                                     ShowList({});
-                                   }));
+  work_.Add(getBackups().Subscribe(
+      [this](const std::vector<Morvane::Cloud::CloudBackupInfo>& list) { ShowList(list); },
+      [this](const Error& error) {
+        Platform::Log::Warning("the backups could not be listed: " + error.message);
+        ShowList({});
+      }));
 }
 
 void BackupView::ShowList(const std::vector<Morvane::Cloud::CloudBackupInfo>& list) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "libs/cloud/CloudBackupInfo.h"
 #include "core/reactivex/Disposables.h"
 #include "core/reactivex/Observable.h"
+#include "libs/cloud/CloudBackupInfo.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Node.h"
@@ -24,7 +24,8 @@ class BackupView : public Engine::Component {
   Engine::Node* emptyText = nullptr;
 
   // Collaborators, set by the scene (tests set their own).
-  std::function<Morvane::Reactivex::Observable<std::vector<Morvane::Cloud::CloudBackupInfo>>()> getBackups;
+  std::function<Morvane::Reactivex::Observable<std::vector<Morvane::Cloud::CloudBackupInfo>>()>
+      getBackups;
   std::function<Morvane::Reactivex::Observable<bool>()> create;
   std::function<Morvane::Reactivex::Observable<bool>(const std::string&)> restore;
   std::function<Morvane::Reactivex::Observable<bool>(const std::string&)> remove;

@@ -29,13 +29,15 @@ Engine::Node& SlotCard(Engine::Node& slot) {
   return slot;
 }
 
-Engine::Label& SlotText(Engine::Node& slot, const char* name, float top, float height, Theme::TextStyle style,
-                        Engine::Color color) {
+Engine::Label& SlotText(Engine::Node& slot, const char* name, float top, float height,
+                        Theme::TextStyle style, Engine::Color color) {
   Engine::Node& node = slot.AddChild(name);
   node.SetAnchors({0, 0}, {1, 0});
   node.SetPivot({0, 0});
   node.SetPosition({Theme::Space::CardPadding, top});
-  node.SetSize({-(Theme::Space::CardPadding + Theme::Space::M + kCallSize + Theme::MinTouchTarget + Theme::Space::M), height});
+  node.SetSize({-(Theme::Space::CardPadding + Theme::Space::M + kCallSize + Theme::MinTouchTarget +
+                  Theme::Space::M),
+                height});
   auto& label = node.AddComponent<Engine::Label>("", style, color);
   label.SetWrap(false);
   label.SetEllipsis(true);
@@ -43,8 +45,9 @@ Engine::Label& SlotText(Engine::Node& slot, const char* name, float top, float h
   return label;
 }
 
-Engine::Button& RoundButton(Engine::Node& slot, const char* name, float right, float size, const char* picture,
-                            std::optional<Engine::Color> fill, Engine::Color tint, float iconSize) {
+Engine::Button& RoundButton(Engine::Node& slot, const char* name, float right, float size,
+                            const char* picture, std::optional<Engine::Color> fill,
+                            Engine::Color tint, float iconSize) {
   Engine::Node& node = slot.AddChild(name);
   node.SetAnchor({1, 0.5f});
   node.SetPivot({1, 0.5f});
@@ -69,10 +72,11 @@ void CallScene::BuildFilledSlot(Engine::Node& slot) {
   auto& view = slot.AddComponent<SlotFillView>();
   view.nameText = &SlotText(slot, "nameText", 72, 64, Theme::Heading, Theme::Ink);
   view.phoneText = &SlotText(slot, "phoneText", 160, 64, Theme::Body, Theme::InkSoft);
-  view.callButton = &RoundButton(slot, "callButton", Theme::Space::CardPadding, kCallSize, "pictures/call.svg", kSeaDeep,
-                                 Theme::White, 80);
-  view.deleteButton = &RoundButton(slot, "deleteButton", Theme::Space::CardPadding + kCallSize + Theme::Space::S,
-                                   Theme::MinTouchTarget, "pictures/delete.svg", std::nullopt, Theme::InkSoft, 56);
+  view.callButton = &RoundButton(slot, "callButton", Theme::Space::CardPadding, kCallSize,
+                                 "pictures/call.svg", kSeaDeep, Theme::White, 80);
+  view.deleteButton =
+      &RoundButton(slot, "deleteButton", Theme::Space::CardPadding + kCallSize + Theme::Space::S,
+                   Theme::MinTouchTarget, "pictures/delete.svg", std::nullopt, Theme::InkSoft, 56);
 }
 
 void CallScene::BuildEmptySlot(Engine::Node& slot) {

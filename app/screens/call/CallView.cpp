@@ -18,7 +18,9 @@ using Infra::Providers::NavigationProvider;
 using Morvane::Localizations::LocalizationService;
 using Morvane::Utils::StringEx;
 
-std::string Localized(const char* key) { return StringEx::ToTitleCase(LocalizationService::GetText(key)); }
+std::string Localized(const char* key) {
+  return StringEx::ToTitleCase(LocalizationService::GetText(key));
+}
 
 }  // namespace
 
@@ -50,15 +52,17 @@ void CallView::BuildSlots() {
     auto* fill = slot.GetComponent<SlotFillView>();
     fill->SetName(contact.GetName());
     fill->SetPhone(contact.GetPhone());
-    OwnWhileShown(fill->OnCall().Subscribe([contact] { ActionProvider::MakeCall()->Execute(contact); }));
+    OwnWhileShown(
+        fill->OnCall().Subscribe([contact] { ActionProvider::MakeCall()->Execute(contact); }));
     OwnWhileShown(fill->OnDelete().Subscribe([this, contact] { AskToDelete(contact); }));
   }
 }
 
 void CallView::AskToDelete(const Domain::Contacts::Contact& contact) {
   const std::string yes = Localized("yes");
-  Morvane::Dialogs::DialogService::ShowDialog(Localized("delete"), LocalizationService::GetText("delete_contact_confirmation"),
-                                              yes, Localized("no"))
+  Morvane::Dialogs::DialogService::ShowDialog(
+      Localized("delete"), LocalizationService::GetText("delete_contact_confirmation"), yes,
+      Localized("no"))
       .Subscribe([yes, contact](const std::string& pressed) {
         if (pressed != yes) return;
         ActionProvider::DeleteContact()->Execute(contact);

@@ -20,8 +20,12 @@ class SlotFillView : public Engine::Component {
 
   void SetName(const std::string& name) { nameText->SetText(name); }
   void SetPhone(const std::string& phone) { phoneText->SetText(phone); }
-  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnCall() const { return callButton->OnClick(); }
-  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnDelete() const { return deleteButton->OnClick(); }
+  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnCall() const {
+    return callButton->OnClick();
+  }
+  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnDelete() const {
+    return deleteButton->OnClick();
+  }
 };
 
 // An empty call slot: one add button that opens the picker.
@@ -29,7 +33,9 @@ class SlotEmptyView : public Engine::Component {
  public:
   Engine::Button* addButton = nullptr;
 
-  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnAdd() const { return addButton->OnClick(); }
+  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnAdd() const {
+    return addButton->OnClick();
+  }
 };
 
 }  // namespace Application::Core::View::Screens::Call

@@ -54,7 +54,8 @@ void CardScene::Build(Engine::Node& root) {
   card.cardText->SetVerticalAlignment(Engine::VerticalAlign::Middle);
   card.cardTransform = &note;
 
-  Engine::Node& input = Band(view, "textInput", kTop + kCardHeight + Theme::Space::XL, kInputHeight);
+  Engine::Node& input =
+      Band(view, "textInput", kTop + kCardHeight + Theme::Space::XL, kInputHeight);
   card.textInput = &input.AddComponent<Engine::TextInput>(
       Morvane::Localizations::LocalizationService::GetText("card_placeholder"), true);
   card.textInput->SetCharacterLimit(400);
@@ -75,9 +76,10 @@ void CardScene::BuildShare(Engine::Node& root) {
   auto& panel = card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card);
   panel.SetShadow(Theme::CardShadow);
   PanelCard::Title(card, "home_share_title");
-  PanelCard::Text(card, "message", "home_share_message", Theme::Space::CardPadding + PanelCard::kTitleHeight + Theme::Space::M,
-                  300);
-  share.shareButton = &PanelCard::PrimaryButton(card, "shareButton", "share", 640 - Theme::Space::CardPadding - Theme::PrimaryButtonHeight);
+  PanelCard::Text(card, "message", "home_share_message",
+                  Theme::Space::CardPadding + PanelCard::kTitleHeight + Theme::Space::M, 300);
+  share.shareButton = &PanelCard::PrimaryButton(
+      card, "shareButton", "share", 640 - Theme::Space::CardPadding - Theme::PrimaryButtonHeight);
 }
 
 void CardScene::Register() {

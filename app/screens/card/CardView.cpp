@@ -20,7 +20,8 @@ void CardView::OnCreate() {
 }
 
 void CardView::OnShow() {
-  OwnWhileShown(sendButton->OnClick().Subscribe([this] { ActionProvider::ShareCard()->Execute(*cardTransform); }));
+  OwnWhileShown(sendButton->OnClick().Subscribe(
+      [this] { ActionProvider::ShareCard()->Execute(*cardTransform); }));
   OwnWhileShown(backButton->OnClick().Subscribe([] { NavigationProvider::Back(); }));
   textInput->SetText(StorageService::GetString(kStorageKey, ""));
   started_ = false;
@@ -33,7 +34,8 @@ void CardView::ShowCard() {
   if (started_ && textInput->Text() == shown_) return;
   started_ = true;
   shown_ = textInput->Text();
-  cardText->SetText(shown_.empty() ? Morvane::Localizations::LocalizationService::GetText("communication_card_message")
+  cardText->SetText(shown_.empty() ? Morvane::Localizations::LocalizationService::GetText(
+                                         "communication_card_message")
                                    : shown_);
 }
 

@@ -6,7 +6,8 @@ namespace Application::Core::View::Screens::Contacts {
 
 using Morvane::Localizations::TextCase;
 
-void ContactFilter::SetContacts(const std::vector<AddressBook::Domain::AddressBookContact>& contacts) {
+void ContactFilter::SetContacts(
+    const std::vector<AddressBook::Domain::AddressBookContact>& contacts) {
   entries_.clear();
   lowerNames_.clear();
   for (size_t c = 0; c < contacts.size(); ++c) {
@@ -19,7 +20,8 @@ std::vector<ContactFilter::Entry> ContactFilter::Filter(std::string_view search)
   const std::string lower = TextCase::Lower(search);
   std::vector<Entry> shown;
   for (const Entry& entry : entries_) {
-    if (lower.empty() || lowerNames_[entry.contact].find(lower) != std::string::npos) shown.push_back(entry);
+    if (lower.empty() || lowerNames_[entry.contact].find(lower) != std::string::npos)
+      shown.push_back(entry);
   }
   return shown;
 }

@@ -41,7 +41,8 @@ Engine::TextInput& Input(Engine::Node& node, const char* placeholderKey) {
   return input;
 }
 
-Engine::Label& CellText(Engine::Node& cell, const char* name, float top, Theme::TextStyle style, Engine::Color color) {
+Engine::Label& CellText(Engine::Node& cell, const char* name, float top, Theme::TextStyle style,
+                        Engine::Color color) {
   Engine::Node& node = cell.AddChild(name);
   node.SetAnchors({0, 0}, {1, 0});
   node.SetPivot({0, 0});
@@ -55,7 +56,9 @@ Engine::Label& CellText(Engine::Node& cell, const char* name, float top, Theme::
 }
 
 void BuildManualCard(Engine::Node& view, ContactsView& contacts) {
-  Engine::Node& card = Band(view, "manualCard", kListTop, 2 * kInputHeight + Theme::PrimaryButtonHeight + 2 * Theme::Space::L + 2 * Theme::Space::CardPadding);
+  Engine::Node& card = Band(view, "manualCard", kListTop,
+                            2 * kInputHeight + Theme::PrimaryButtonHeight + 2 * Theme::Space::L +
+                                2 * Theme::Space::CardPadding);
   contacts.manualCard = &card;
   auto& panel = card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card);
   panel.SetShadow(Theme::CardShadow);
@@ -72,8 +75,8 @@ void BuildManualCard(Engine::Node& view, ContactsView& contacts) {
   number.SetSize({-2 * Theme::Space::CardPadding, kInputHeight});
   contacts.numberInput = &Input(number, "contacts_number_placeholder");
   contacts.numberInput->SetCharacterLimit(40);
-  contacts.saveButton = &PanelCard::PrimaryButton(card, "saveButton", "save",
-                                                  Theme::Space::CardPadding + 2 * (kInputHeight + Theme::Space::L));
+  contacts.saveButton = &PanelCard::PrimaryButton(
+      card, "saveButton", "save", Theme::Space::CardPadding + 2 * (kInputHeight + Theme::Space::L));
 }
 
 }  // namespace
@@ -97,12 +100,14 @@ void ContactsScene::Build(Engine::Node& root) {
   contacts.backButton = &back;
 
   Engine::Node& description = Band(view, "descriptionText", kTop, kDescriptionHeight);
-  contacts.descriptionText = &description.AddComponent<Engine::Label>("", Theme::Body, Theme::InkSoft);
+  contacts.descriptionText =
+      &description.AddComponent<Engine::Label>("", Theme::Body, Theme::InkSoft);
   contacts.descriptionText->SetWrap(true);
   contacts.descriptionText->SetEllipsis(true);
   contacts.descriptionText->SetVerticalAlignment(Engine::VerticalAlign::Middle);
 
-  contacts.searchInput = &Input(Band(view, "searchInput", kSearchTop, kInputHeight), "contacts_search");
+  contacts.searchInput =
+      &Input(Band(view, "searchInput", kSearchTop, kInputHeight), "contacts_search");
 
   Engine::Node& byHand = Band(view, "addByHandButton", kByHandTop, Theme::MinTouchTarget);
   contacts.addByHandButton = &byHand.AddComponent<Engine::Button>();

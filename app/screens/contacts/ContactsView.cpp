@@ -19,18 +19,16 @@ using Infra::Providers::NavigationProvider;
 using Morvane::Localizations::LocalizationService;
 using Morvane::Utils::StringEx;
 
-std::string Localized(const char* key) { return StringEx::ToTitleCase(LocalizationService::GetText(key)); }
+std::string Localized(const char* key) {
+  return StringEx::ToTitleCase(LocalizationService::GetText(key));
+}
 
 const char* RefusalKey(Actions::AddContact::Result result) {
   switch (result) {
-    case Actions::AddContact::Result::Full:
-      return "contacts_full";
-    case Actions::AddContact::Result::NotANumber:
-      return "call_number_invalid";
-    case Actions::AddContact::Result::NoName:
-      return "contacts_no_name";
-    default:
-      return "contacts_not_stored";
+    case Actions::AddContact::Result::Full: return "contacts_full";
+    case Actions::AddContact::Result::NotANumber: return "call_number_invalid";
+    case Actions::AddContact::Result::NoName: return "contacts_no_name";
+    default: return "contacts_not_stored";
   }
 }
 
@@ -41,12 +39,13 @@ void ContactView::SetData(const AddressBook::Domain::AddressBookContact& contact
   contact_ = contact;
   phone_ = phone;
   nameText->SetText(contact.GetName());
-  phoneText->SetText(phone.GetType().empty() ? phone.GetNumber() : phone.GetType() + ": " + phone.GetNumber());
+  phoneText->SetText(phone.GetType().empty() ? phone.GetNumber()
+                                             : phone.GetType() + ": " + phone.GetNumber());
 }
 
 void ContactsView::OnCreate() {
-  if (!descriptionText || !searchInput || !list || !backButton || !addByHandButton || !manualCard || !nameInput ||
-      !numberInput || !saveButton || !makeCell) {
+  if (!descriptionText || !searchInput || !list || !backButton || !addByHandButton || !manualCard ||
+      !nameInput || !numberInput || !saveButton || !makeCell) {
     throw std::logic_error("ContactsView is missing a layout field");
   }
   // Rows are reused for other items: each gets one subscription for the screen's life, which
@@ -55,8 +54,9 @@ void ContactsView::OnCreate() {
                   [this](Engine::Node& content) -> Engine::Node& {
                     Engine::Node& cell = makeCell(content);
                     auto* view = cell.GetComponent<ContactView>();
-                    Own(view->selectButton->OnClick().Subscribe(
-                        [this, view] { Store(view->Contact().GetName(), view->Phone().GetNumber()); }));
+                    Own(view->selectButton->OnClick().Subscribe([this, view] {
+                      Store(view->Contact().GetName(), view->Phone().GetNumber());
+                    }));
                     return cell;
                   },
                   [this](Engine::Node& cell, int index) { FillCell(cell, index); });
@@ -67,8 +67,10 @@ void ContactsView::OnShow() {
   searched_ = false;
   ShowManual(false);
   OwnWhileShown(backButton->OnClick().Subscribe([] { NavigationProvider::Back(); }));
-  OwnWhileShown(addByHandButton->OnClick().Subscribe([this] { ShowManual(!manualCard->ActiveSelf()); }));
-  OwnWhileShown(saveButton->OnClick().Subscribe([this] { Store(nameInput->Text(), numberInput->Text()); }));
+  OwnWhileShown(
+      addByHandButton->OnClick().Subscribe([this] { ShowManual(!manualCard->ActiveSelf()); }));
+  OwnWhileShown(
+      saveButton->OnClick().Subscribe([this] { Store(nameInput->Text(), numberInput->Text()); }));
   OwnWhileShown(AddressBook::AddressBookService::Load().Subscribe(
       [this](const AddressBook::AddressBookService::ContactList& contacts) { OnLoaded(contacts); },
       [this](const Morvane::Reactivex::Error&) {
@@ -88,8 +90,9 @@ void ContactsView::OnLoaded(const std::vector<AddressBook::Domain::AddressBookCo
   filter_.SetContacts(contacts_);
   if (filter_.Size() == 0) {
     const std::string where = AddressBook::Proxy::ProxyFactory::SourceHint();
-    descriptionText->SetText(where.empty() ? LocalizationService::GetText("contacts_empty")
-                                           : LocalizationService::GetText("contacts_empty_x", where));
+    descriptionText->SetText(where.empty()
+                                 ? LocalizationService::GetText("contacts_empty")
+                                 : LocalizationService::GetText("contacts_empty_x", where));
   } else if (AddressBook::AddressBookService::Skipped() > 0) {
     descriptionText->SetText(LocalizationService::GetText("select_contact") + "\n" +
                              LocalizationService::GetText("contacts_some_skipped"));
@@ -114,12 +117,14 @@ void ContactsView::FillCell(Engine::Node& cell, int index) {
 }
 
 void ContactsView::Store(const std::string& name, const std::string& number) {
-  const auto result = ActionProvider::AddContact()->Execute(Domain::Contacts::Contact(name, number));
+  const auto result =
+      ActionProvider::AddContact()->Execute(Domain::Contacts::Contact(name, number));
   if (result == Actions::AddContact::Result::Added) {
     NavigationProvider::Back();
     return;
   }
-  Morvane::Dialogs::DialogService::ShowDialog(Localized("contacts_not_added"), LocalizationService::GetText(RefusalKey(result)),
+  Morvane::Dialogs::DialogService::ShowDialog(Localized("contacts_not_added"),
+                                              LocalizationService::GetText(RefusalKey(result)),
                                               Localized("accept"))
       .Subscribe();
 }

@@ -20,7 +20,8 @@ class ContactView : public Engine::Component {
   Engine::Label* nameText = nullptr;
   Engine::Label* phoneText = nullptr;
 
-  void SetData(const AddressBook::Domain::AddressBookContact& contact, const AddressBook::Domain::AddressBookPhone& phone);
+  void SetData(const AddressBook::Domain::AddressBookContact& contact,
+               const AddressBook::Domain::AddressBookPhone& phone);
   const AddressBook::Domain::AddressBookContact& Contact() const { return contact_; }
   const AddressBook::Domain::AddressBookPhone& Phone() const { return phone_; }
 

@@ -42,7 +42,8 @@ void AddChoiceRow(Engine::Node& column, CounterView& counter) {
   counter.cancelButton = &TrackingLayout::Button(row, "cancelButton", "cancel", false);
   counter.cancelButton->GetNode().SetRect({0, 0, half, Theme::PrimaryButtonHeight});
   counter.applyButton = &TrackingLayout::Button(row, "applyButton", "counter_apply", true);
-  counter.applyButton->GetNode().SetRect({half + Theme::Space::M, 0, half, Theme::PrimaryButtonHeight});
+  counter.applyButton->GetNode().SetRect(
+      {half + Theme::Space::M, 0, half, Theme::PrimaryButtonHeight});
 }
 
 }  // namespace

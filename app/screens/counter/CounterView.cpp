@@ -12,7 +12,8 @@ using Morvane::Utils::DateTime;
 using Track::DateWords;
 
 void CounterView::OnShow() {
-  if (!backButton || !cancelButton || !resetButton || !applyButton || !sinceText || !widgetCounter) {
+  if (!backButton || !cancelButton || !resetButton || !applyButton || !sinceText ||
+      !widgetCounter) {
     throw std::logic_error("CounterView is missing a layout field");
   }
   OwnWhileShown(widgetCounter->OnChange().Subscribe([this](bool changed) {
@@ -39,8 +40,8 @@ std::string CounterView::SinceTextText(const DateTime& time) {
   const int hour = time.Hour() % 12 == 0 ? 12 : time.Hour() % 12;
   char clock[8];
   std::snprintf(clock, sizeof clock, "%02d:%02d", hour, time.Minute());
-  return DateWords::Weekday(time) + ", " + DateWords::TwoDigitDay(time) + " " + DateWords::Month(time) + " " +
-         clock;
+  return DateWords::Weekday(time) + ", " + DateWords::TwoDigitDay(time) + " " +
+         DateWords::Month(time) + " " + clock;
 }
 
 void CounterView::Apply() {
@@ -56,8 +57,8 @@ void CounterView::Share() {
   if (!share) return;
   ShowButtons(false);
   // The buttons come back however the share ends, so a failed share never leaves them hidden.
-  Own(share().Subscribe([](const Morvane::Reactivex::Unit&) {}, [this](const auto&) { ShowButtons(true); },
-                        [this] { ShowButtons(true); }));
+  Own(share().Subscribe([](const Morvane::Reactivex::Unit&) {},
+                        [this](const auto&) { ShowButtons(true); }, [this] { ShowButtons(true); }));
 }
 
 void CounterView::ShowButtons(bool visible) {

@@ -22,7 +22,8 @@ void GalleryDragPad::MoveTo(float offset) {
   float travel = GetNode().RectSize().x - knob->RectSize().x;
   offset_ = std::clamp(offset, 0.0f, std::max(0.0f, travel));
   knob->SetPosition({offset_, knob->Position().y});
-  if (caption) caption->SetText("Dragged " + std::to_string(static_cast<int>(std::lround(offset_))));
+  if (caption)
+    caption->SetText("Dragged " + std::to_string(static_cast<int>(std::lround(offset_))));
 }
 
 }  // namespace Application::Core::View::Screens::Gallery

@@ -5,7 +5,7 @@
 namespace Engine {
 class Label;
 class Node;
-}
+}  // namespace Engine
 
 namespace Application::Core::View::Screens::Gallery {
 

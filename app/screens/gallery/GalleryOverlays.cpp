@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "libs/dialogs/DialogService.h"
 #include "core/reactivex/MainThread.h"
+#include "libs/dialogs/DialogService.h"
 #include "libs/utils/ui/Loader.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Label.h"
@@ -25,14 +25,16 @@ struct DialogTexts {
   const char* negative;
 };
 
-constexpr DialogTexts kEnglish{"Reset the counter?", "Your harm-free time will start again from now.", "Reset",
-                               "Cancel"};
-constexpr DialogTexts kSpanish{"¿Quieres reiniciar el contador?",
-                               "El tiempo sin autolesiones volverá a empezar desde este mismo momento. "
-                               "Tu diario y tus notas se quedan como están.",
-                               "Reiniciar", "Cancelar"};
+constexpr DialogTexts kEnglish{"Reset the counter?",
+                               "Your harm-free time will start again from now.", "Reset", "Cancel"};
+constexpr DialogTexts kSpanish{
+    "¿Quieres reiniciar el contador?",
+    "El tiempo sin autolesiones volverá a empezar desde este mismo momento. "
+    "Tu diario y tus notas se quedan como están.",
+    "Reiniciar", "Cancelar"};
 
-Engine::Button& AddSmallButton(Node& view, const std::string& name, float x, const std::string& text) {
+Engine::Button& AddSmallButton(Node& view, const std::string& name, float x,
+                               const std::string& text) {
   Node& node = view.AddChild(name);
   node.SetRect({x, 28, 196, 96});
   node.AddComponent<Engine::Panel>(Theme::TideLight, Theme::Radius::Pill);
@@ -58,13 +60,15 @@ void GalleryOverlays::Build(Node& view, Engine::Label* status) {
 
 void GalleryOverlays::OnShow() {
   if (dialogButton) OwnWhileShown(dialogButton->OnClick().Subscribe([this] { AskDialog(false); }));
-  if (dialogEsButton) OwnWhileShown(dialogEsButton->OnClick().Subscribe([this] { AskDialog(true); }));
+  if (dialogEsButton)
+    OwnWhileShown(dialogEsButton->OnClick().Subscribe([this] { AskDialog(true); }));
   if (loaderButton) OwnWhileShown(loaderButton->OnClick().Subscribe([this] { ShowLoader(); }));
 }
 
 void GalleryOverlays::AskDialog(bool spanish) {
   const DialogTexts& texts = spanish ? kSpanish : kEnglish;
-  Own(Morvane::Dialogs::DialogService::ShowDialog(texts.title, texts.message, texts.positive, texts.negative)
+  Own(Morvane::Dialogs::DialogService::ShowDialog(texts.title, texts.message, texts.positive,
+                                                  texts.negative)
           .Subscribe([this](const std::string& pressed) {
             if (status) status->SetText("Dialog answered " + pressed);
           }));
@@ -72,7 +76,8 @@ void GalleryOverlays::AskDialog(bool spanish) {
 
 void GalleryOverlays::ShowLoader() {
   Morvane::Utils::UI::Loader::Show();
-  Own(Morvane::Reactivex::MainThread::Schedule(kLoaderSeconds, [] { Morvane::Utils::UI::Loader::Hide(); }));
+  Own(Morvane::Reactivex::MainThread::Schedule(kLoaderSeconds,
+                                               [] { Morvane::Utils::UI::Loader::Hide(); }));
 }
 
 }  // namespace Application::Core::View::Screens::Gallery

@@ -32,9 +32,9 @@ namespace {
 constexpr float kMargin = Theme::Space::ScreenMargin;
 constexpr float kWidth = 1080 - 2 * kMargin;
 
-const std::array<const char*, 16> kIcons = {"home", "statistics", "activities", "journal", "more", "back",
-                                            "close", "share", "add", "delete", "play", "pause",
-                                            "next", "previous", "check", "lock"};
+const std::array<const char*, 16> kIcons = {
+    "home", "statistics", "activities", "journal", "more", "back",     "close", "share",
+    "add",  "delete",     "play",       "pause",   "next", "previous", "check", "lock"};
 
 Engine::Label& AddLabel(Node& parent, const std::string& name, Rect rect, const std::string& text,
                         Theme::TextStyle style, Engine::Color color = Theme::Ink) {
@@ -43,7 +43,8 @@ Engine::Label& AddLabel(Node& parent, const std::string& name, Rect rect, const 
   return node.AddComponent<Engine::Label>(text, style, color);
 }
 
-Node& AddCard(Node& parent, const std::string& name, Rect rect, Engine::Color fill = Theme::Surface) {
+Node& AddCard(Node& parent, const std::string& name, Rect rect,
+              Engine::Color fill = Theme::Surface) {
   Node& card = parent.AddChild(name);
   card.SetRect(rect);
   card.AddComponent<Engine::Panel>(fill, Theme::Radius::Card).SetShadow(Theme::CardShadow);
@@ -57,17 +58,18 @@ void BuildTypeCard(Node& root) {
   AddLabel(card, "heading", {48, 222, 420, 60}, "Heading", Theme::Heading);
   AddLabel(card, "body", {500, 28, 440, 56}, "Body text", Theme::Body);
   AddLabel(card, "label", {500, 100, 440, 48}, "Label text", Theme::Label, Theme::InkSoft);
-  auto& caption = AddLabel(card, "caption", {500, 164, 436, 120},
-                           "Caption text that wraps onto a second line and then ends in an ellipsis",
-                           Theme::Caption, Theme::InkSoft);
+  auto& caption =
+      AddLabel(card, "caption", {500, 164, 436, 120},
+               "Caption text that wraps onto a second line and then ends in an ellipsis",
+               Theme::Caption, Theme::InkSoft);
   caption.SetEllipsis(true);
 }
 
 void BuildPalette(Node& root) {
-  const std::array<Engine::Color, 13> colors = {Theme::Background, Theme::Surface, Theme::Ink, Theme::InkSoft,
-                                                Theme::InkFaint, Theme::Tide, Theme::TideLight, Theme::Sea,
-                                                Theme::Done, Theme::ToDo, Theme::HarmedDay, Theme::ChipOn,
-                                                Theme::ChipOff};
+  const std::array<Engine::Color, 13> colors = {
+      Theme::Background, Theme::Surface,   Theme::Ink,    Theme::InkSoft, Theme::InkFaint,
+      Theme::Tide,       Theme::TideLight, Theme::Sea,    Theme::Done,    Theme::ToDo,
+      Theme::HarmedDay,  Theme::ChipOn,    Theme::ChipOff};
   Node& row = root.AddChild("palette");
   row.SetRect({kMargin, 478, kWidth, 64});
   float step = kWidth / colors.size();
@@ -85,21 +87,24 @@ void BuildIcons(Node& root) {
     Node& icon = card.AddChild(kIcons[i]);
     float x = 24 + (i % 8) * step + (step - 72) / 2;
     icon.SetRect({x, i < 8 ? 18.0f : 110.0f, 72, 72});
-    icon.AddComponent<Engine::Image>(std::string("pictures/") + kIcons[i] + ".svg", i % 5 == 0 ? Theme::Tide : Theme::Ink);
+    icon.AddComponent<Engine::Image>(std::string("pictures/") + kIcons[i] + ".svg",
+                                     i % 5 == 0 ? Theme::Tide : Theme::Ink);
   }
 }
 
-Engine::Button& AddButton(Node& root, const std::string& name, Rect rect, const std::string& text, bool filled,
-                          bool bordered) {
+Engine::Button& AddButton(Node& root, const std::string& name, Rect rect, const std::string& text,
+                          bool filled, bool bordered) {
   Node& node = root.AddChild(name);
   node.SetRect(rect);
-  auto& panel = node.AddComponent<Engine::Panel>(filled ? Theme::Tide : Theme::Surface, Theme::Radius::Pill);
+  auto& panel =
+      node.AddComponent<Engine::Panel>(filled ? Theme::Tide : Theme::Surface, Theme::Radius::Pill);
   if (!filled && !bordered) panel.SetFill(Engine::WithAlpha(Theme::Surface, 0));
   if (bordered) panel.SetBorder(Theme::Tide);
   auto& button = node.AddComponent<Engine::Button>();
   Node& caption = node.AddChild("text");
   caption.Stretch();
-  auto& label = caption.AddComponent<Engine::Label>(text, Theme::Label, filled ? Theme::White : Theme::Tide);
+  auto& label =
+      caption.AddComponent<Engine::Label>(text, Theme::Label, filled ? Theme::White : Theme::Tide);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   label.SetWrap(false);
@@ -108,13 +113,18 @@ Engine::Button& AddButton(Node& root, const std::string& name, Rect rect, const 
 
 void BuildButtons(Node& root, GalleryView& view) {
   float half = (kWidth - Theme::Space::L) / 2;
-  view.primaryButton = &AddButton(root, "primaryButton", {kMargin, 806, half, 136}, "Primary", true, false);
+  view.primaryButton =
+      &AddButton(root, "primaryButton", {kMargin, 806, half, 136}, "Primary", true, false);
   view.secondaryButton =
-      &AddButton(root, "secondaryButton", {kMargin + half + Theme::Space::L, 806, half, 136}, "Secondary", false, true);
-  view.textButton = &AddButton(root, "textButton", {kMargin, 966, half, 120}, "Text button", false, false);
-  AddButton(root, "disabledButton", {kMargin + half + Theme::Space::L, 966, half, 120}, "Disabled", true, false)
+      &AddButton(root, "secondaryButton", {kMargin + half + Theme::Space::L, 806, half, 136},
+                 "Secondary", false, true);
+  view.textButton =
+      &AddButton(root, "textButton", {kMargin, 966, half, 120}, "Text button", false, false);
+  AddButton(root, "disabledButton", {kMargin + half + Theme::Space::L, 966, half, 120}, "Disabled",
+            true, false)
       .SetInteractable(false);
-  view.status = &AddLabel(root, "status", {kMargin, 1100, kWidth, 48}, "Nothing tapped yet", Theme::Label, Theme::InkSoft);
+  view.status = &AddLabel(root, "status", {kMargin, 1100, kWidth, 48}, "Nothing tapped yet",
+                          Theme::Label, Theme::InkSoft);
 }
 
 void BuildTyping(Node& root) {
@@ -123,7 +133,8 @@ void BuildTyping(Node& root) {
   auto& typing = field.AddComponent<GalleryTypingField>();
   Node& text = field.AddChild("text");
   text.Stretch(36);
-  typing.text = &text.AddComponent<Engine::Label>(GalleryTypingField::kPlaceholder, Theme::Body, Theme::InkFaint);
+  typing.text = &text.AddComponent<Engine::Label>(GalleryTypingField::kPlaceholder, Theme::Body,
+                                                  Theme::InkFaint);
   typing.text->SetVerticalAlignment(Engine::VerticalAlign::Middle);
   typing.text->SetWrap(false);
   typing.text->SetEllipsis(true);
@@ -134,7 +145,8 @@ void BuildDragPad(Node& root) {
   track.SetRect({kMargin, 1316, kWidth, 120});
   track.AddComponent<Engine::Panel>(Theme::TideLight, Theme::Radius::Pill);
   auto& pad = track.AddComponent<GalleryDragPad>();
-  pad.caption = &AddLabel(track, "dragStatus", {0, 0, kWidth - 48, 120}, "Drag the knob", Theme::Label, Theme::Tide);
+  pad.caption = &AddLabel(track, "dragStatus", {0, 0, kWidth - 48, 120}, "Drag the knob",
+                          Theme::Label, Theme::Tide);
   pad.caption->SetAlignment(Engine::TextAlign::End);
   pad.caption->SetVerticalAlignment(Engine::VerticalAlign::Middle);
   Node& knob = track.AddChild("dragKnob");
@@ -170,8 +182,11 @@ void BuildDock(Node& root) {
   hairline.SetAnchors({0, 0}, {1, 0});
   hairline.SetSize({0, 2});
   hairline.AddComponent<Engine::Panel>(Theme::Border);
-  const std::array<std::pair<const char*, const char*>, 5> items = {
-      {{"home", "Home"}, {"statistics", "Statistics"}, {"activities", "Activities"}, {"journal", "Journal"}, {"more", "More"}}};
+  const std::array<std::pair<const char*, const char*>, 5> items = {{{"home", "Home"},
+                                                                     {"statistics", "Statistics"},
+                                                                     {"activities", "Activities"},
+                                                                     {"journal", "Journal"},
+                                                                     {"more", "More"}}};
   float step = 1080.0f / items.size();
   for (size_t i = 0; i < items.size(); ++i) {
     Node& item = dock.AddChild(std::string(items[i].first) + "Tab");
@@ -179,7 +194,8 @@ void BuildDock(Node& root) {
     item.SetAlpha(i == 0 ? 1 : Theme::InactiveDockAlpha);
     Node& icon = item.AddChild("icon");
     icon.SetRect({(step - Theme::DockIconSize) / 2, 32, Theme::DockIconSize, Theme::DockIconSize});
-    icon.AddComponent<Engine::Image>(std::string("pictures/") + items[i].first + ".svg", Theme::Ink);
+    icon.AddComponent<Engine::Image>(std::string("pictures/") + items[i].first + ".svg",
+                                     Theme::Ink);
     auto& caption = AddLabel(item, "caption", {0, 116, step, 44}, items[i].second, Theme::Caption);
     caption.SetAlignment(Engine::TextAlign::Center);
     caption.SetWrap(false);

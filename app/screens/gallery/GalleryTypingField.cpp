@@ -27,7 +27,8 @@ void GalleryTypingField::OnTextInput(std::string_view input) {
 bool GalleryTypingField::OnKey(Engine::Key key) {
   if (key != Engine::Key::Backspace) return false;
   // Erase one UTF-8 character: drop continuation bytes, then the lead byte.
-  while (!typed_.empty() && (static_cast<unsigned char>(typed_.back()) & 0xC0) == 0x80) typed_.pop_back();
+  while (!typed_.empty() && (static_cast<unsigned char>(typed_.back()) & 0xC0) == 0x80)
+    typed_.pop_back();
   if (!typed_.empty()) typed_.pop_back();
   Show();
   return true;
@@ -42,7 +43,8 @@ void GalleryTypingField::Show() {
 void GalleryTypingField::Draw(Engine::Painter& painter) {
   Engine::Rect rect = GetNode().LocalRect();
   painter.FillRect(rect, Theme::Surface, Theme::Radius::Input);
-  painter.StrokeRect(rect, focused_ ? Theme::Tide : Theme::Border, Theme::BorderWidth, Theme::Radius::Input);
+  painter.StrokeRect(rect, focused_ ? Theme::Tide : Theme::Border, Theme::BorderWidth,
+                     Theme::Radius::Input);
 }
 
 }  // namespace Application::Core::View::Screens::Gallery

@@ -6,15 +6,20 @@
 namespace Application::Core::View::Screens::Gallery {
 
 void GalleryView::OnShow() {
-  for (auto [button, name] : {std::pair{primaryButton, "Primary"}, {secondaryButton, "Secondary"}, {textButton, "Text"}}) {
+  for (auto [button, name] : {std::pair{primaryButton, "Primary"},
+                              {secondaryButton, "Secondary"},
+                              {textButton, "Text"}}) {
     if (!button) continue;
-    OwnWhileShown(button->OnClick().Subscribe([this, name = std::string(name)](Engine::Button::Unit) { Tapped(name); }));
+    OwnWhileShown(button->OnClick().Subscribe(
+        [this, name = std::string(name)](Engine::Button::Unit) { Tapped(name); }));
   }
 }
 
 void GalleryView::Tapped(const std::string& name) {
   ++taps_;
-  if (status) status->SetText(name + " tapped, " + std::to_string(taps_) + (taps_ == 1 ? " tap" : " taps") + " in all");
+  if (status)
+    status->SetText(name + " tapped, " + std::to_string(taps_) + (taps_ == 1 ? " tap" : " taps") +
+                    " in all");
 }
 
 }  // namespace Application::Core::View::Screens::Gallery

@@ -7,7 +7,7 @@
 namespace Engine {
 class Button;
 class Label;
-}
+}  // namespace Engine
 
 namespace Application::Core::View::Screens::Gallery {
 

@@ -38,8 +38,8 @@ Node& Card(Node& page, const std::string& name, float height, Engine::Color fill
   return card;
 }
 
-Engine::Label& Text(Node& parent, const std::string& name, Rect rect, const std::string& text, Theme::TextStyle style,
-                    Engine::Color color = Theme::Ink) {
+Engine::Label& Text(Node& parent, const std::string& name, Rect rect, const std::string& text,
+                    Theme::TextStyle style, Engine::Color color = Theme::Ink) {
   Node& node = parent.AddChild(name);
   node.SetRect(rect);
   auto& label = node.AddComponent<Engine::Label>(text, style, color);
@@ -73,12 +73,14 @@ Engine::Button& Chip(Node& parent, const std::string& id, const std::string& tex
 void Controls(Node& page, GalleryWidgets& widgets) {
   Node& card = Card(page, "controlsCard", 420);
   Text(card, "widgetsTitle", {48, 32, kInner, 64}, "Widgets", Theme::Heading);
-  widgets.status = &Text(card, "widgetStatus", {48, 96, kInner, 48}, "Nothing changed yet", Theme::Caption, Theme::InkSoft);
+  widgets.status = &Text(card, "widgetStatus", {48, 96, kInner, 48}, "Nothing changed yet",
+                         Theme::Caption, Theme::InkSoft);
   Text(card, "toggleText", {48, 160, 600, 120}, "Music", Theme::Body);
   Node& toggle = card.AddChild("galleryToggle");
   toggle.SetRect({48 + kInner - 160, 160, 160, 120});
   widgets.toggle = &toggle.AddComponent<Engine::Toggle>(true);
-  widgets.volumeText = &Text(card, "volumeText", {48, 290, 260, 100}, "Volume 4", Theme::Label, Theme::InkSoft);
+  widgets.volumeText =
+      &Text(card, "volumeText", {48, 290, 260, 100}, "Volume 4", Theme::Label, Theme::InkSoft);
   Node& slider = card.AddChild("gallerySlider");
   slider.SetRect({300, 290, kInner - 252, 100});
   widgets.slider = &slider.AddComponent<Engine::Slider>(0.0f, 10.0f, 4.0f);
@@ -93,12 +95,14 @@ void Inputs(Node& page, GalleryWidgets& widgets) {
   Node& notes = card.AddChild("galleryNotesInput");
   notes.SetRect({48, 216, kInner, 376});
   notes.AddComponent<Engine::TextInput>("Notes about your day", true)
-      .SetTextWithoutNotify("A calm walk by the sea.\nThe wind was soft and the water was grey and quiet.");
+      .SetTextWithoutNotify(
+          "A calm walk by the sea.\nThe wind was soft and the water was grey and quiet.");
 }
 
 void Chips(Node& page, GalleryWidgets& widgets) {
   Node& card = page.AddChild("chipsCard");
-  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card).SetShadow(Theme::CardShadow);
+  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card)
+      .SetShadow(Theme::CardShadow);
   auto& column = card.AddComponent<Engine::VerticalLayoutGroup>();
   column.SetPadding(Engine::Insets::All(Theme::Space::CardPadding));
   column.SetSpacing(Theme::Space::M);
@@ -111,25 +115,28 @@ void Chips(Node& page, GalleryWidgets& widgets) {
   chips.SetSpacing(Theme::Space::S);
   chips.SetLineSpacing(Theme::Space::S);
   chips.SetFitHeight(true);
-  const std::array<std::pair<const char*, const char*>, 11> tags = {{{"feeling_custom_homesick", "Homesick"},
-                                                                     {"feeling_happy", "Happy"},
-                                                                     {"feeling_calm", "Calm"},
-                                                                     {"feeling_anxiety", "Anxiety"},
-                                                                     {"feeling_tired", "Tired"},
-                                                                     {"feeling_stressed", "Stressed"},
-                                                                     {"feeling_energetic", "Energetic"},
-                                                                     {"feeling_sad", "Sad"},
-                                                                     {"feeling_scared", "Scared"},
-                                                                     {"feeling_confused", "Confused"},
-                                                                     {"feeling_disappointed", "Disappointed"}}};
+  const std::array<std::pair<const char*, const char*>, 11> tags = {
+      {{"feeling_custom_homesick", "Homesick"},
+       {"feeling_happy", "Happy"},
+       {"feeling_calm", "Calm"},
+       {"feeling_anxiety", "Anxiety"},
+       {"feeling_tired", "Tired"},
+       {"feeling_stressed", "Stressed"},
+       {"feeling_energetic", "Energetic"},
+       {"feeling_sad", "Sad"},
+       {"feeling_scared", "Scared"},
+       {"feeling_confused", "Confused"},
+       {"feeling_disappointed", "Disappointed"}}};
   for (const auto& [id, text] : tags) {
-    widgets.chips.push_back(&Chip(flow, id, text, std::string(id).find("_custom_") != std::string::npos));
+    widgets.chips.push_back(
+        &Chip(flow, id, text, std::string(id).find("_custom_") != std::string::npos));
   }
 }
 
 void Charts(Node& page, GalleryWidgets& widgets) {
   Node& lineCard = Card(page, "lineChartCard", 560, Theme::Tide);
-  Text(lineCard, "lineChartTitle", {48, 32, kInner, 64}, "Difficulty", Theme::Heading, Theme::White);
+  Text(lineCard, "lineChartTitle", {48, 32, kInner, 64}, "Difficulty", Theme::Heading,
+       Theme::White);
   Node& chartNode = lineCard.AddChild("galleryLineChart");
   chartNode.SetRect({48, 112, kInner, 400});
   auto& chart = chartNode.AddComponent<Engine::LineChart>();
@@ -166,11 +173,14 @@ void Grid(Node& page) {
   for (int day = 1; day <= 21; ++day) {
     Node& cell = grid.AddChild("2026-03-" + std::string(day < 10 ? "0" : "") + std::to_string(day));
     bool harmed = day == 4 || day == 11;
-    cell.AddComponent<Engine::Panel>(day == 15 ? Theme::Tide : harmed ? Theme::HarmedDay : Theme::TideLight, 24);
+    cell.AddComponent<Engine::Panel>(day == 15 ? Theme::Tide
+                                     : harmed  ? Theme::HarmedDay
+                                               : Theme::TideLight,
+                                     24);
     Node& number = cell.AddChild("day");
     number.Stretch();
-    auto& label = number.AddComponent<Engine::Label>(std::to_string(day), Theme::Label,
-                                                     day == 15 || harmed ? Theme::White : Theme::Ink);
+    auto& label = number.AddComponent<Engine::Label>(
+        std::to_string(day), Theme::Label, day == 15 || harmed ? Theme::White : Theme::Ink);
     label.SetAlignment(Engine::TextAlign::Center);
     label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   }
@@ -187,7 +197,8 @@ void Pager(Node& page) {
   pages.SetAnchors({0, 0}, {0, 1});
   pages.SetSize({0, 0});
   pages.AddComponent<Engine::HorizontalLayoutGroup>().SetFitWidth(true);
-  const std::array<const char*, 3> titles = {"Swipe up and down, or sideways", "Second page", "Third page"};
+  const std::array<const char*, 3> titles = {"Swipe up and down, or sideways", "Second page",
+                                             "Third page"};
   for (size_t i = 0; i < titles.size(); ++i) {
     Node& sheet = pages.AddChild("galleryPagerPage" + std::to_string(i));
     sheet.SetSize({1080 - 2 * Theme::Space::ScreenMargin, 520});
@@ -212,7 +223,8 @@ void Pager(Node& page) {
   }
   for (int i = 1; i <= 2; ++i) {
     Node& sheet = *pages.Find("galleryPagerPage" + std::to_string(i));
-    sheet.AddComponent<Engine::Panel>(i == 1 ? Theme::TideLight : Engine::WithAlpha(Theme::Sea, 0.15f), Theme::Radius::Card);
+    sheet.AddComponent<Engine::Panel>(
+        i == 1 ? Theme::TideLight : Engine::WithAlpha(Theme::Sea, 0.15f), Theme::Radius::Card);
   }
 }
 

@@ -91,7 +91,8 @@ void GalleryWidgets::OnShow() {
   }
   if (rainSlider && rain) {
     rain->SetEmissionRate(rainSlider->Value() * 5);
-    OwnWhileShown(rainSlider->OnValueChanged().Subscribe([this](float value) { rain->SetEmissionRate(value * 5); }));
+    OwnWhileShown(rainSlider->OnValueChanged().Subscribe(
+        [this](float value) { rain->SetEmissionRate(value * 5); }));
   }
   for (Engine::Button* chip : chips) {
     OwnWhileShown(chip->OnClick().Subscribe([this, chip] { ToggleChip(*chip); }));
@@ -105,7 +106,8 @@ void GalleryWidgets::ToggleChip(Engine::Button& chip) {
   bool selected = selected_.insert(&chip).second;
   if (!selected) selected_.erase(&chip);
   panel->SetFill(selected ? Theme::ChipOn : Theme::ChipOff);
-  caption->GetComponent<Engine::Label>()->SetColor(selected ? Theme::ChipOnText : Theme::ChipOffText);
+  caption->GetComponent<Engine::Label>()->SetColor(selected ? Theme::ChipOnText
+                                                            : Theme::ChipOffText);
   if (status) status->SetText(chip.GetNode().Name() + (selected ? " selected" : " unselected"));
 }
 

@@ -29,8 +29,8 @@ using Morvane::Localizations::Localizable;
 constexpr float kUrgeIconSize = 112;
 constexpr float kSliderHeight = 96;
 
-Engine::Node& AddText(Engine::Node& column, const char* name, const char* key, Theme::TextStyle style,
-                      Engine::Color color) {
+Engine::Node& AddText(Engine::Node& column, const char* name, const char* key,
+                      Theme::TextStyle style, Engine::Color color) {
   Engine::Node& node = column.AddChild(name);
   node.AddComponent<Engine::Label>("", style, color);
   if (key != nullptr) node.AddComponent<Localizable>(key);

@@ -1,7 +1,6 @@
 #include "app/screens/home/HomeScene.h"
 
 #include "app/actions/ShowTracksNotice.h"
-
 #include "app/infra/providers/ServiceProvider.h"
 #include "app/screens/home/HomeCards.h"
 #include "app/screens/home/HomeView2.h"

@@ -25,7 +25,8 @@ void JournalScene::Build(Engine::Node& root) {
   // Today's check-in sits alone in a slim card above the calendars, where the eye lands first.
   constexpr float kTodayHeight = Theme::PrimaryButtonHeight + 2 * Theme::Space::L;
   Engine::Node& today = PanelCard::Build(column, "todayCard", kTodayHeight);
-  Engine::Button& checkIn = PanelCard::PrimaryButton(today, "dailyTrack", "track_todo_checkin", Theme::Space::L);
+  Engine::Button& checkIn =
+      PanelCard::PrimaryButton(today, "dailyTrack", "track_todo_checkin", Theme::Space::L);
   Engine::Node& alert = JournalPanels::AddAlertIcon(checkIn.GetNode());
 
   JournalPanels::BuildWeekCard(column);

@@ -24,7 +24,8 @@ using Widgets::Journal::SwitchKnob;
 constexpr float kRowHeight = 128;
 constexpr float kBottomBar = Theme::PrimaryButtonHeight + 2 * Theme::Space::XL;
 
-Meta::Shared::SimpleToggle& AddSwitchRow(Engine::Node& card, int index, const char* name, const char* key) {
+Meta::Shared::SimpleToggle& AddSwitchRow(Engine::Node& card, int index, const char* name,
+                                         const char* key) {
   Engine::Node& row = card.AddChild(std::string(name) + "Row");
   row.SetAnchors({0, 0}, {1, 0});
   row.SetPivot({0.5f, 0});
@@ -38,7 +39,8 @@ Meta::Shared::SimpleToggle& AddSwitchRow(Engine::Node& card, int index, const ch
   label.SetWrap(false);
   label.SetEllipsis(true);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
-  caption.AddComponent<Morvane::Localizations::Localizable>(key, Morvane::Localizations::TextFormat::Title);
+  caption.AddComponent<Morvane::Localizations::Localizable>(
+      key, Morvane::Localizations::TextFormat::Title);
   return SwitchKnob::Build(row, name);
 }
 
@@ -65,10 +67,12 @@ void JournalShareScene::Build(Engine::Node& root) {
   ScreenPage::Title(view, "journal_share_title", true);
   Engine::Node& column = ScreenPage::Column(view, kBottomBar);
 
-  Engine::Node& switches = PanelCard::Build(column, "switches", 5 * kRowHeight + 2 * Theme::Space::M);
+  Engine::Node& switches =
+      PanelCard::Build(column, "switches", 5 * kRowHeight + 2 * Theme::Space::M);
   auto& share = view.AddComponent<JournalShareView>();
   share.harmToggle = &AddSwitchRow(switches, 0, "harmToggle", "journal_share_harm");
-  share.difficultyToggle = &AddSwitchRow(switches, 1, "difficultyToggle", "journal_share_difficulty");
+  share.difficultyToggle =
+      &AddSwitchRow(switches, 1, "difficultyToggle", "journal_share_difficulty");
   share.concernsToggle = &AddSwitchRow(switches, 2, "concernsToggle", "journal_share_concerns");
   share.feelingsToggle = &AddSwitchRow(switches, 3, "feelingsToggle", "journal_share_feelings");
   share.notesToggle = &AddSwitchRow(switches, 4, "notesToggle", "journal_share_notes");
@@ -82,6 +86,8 @@ void JournalShareScene::Build(Engine::Node& root) {
   share.backButton = &back;
 }
 
-void JournalShareScene::Register() { Engine::SceneRegistry::Register(kName, &JournalShareScene::Build); }
+void JournalShareScene::Register() {
+  Engine::SceneRegistry::Register(kName, &JournalShareScene::Build);
+}
 
 }  // namespace Application::Core::View::Screens::Journal

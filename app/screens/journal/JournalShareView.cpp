@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "app/widgets/journal/TrackReads.h"
 #include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
+#include "app/widgets/journal/TrackReads.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/utils/StringEx.h"
 
@@ -25,7 +25,8 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 void JournalShareView::OnCreate() {
-  if (!shareButton || !backButton || !journalText) throw std::logic_error("JournalShareView is missing a layout field");
+  if (!shareButton || !backButton || !journalText)
+    throw std::logic_error("JournalShareView is missing a layout field");
 }
 
 void JournalShareView::OnShow() {
@@ -49,15 +50,18 @@ void JournalShareView::ShowJournal() {
   journalText->SetText(WriteJournal(Widgets::Journal::TrackReads::LastTracks(kDays)));
 }
 
-std::string JournalShareView::WriteJournal(const std::vector<Domain::Tracks::DailyTrack>& tracks) const {
+std::string JournalShareView::WriteJournal(
+    const std::vector<Domain::Tracks::DailyTrack>& tracks) const {
   std::string text;
   // A switched-on line is written even when its part is empty.
-  const auto line = [&text](const Meta::Shared::SimpleToggle* toggle, const char* key, const std::string& value) {
+  const auto line = [&text](const Meta::Shared::SimpleToggle* toggle, const char* key,
+                            const std::string& value) {
     if (IsOn(toggle)) text += LocalizationService::GetText(key, value) + "\n";
   };
   for (const auto& track : tracks) {
     if (!track.IsCompleted()) continue;
-    text += LocalizationService::GetText("journal_date_x", GetDateLocalized(track.GetDate())) + "\n";
+    text +=
+        LocalizationService::GetText("journal_date_x", GetDateLocalized(track.GetDate())) + "\n";
     line(harmToggle, "journal_harm_x", ToString(track.GetTags("harm")));
     line(difficultyToggle, "journal_difficulty_x", ToString(track.GetTags("difficulty")));
     line(concernsToggle, "journal_concerns_x", ToString(track.GetTags("concern")));
@@ -85,7 +89,9 @@ std::string JournalShareView::ToString(const std::vector<Domain::Tags::TagPtr>& 
   return text;
 }
 
-void JournalShareView::Share() const { Infra::Providers::ActionProvider::ShareJournal()->Execute(journalText->Text()); }
+void JournalShareView::Share() const {
+  Infra::Providers::ActionProvider::ShareJournal()->Execute(journalText->Text());
+}
 
 void JournalShareView::Back() const { Infra::Providers::NavigationProvider::Back(); }
 

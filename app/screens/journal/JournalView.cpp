@@ -29,6 +29,8 @@ void JournalView::Track() const { OpenTodayTrack(); }
 
 void JournalView::GoToJournal() const { Infra::Providers::NavigationProvider::JournalShare(); }
 
-Engine::Node* JournalView::CheckInNode() const { return dailyTrack ? &dailyTrack->GetNode() : nullptr; }
+Engine::Node* JournalView::CheckInNode() const {
+  return dailyTrack ? &dailyTrack->GetNode() : nullptr;
+}
 
 }  // namespace Application::Core::View::Screens::Journal

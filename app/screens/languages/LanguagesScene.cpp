@@ -32,15 +32,16 @@ void BuildTitle(Engine::Node& view) {
   auto& label = title.AddComponent<Engine::Label>("", Theme::Title, Theme::Ink);
   label.SetWrap(false);
   label.SetEllipsis(true);
-  title.AddComponent<Morvane::Localizations::Localizable>("settings_language",
-                                                          Morvane::Localizations::TextFormat::Title);
+  title.AddComponent<Morvane::Localizations::Localizable>(
+      "settings_language", Morvane::Localizations::TextFormat::Title);
 }
 
 Engine::Node& BuildContainer(Engine::Node& view) {
   Engine::Node& container = view.AddChild("languageContainer");
   container.SetAnchors({0, 0}, {1, 0});
   container.SetPivot({0.5f, 0});
-  container.SetPosition({0, kTopBar + Theme::MinTouchTarget + Theme::Space::M + 72 + Theme::Space::XL});
+  container.SetPosition(
+      {0, kTopBar + Theme::MinTouchTarget + Theme::Space::M + 72 + Theme::Space::XL});
   container.SetSize({-2 * Theme::Space::ScreenMargin, 0});
   auto& column = container.AddComponent<Engine::VerticalLayoutGroup>();
   column.SetSpacing(Theme::Space::M);

@@ -36,7 +36,8 @@ constexpr float kKeyText = 72;
 constexpr float kRecoveryHeight = 136;
 constexpr float kRecoveryWidth = 900;
 
-Engine::Node& Place(Engine::Node& parent, const std::string& name, Engine::Vec2 position, Engine::Vec2 size) {
+Engine::Node& Place(Engine::Node& parent, const std::string& name, Engine::Vec2 position,
+                    Engine::Vec2 size) {
   Engine::Node& node = parent.AddChild(name);
   node.SetAnchor({0.5f, 0});
   node.SetPivot({0.5f, 0});
@@ -53,10 +54,13 @@ Engine::Label& CentredText(Engine::Node& node, Theme::TextStyle style, Engine::C
 }
 
 void AddBullets(Engine::Node& screen, PasscodeView& view) {
-  const float width = PasscodeView::kLength * kBulletSize + (PasscodeView::kLength - 1) * kBulletGap;
+  const float width =
+      PasscodeView::kLength * kBulletSize + (PasscodeView::kLength - 1) * kBulletGap;
   for (std::size_t i = 0; i < PasscodeView::kLength; ++i) {
-    const float x = -width / 2 + kBulletSize / 2 + static_cast<float>(i) * (kBulletSize + kBulletGap);
-    Engine::Node& bullet = Place(screen, "bullet_" + std::to_string(i), {x, kBulletsTop}, {kBulletSize, kBulletSize});
+    const float x =
+        -width / 2 + kBulletSize / 2 + static_cast<float>(i) * (kBulletSize + kBulletGap);
+    Engine::Node& bullet =
+        Place(screen, "bullet_" + std::to_string(i), {x, kBulletsTop}, {kBulletSize, kBulletSize});
     // The ring keeps an empty (white) bullet visible on the light background.
     bullet.AddComponent<Engine::Panel>(Theme::Border, Theme::Radius::Pill);
     Engine::Node& fill = bullet.AddChild("fill");
@@ -84,7 +88,8 @@ void AddKeypad(Engine::Node& screen, PasscodeView& view) {
     Engine::Node& key = AddKey(screen, "digit_" + std::to_string(value), column, row);
     Engine::Node& text = key.AddChild("text");
     text.Stretch();
-    CentredText(text, {kKeyText, Theme::FontWeight::Medium, 1.0f}, Theme::Ink).SetText(std::to_string(value));
+    CentredText(text, {kKeyText, Theme::FontWeight::Medium, 1.0f}, Theme::Ink)
+        .SetText(std::to_string(value));
     auto& digit = key.AddComponent<PasscodeDigit>();
     digit.button = key.GetComponent<Engine::Button>();
     digit.value = value;
@@ -118,22 +123,28 @@ void PasscodeScene::Build(Engine::Node& root) {
   Place(screen, "mark", {0, kMarkTop}, {kMarkSize, kMarkSize})
       .AddComponent<Engine::Image>("pictures/lock.svg", Theme::Tide)
       .SetPreserveAspect(true);
-  Engine::Node& title = Place(screen, "title", {0, kTitleTop}, {1080 - 2 * Theme::Space::ScreenMargin, kTitleHeight});
+  Engine::Node& title =
+      Place(screen, "title", {0, kTitleTop}, {1080 - 2 * Theme::Space::ScreenMargin, kTitleHeight});
   CentredText(title, Theme::Title, Theme::Ink);
   title.AddComponent<Localizable>("passcode_title");
   AddBullets(screen, view);
   AddKeypad(screen, view);
 
   const float recoveryTop = kKeypadTop + 4 * kKeySize + 3 * kKeyGapY + Theme::Space::L;
-  Engine::Node& recovery = Place(screen, "recoveryButton", {0, recoveryTop}, {kRecoveryWidth, kRecoveryHeight});
+  Engine::Node& recovery =
+      Place(screen, "recoveryButton", {0, recoveryTop}, {kRecoveryWidth, kRecoveryHeight});
   view.recoveryButton = &recovery.AddComponent<Engine::Button>();
   Engine::Node& text = recovery.AddChild("text");
   text.Stretch();
   CentredText(text, Theme::Label, Theme::Tide).SetEllipsis(true);
   text.AddComponent<Localizable>("passcode_forgot");
 
-  view.login = [](const std::string& passcode) { return ActionProvider::Login()->Execute(passcode); };
-  view.isBiometricsEnabled = [] { return Infra::Providers::RepositoryProvider::PasscodeRepository()->IsBiometricsEnabled(); };
+  view.login = [](const std::string& passcode) {
+    return ActionProvider::Login()->Execute(passcode);
+  };
+  view.isBiometricsEnabled = [] {
+    return Infra::Providers::RepositoryProvider::PasscodeRepository()->IsBiometricsEnabled();
+  };
   view.biometrics = [] { return ActionProvider::Biometrics()->Execute(); };
   view.recovery = [] { return ActionProvider::RecoveryPassword()->Execute(); };
   view.success = [] { Infra::Providers::NavigationProvider::Home(); };

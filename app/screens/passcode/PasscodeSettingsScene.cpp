@@ -25,7 +25,8 @@ using Track::TrackingLayout;
 constexpr float kRowHeight = 128;
 constexpr float kInputHeight = 128;
 
-Meta::Shared::SimpleToggle& AddSwitchRow(Engine::Node& card, int index, const char* name, const char* key) {
+Meta::Shared::SimpleToggle& AddSwitchRow(Engine::Node& card, int index, const char* name,
+                                         const char* key) {
   Engine::Node& row = card.AddChild(std::string(name) + "Row");
   row.SetAnchors({0, 0}, {1, 0});
   row.SetPivot({0.5f, 0});
@@ -43,8 +44,10 @@ Meta::Shared::SimpleToggle& AddSwitchRow(Engine::Node& card, int index, const ch
   return Widgets::Journal::SwitchKnob::Build(row, name);
 }
 
-Engine::TextInput& AddInput(Engine::Node& body, const char* name, const char* captionKey, bool secret) {
-  TrackingLayout::Text(body, (std::string(name) + "Caption").c_str(), Theme::Label, Theme::InkSoft, captionKey);
+Engine::TextInput& AddInput(Engine::Node& body, const char* name, const char* captionKey,
+                            bool secret) {
+  TrackingLayout::Text(body, (std::string(name) + "Caption").c_str(), Theme::Label, Theme::InkSoft,
+                       captionKey);
   Engine::Node& node = body.AddChild(name);
   node.SetSize({0, kInputHeight});
   auto& input = node.AddComponent<Engine::TextInput>("", false);
@@ -70,9 +73,11 @@ void PasscodeSettingsScene::Build(Engine::Node& root) {
 
   Engine::Node& card = column.AddChild("switches");
   card.SetSize({0, 2 * kRowHeight + 2 * Theme::Space::M});
-  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card).SetShadow(Theme::CardShadow);
+  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card)
+      .SetShadow(Theme::CardShadow);
   settings.passcodeToggle = &AddSwitchRow(card, 0, "passcodeToggle", "passcode_settings_enable");
-  settings.biometricsToggle = &AddSwitchRow(card, 1, "biometricsToggle", "passcode_settings_biometrics");
+  settings.biometricsToggle =
+      &AddSwitchRow(card, 1, "biometricsToggle", "passcode_settings_biometrics");
   TrackingLayout::Space(column, Theme::Space::S);
 
   Engine::Node& body = column.AddChild("body");
@@ -81,11 +86,13 @@ void PasscodeSettingsScene::Build(Engine::Node& root) {
   layout.SetSpacing(Theme::Space::S);
   layout.SetFitHeight(true);
   settings.body = &body;
-  settings.recoveryEmailInput = &AddInput(body, "recoveryEmailInput", "passcode_settings_email", false);
+  settings.recoveryEmailInput =
+      &AddInput(body, "recoveryEmailInput", "passcode_settings_email", false);
   TrackingLayout::Space(body, Theme::Space::S);
   settings.passcodeInput = &AddInput(body, "passcodeInput", "passcode_settings_new", true);
   TrackingLayout::Space(body, Theme::Space::S);
-  settings.repeatPasscodeInput = &AddInput(body, "repeatPasscodeInput", "passcode_settings_repeat", true);
+  settings.repeatPasscodeInput =
+      &AddInput(body, "repeatPasscodeInput", "passcode_settings_repeat", true);
 
   settings.repository = Infra::Providers::RepositoryProvider::PasscodeRepository();
   settings.back = [] { Infra::Providers::NavigationProvider::Back(); };

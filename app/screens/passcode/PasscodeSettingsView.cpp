@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "app/domain/passcode/OffFrame.h"
+#include "core/log/Log.h"
+#include "core/reactivex/Error.h"
 #include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
-#include "core/reactivex/Error.h"
 #include "libs/utils/ui/Loader.h"
-#include "core/log/Log.h"
 #include "platform/mail/MailAddress.h"
 #include "platform/passwordhash/PasswordHash.h"
 
@@ -22,8 +22,8 @@ using Morvane::Reactivex::Error;
 using Morvane::Utils::UI::Loader;
 
 void PasscodeSettingsView::OnShow() {
-  if (!backButton || !passcodeToggle || !biometricsToggle || !recoveryEmailInput || !passcodeInput ||
-      !repeatPasscodeInput || !body || !repository) {
+  if (!backButton || !passcodeToggle || !biometricsToggle || !recoveryEmailInput ||
+      !passcodeInput || !repeatPasscodeInput || !body || !repository) {
     throw std::logic_error("PasscodeSettingsView is missing a layout field");
   }
   // The back key is polled in Update, so that leaving always saves first.
@@ -35,7 +35,8 @@ void PasscodeSettingsView::OnShow() {
   passcodeInput->SetTextWithoutNotify("");
   repeatPasscodeInput->SetTextWithoutNotify("");
   body->SetActive(passcodeToggle->IsEnabled());
-  OwnWhileShown(passcodeToggle->OnChanged().Subscribe([this](bool enabled) { body->SetActive(enabled); }));
+  OwnWhileShown(
+      passcodeToggle->OnChanged().Subscribe([this](bool enabled) { body->SetActive(enabled); }));
 }
 
 void PasscodeSettingsView::Update(float) {
@@ -50,7 +51,8 @@ void PasscodeSettingsView::SaveAndLeave() {
     Leave();
     return;
   }
-  const std::optional<std::string> address = Platform::MailAddress::Parse(recoveryEmailInput->Text());
+  const std::optional<std::string> address =
+      Platform::MailAddress::Parse(recoveryEmailInput->Text());
   if (!address) {
     Alert("invalid_email");
     return;
@@ -75,24 +77,29 @@ void PasscodeSettingsView::SaveAndLeave() {
   }
   Loader::Show();
   isLoaderUp_ = true;
-  work_.Add(Domain::Passcode::OffFrame<std::string>([passcode] { return Platform::PasswordHash::Protect(passcode); })
-                .Subscribe([this, address = *address](const std::string& protectedForm) { Store(address, protectedForm); },
-                           [this](const Error& error) {
-                             Platform::Log::Error("the passcode could not be protected: " + error.message);
-                             isSaving_ = false;
-                             if (isLoaderUp_) Loader::Hide();
-                             isLoaderUp_ = false;
-                             Alert("passcode_save_fail");
-                           }));
+  work_.Add(Domain::Passcode::OffFrame<std::string>(
+                [passcode] { return Platform::PasswordHash::Protect(passcode); })
+                .Subscribe(
+                    [this, address = *address](const std::string& protectedForm) {
+                      Store(address, protectedForm);
+                    },
+                    [this](const Error& error) {
+                      Platform::Log::Error("the passcode could not be protected: " + error.message);
+                      isSaving_ = false;
+                      if (isLoaderUp_) Loader::Hide();
+                      isLoaderUp_ = false;
+                      Alert("passcode_save_fail");
+                    }));
 }
 
 void PasscodeSettingsView::Store(const std::string& address, const std::string& protectedPasscode) {
   if (isLoaderUp_) Loader::Hide();
   isLoaderUp_ = false;
-  const bool stored = repository->SaveRecoveryEmail(address) &&
-                      (protectedPasscode.empty() ||
-                       repository->StoreProtected(PasscodeRepository::kOriginalKey, protectedPasscode)) &&
-                      repository->ClearPasscodeRecovery() && repository->SetPasscodeEnable(true);
+  const bool stored =
+      repository->SaveRecoveryEmail(address) &&
+      (protectedPasscode.empty() ||
+       repository->StoreProtected(PasscodeRepository::kOriginalKey, protectedPasscode)) &&
+      repository->ClearPasscodeRecovery() && repository->SetPasscodeEnable(true);
   if (!stored) {
     // The lock stays as it was unless its switch reached the disk; the words stay on screen.
     Platform::Log::Error("the passcode settings could not be stored");
@@ -104,10 +111,11 @@ void PasscodeSettingsView::Store(const std::string& address, const std::string& 
 }
 
 void PasscodeSettingsView::Alert(const std::string& prefix) {
-  work_.Add(Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText(prefix + "_title"),
-                                                        LocalizationService::GetText(prefix + "_message"),
-                                                        LocalizationService::GetText(prefix + "_button"))
-                .Subscribe(nullptr, [](const Error&) {}));
+  work_.Add(
+      Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText(prefix + "_title"),
+                                                  LocalizationService::GetText(prefix + "_message"),
+                                                  LocalizationService::GetText(prefix + "_button"))
+          .Subscribe(nullptr, [](const Error&) {}));
 }
 
 void PasscodeSettingsView::Leave() {

@@ -19,13 +19,15 @@ void PasscodeView::OnShow() {
   }
   std::vector<Morvane::Reactivex::Observable<int>> clicks;
   for (PasscodeDigit* digit : digits) clicks.push_back(digit->OnClicked());
-  OwnWhileShown(Morvane::Reactivex::Observables::Merge(clicks).Subscribe([this](int value) { OnDigit(value); }));
+  OwnWhileShown(Morvane::Reactivex::Observables::Merge(clicks).Subscribe(
+      [this](int value) { OnDigit(value); }));
   OwnWhileShown(recoveryButton->OnClick().Subscribe([this] {
     if (recovery) work_.Add(recovery().Subscribe(nullptr, [](const Error&) {}));
   }));
   DrawBullets();
   if (isBiometricsEnabled && isBiometricsEnabled() && biometrics) {
-    work_.Add(biometrics().Subscribe([this](bool passed) { OnAnswer(passed); }, [](const Error&) {}));
+    work_.Add(
+        biometrics().Subscribe([this](bool passed) { OnAnswer(passed); }, [](const Error&) {}));
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "libs/navigation/NavigationService.h"
 #include "core/reactivex/Observables.h"
+#include "libs/navigation/NavigationService.h"
 #include "libs/storage/StorageService.h"
 #include "libs/utils/ui/AnimationExtensions.h"
 
@@ -48,7 +48,9 @@ void PledgeView::ShowCongrats() {
   Own(Timer(kLeaveAfterSeconds).Subscribe([this](int64_t) { Back(); }));
 }
 
-void PledgeView::OnHide() { Morvane::Storage::StorageService::SaveString(kReasonKey, textInput->Text()); }
+void PledgeView::OnHide() {
+  Morvane::Storage::StorageService::SaveString(kReasonKey, textInput->Text());
+}
 
 void PledgeView::OnDestroy() { disposables_.Dispose(); }
 

@@ -4,9 +4,9 @@
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/privacy/DeleteDataView.h"
 #include "app/screens/track/TrackingLayout.h"
+#include "core/reactivex/Error.h"
 #include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
-#include "core/reactivex/Error.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/widgets/TextInput.h"
@@ -45,6 +45,8 @@ void DeleteDataScene::Build(Engine::Node& root) {
   page.back = [] { Infra::Providers::NavigationProvider::Back(); };
 }
 
-void DeleteDataScene::Register() { Engine::SceneRegistry::Register(kName, &DeleteDataScene::Build); }
+void DeleteDataScene::Register() {
+  Engine::SceneRegistry::Register(kName, &DeleteDataScene::Build);
+}
 
 }  // namespace Application::Core::View::Screens::Privacy

@@ -16,10 +16,13 @@ std::string Folded(const std::string& text) {
 
 }  // namespace
 
-bool DeleteDataView::IsConfirmed() const { return !word.empty() && wordInput && Folded(wordInput->Text()) == Folded(word); }
+bool DeleteDataView::IsConfirmed() const {
+  return !word.empty() && wordInput && Folded(wordInput->Text()) == Folded(word);
+}
 
 void DeleteDataView::OnShow() {
-  if (!backButton || !wordInput || !deleteButton) throw std::logic_error("DeleteDataView is missing a layout field");
+  if (!backButton || !wordInput || !deleteButton)
+    throw std::logic_error("DeleteDataView is missing a layout field");
   OwnWhileShown(backButton->OnClick().Subscribe([this] {
     if (back) back();
   }));

@@ -17,7 +17,8 @@ float PieChartHeight::Height() const {
 }
 
 void PieChartHeight::Update(float) {
-  if (layoutElement && layoutElement->preferredHeight != Height()) layoutElement->preferredHeight = Height();
+  if (layoutElement && layoutElement->preferredHeight != Height())
+    layoutElement->preferredHeight = Height();
 }
 
 }  // namespace Application::Core::View::Screens::Statistics

@@ -38,7 +38,8 @@ std::vector<TagView*> AddChipRow(Engine::Node& column, const char* name,
   layout.SetSpacing(Theme::Space::M);
   layout.SetChildAlignment(Engine::LayoutAlign::Stretch);
   const float width = (column.RectSize().x - 2 * Theme::Space::ScreenMargin -
-                       (chips.size() - 1) * Theme::Space::M) / chips.size();
+                       (chips.size() - 1) * Theme::Space::M) /
+                      chips.size();
   std::vector<TagView*> views;
   for (const auto& [chipName, key] : chips) {
     TagView& chip = TagView::Create(row);
@@ -46,7 +47,8 @@ std::vector<TagView*> AddChipRow(Engine::Node& column, const char* name,
     chip.GetNode().SetSize({width, Theme::ChipHeight});
     Engine::Label* label = chip.text;
     label->SetAlignment(Engine::TextAlign::Center);
-    label->GetNode().AddComponent<Morvane::Localizations::Localizable>(key, Morvane::Localizations::TextFormat::Title);
+    label->GetNode().AddComponent<Morvane::Localizations::Localizable>(
+        key, Morvane::Localizations::TextFormat::Title);
     views.push_back(&chip);
   }
   return views;
@@ -87,11 +89,11 @@ void StatisticsScene::Build(Engine::Node& root) {
                             {{"last7DaysButton", "statistics_last_7_days"},
                              {"last30DaysButton", "statistics_last_30_days"},
                              {"last90DaysButton", "statistics_last_90_days"}});
-  Engine::LineChart& line =
-      Widgets::Analytics::AnalyticsPanels::BuildLineChartCard(column, "lineChartCard", "statistics_difficulty",
-                                                              kLineChartHeight);
-  auto kinds = AddChipRow(column, "kinds",
-                          {{"feelingsButton", "statistics_feelings"}, {"concernsButton", "statistics_concerns"}});
+  Engine::LineChart& line = Widgets::Analytics::AnalyticsPanels::BuildLineChartCard(
+      column, "lineChartCard", "statistics_difficulty", kLineChartHeight);
+  auto kinds = AddChipRow(
+      column, "kinds",
+      {{"feelingsButton", "statistics_feelings"}, {"concernsButton", "statistics_concerns"}});
   Engine::Label* entries = nullptr;
   Engine::PieChart& pie = AddPieCard(column, entries);
   Widgets::Dock::WidgetDockLayout::Build(view);
@@ -108,6 +110,8 @@ void StatisticsScene::Build(Engine::Node& root) {
   statistics.concernsButton = kinds[1];
 }
 
-void StatisticsScene::Register() { Engine::SceneRegistry::Register(kName, &StatisticsScene::Build); }
+void StatisticsScene::Register() {
+  Engine::SceneRegistry::Register(kName, &StatisticsScene::Build);
+}
 
 }  // namespace Application::Core::View::Screens::Statistics

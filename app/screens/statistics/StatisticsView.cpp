@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/widgets/journal/TrackReads.h"
 #include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/widgets/analytics/DifficultyChart.h"
+#include "app/widgets/journal/TrackReads.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/utils/RandomUtils.h"
 #include "libs/utils/StringEx.h"
@@ -20,14 +20,15 @@ using Morvane::Localizations::LocalizationService;
 using Widgets::Analytics::DifficultyChart;
 using Widgets::Tags::TagView;
 
-constexpr const char* kDifficultyKeys[] = {"difficulty_easy", "difficulty_not_bad", "difficulty_medium",
-                                           "difficulty_hard", "difficulty_impossible"};
+constexpr const char* kDifficultyKeys[] = {"difficulty_easy", "difficulty_not_bad",
+                                           "difficulty_medium", "difficulty_hard",
+                                           "difficulty_impossible"};
 
 }  // namespace
 
 void StatisticsView::OnCreate() {
-  if (!lineChart || !pieChart || !pieChartEntries || !last7DaysButton || !last30DaysButton || !last90DaysButton ||
-      !feelingsButton || !concernsButton) {
+  if (!lineChart || !pieChart || !pieChartEntries || !last7DaysButton || !last30DaysButton ||
+      !last90DaysButton || !feelingsButton || !concernsButton) {
     throw std::logic_error("StatisticsView is missing a layout field");
   }
 }
@@ -37,8 +38,10 @@ void StatisticsView::OnShow() {
   last7DaysButton->SetSelected(true);
   feelingsButton->SetSelected(true);
   OwnWhileShown(last7DaysButton->OnClick().Subscribe([this] { SelectDays(last7DaysButton, 7); }));
-  OwnWhileShown(last30DaysButton->OnClick().Subscribe([this] { SelectDays(last30DaysButton, 30); }));
-  OwnWhileShown(last90DaysButton->OnClick().Subscribe([this] { SelectDays(last90DaysButton, 90); }));
+  OwnWhileShown(
+      last30DaysButton->OnClick().Subscribe([this] { SelectDays(last30DaysButton, 30); }));
+  OwnWhileShown(
+      last90DaysButton->OnClick().Subscribe([this] { SelectDays(last90DaysButton, 90); }));
   OwnWhileShown(feelingsButton->OnClick().Subscribe([this] { SelectFeelings(); }));
   OwnWhileShown(concernsButton->OnClick().Subscribe([this] { SelectConcerns(); }));
   if (shareButton) OwnWhileShown(shareButton->OnClick().Subscribe([this] { Share(); }));
@@ -46,7 +49,8 @@ void StatisticsView::OnShow() {
 
 void StatisticsView::SelectDays(TagView* selected, int days) {
   days_ = days;
-  for (TagView* chip : {last7DaysButton, last30DaysButton, last90DaysButton}) chip->SetSelected(false);
+  for (TagView* chip : {last7DaysButton, last30DaysButton, last90DaysButton})
+    chip->SetSelected(false);
   if (selected) selected->SetSelected(true);
   Refresh();
 }
@@ -70,9 +74,13 @@ void StatisticsView::Refresh() {
   ConfigurePieChart();
 }
 
-void StatisticsView::ConfigureLineChart() { ConfigureLineChart(Widgets::Journal::TrackReads::LastTracks(days_)); }
+void StatisticsView::ConfigureLineChart() {
+  ConfigureLineChart(Widgets::Journal::TrackReads::LastTracks(days_));
+}
 
-void StatisticsView::ConfigurePieChart() { ConfigurePieChart(Widgets::Journal::TrackReads::LastTracks(days_)); }
+void StatisticsView::ConfigurePieChart() {
+  ConfigurePieChart(Widgets::Journal::TrackReads::LastTracks(days_));
+}
 
 void StatisticsView::ConfigureLineChart(const std::vector<Domain::Tracks::DailyTrack>& tracks) {
   DifficultyChart::Show(*lineChart, DifficultyChart::MakeDataSet(tracks));
@@ -86,7 +94,8 @@ void StatisticsView::ConfigureLineChart(const std::vector<Domain::Tracks::DailyT
   }
   lineChart->SetXLabels(std::move(xLabels));
   std::vector<std::string> yLabels;
-  for (const char* key : kDifficultyKeys) yLabels.push_back(Morvane::Utils::StringEx::ToTitleCase(Localize(key)));
+  for (const char* key : kDifficultyKeys)
+    yLabels.push_back(Morvane::Utils::StringEx::ToTitleCase(Localize(key)));
   lineChart->SetYLabels(std::move(yLabels));
 }
 
@@ -95,7 +104,8 @@ void StatisticsView::ConfigurePieChart(const std::vector<Domain::Tracks::DailyTr
   for (const auto& track : tracks) {
     for (const auto& tag : track.GetTags(pieChartType_)) texts.push_back(tag->Localize());
   }
-  pieChartEntries->SetText(LocalizationService::GetPluralText("entries_x", static_cast<std::int64_t>(texts.size())));
+  pieChartEntries->SetText(
+      LocalizationService::GetPluralText("entries_x", static_cast<std::int64_t>(texts.size())));
 
   std::vector<Engine::PieEntry> set;
   if (texts.empty()) {
@@ -116,16 +126,15 @@ void StatisticsView::ConfigurePieChart(const std::vector<Domain::Tracks::DailyTr
 
 int StatisticsView::GetInterval() const {
   switch (days_) {
-    case 30:
-      return 6;
-    case 90:
-      return 18;
-    default:
-      return 1;
+    case 30: return 6;
+    case 90: return 18;
+    default: return 1;
   }
 }
 
-std::string StatisticsView::Localize(const std::string& key) { return LocalizationService::GetText(key); }
+std::string StatisticsView::Localize(const std::string& key) {
+  return LocalizationService::GetText(key);
+}
 
 std::string StatisticsView::LocalizeDate(const Morvane::Utils::DateTime& date) {
   return DifficultyChart::LocalizeDate(date);

@@ -15,16 +15,19 @@ namespace Theme = Engine::Theme;
 
 constexpr float kFieldHeight = 136;
 
-Engine::Button& AddButton(Engine::Node& row, const char* name, bool primary, Engine::Label*& caption) {
+Engine::Button& AddButton(Engine::Node& row, const char* name, bool primary,
+                          Engine::Label*& caption) {
   Engine::Node& node = row.AddChild(name);
   node.SetSize({(Theme::DialogWidth - 2 * Theme::Space::CardPadding - Theme::Space::M) / 2,
                 Theme::PrimaryButtonHeight});
-  auto& fill = node.AddComponent<Engine::Panel>(primary ? Theme::Tide : Theme::Surface, Theme::Radius::Pill);
+  auto& fill =
+      node.AddComponent<Engine::Panel>(primary ? Theme::Tide : Theme::Surface, Theme::Radius::Pill);
   if (!primary) fill.SetBorder(Theme::Tide);
   auto& button = node.AddComponent<Engine::Button>();
   Engine::Node& label = node.AddChild(primary ? "positiveText" : "negativeText");
   label.Stretch();
-  caption = &label.AddComponent<Engine::Label>("", Theme::Label, primary ? Theme::White : Theme::Tide);
+  caption =
+      &label.AddComponent<Engine::Label>("", Theme::Label, primary ? Theme::White : Theme::Tide);
   caption->SetAlignment(Engine::TextAlign::Center);
   caption->SetVerticalAlignment(Engine::VerticalAlign::Middle);
   caption->SetWrap(false);
@@ -46,7 +49,8 @@ InputDialogView& InputDialogView::Create(Engine::Node& parent) {
   card.SetAnchor({0.5f, 0.4f});
   card.SetPivot({0.5f, 0.5f});
   card.SetSize({Theme::DialogWidth, 0});
-  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Dialog).SetShadow(Theme::CardShadow);
+  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Dialog)
+      .SetShadow(Theme::CardShadow);
   auto& column = card.AddComponent<Engine::VerticalLayoutGroup>();
   column.SetPadding(Engine::Insets::All(Theme::Space::CardPadding));
   column.SetSpacing(Theme::Space::M);

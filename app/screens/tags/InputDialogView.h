@@ -33,7 +33,8 @@ class InputDialogView : public Engine::Component {
   Engine::Label* hintText = nullptr;
 
   // Sets the placeholder and the two button labels, shows the dialog and focuses the field.
-  void Show(const std::string& placeholder, const std::string& positive, const std::string& negative);
+  void Show(const std::string& placeholder, const std::string& positive,
+            const std::string& negative);
   // Destroys the dialog.
   void Hide();
   // Shows `hint` under the field (an empty hint hides the line) and focuses the field again.

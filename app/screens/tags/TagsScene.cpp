@@ -24,7 +24,8 @@ Section AddSection(Engine::Node& column, const char* heading, const char* empty,
                    const char* add, const char* addKey) {
   Section section;
   TrackingLayout::Text(column, heading, Theme::Heading, Theme::Ink, heading);
-  section.message = &TrackingLayout::Text(column, empty, Theme::Body, Theme::InkSoft, empty).GetNode();
+  section.message =
+      &TrackingLayout::Text(column, empty, Theme::Body, Theme::InkSoft, empty).GetNode();
   section.chips = &TrackingLayout::Chips(column, chips);
   section.add = &TrackingLayout::TextButton(column, add, addKey);
   return section;
@@ -38,11 +39,13 @@ void TagsScene::Build(Engine::Node& root) {
   TrackingLayout::BackButton(view).GetNode().AddComponent<Infra::BackButton>();
   TrackingLayout::Text(column, "title", Theme::Title, Theme::Ink, "tags_title", TextFormat::None);
   TrackingLayout::Space(column, Theme::Space::S);
-  const Section feelings = AddSection(column, "tags_feelings", "tags_no_custom_feelings",
-                                      "feelingsTagsContainer", "addFeelingButton", "tags_add_feeling");
+  const Section feelings =
+      AddSection(column, "tags_feelings", "tags_no_custom_feelings", "feelingsTagsContainer",
+                 "addFeelingButton", "tags_add_feeling");
   TrackingLayout::Space(column, Theme::Space::L);
-  const Section concerns = AddSection(column, "tags_concerns", "tags_no_custom_concerns",
-                                      "concernsTagsContainer", "addConcernButton", "tags_add_concern");
+  const Section concerns =
+      AddSection(column, "tags_concerns", "tags_no_custom_concerns", "concernsTagsContainer",
+                 "addConcernButton", "tags_add_concern");
 
   auto& tags = view.AddComponent<TagsView>();
   tags.feelingsTagsContainer = feelings.chips;

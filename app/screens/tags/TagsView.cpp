@@ -88,9 +88,10 @@ void TagsView::AwaitName(InputDialogView& dialog, const std::string& tagType) {
 
 Observable<Unit> TagsView::DeleteTag(const std::string& tagId) {
   const std::string yes = LocalizationService::GetText("yes");
-  return Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("delete_tag"),
-                                                     LocalizationService::GetText("delete_tag_message"), yes,
-                                                     LocalizationService::GetText("cancel"))
+  return Morvane::Dialogs::DialogService::ShowDialog(
+             LocalizationService::GetText("delete_tag"),
+             LocalizationService::GetText("delete_tag_message"), yes,
+             LocalizationService::GetText("cancel"))
       .Map([this, tagId, yes](const std::string& pressed) {
         if (pressed == yes) {
           CustomTagsRepository::DeleteCustomTag(tagId);

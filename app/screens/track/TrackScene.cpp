@@ -9,8 +9,8 @@
 #include "libs/storage/StorageService.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
-#include "platform/engine/widgets/LinearLayoutGroup.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/widgets/LinearLayoutGroup.h"
 
 namespace Application::Core::View::Screens::Track {
 namespace {
@@ -27,7 +27,8 @@ Engine::Node& AddSection(Engine::Node& column, const char* heading, const char* 
 
 Engine::TextInput& AddNotes(Engine::Node& column) {
   TrackingLayout::Space(column, Theme::Space::M);
-  TrackingLayout::Text(column, "track_notes_title", Theme::Heading, Theme::Ink, "track_notes_title");
+  TrackingLayout::Text(column, "track_notes_title", Theme::Heading, Theme::Ink,
+                       "track_notes_title");
   Engine::Node& notes = column.AddChild("notesInput");
   notes.SetSize({0, kNotesHeight});
   return notes.AddComponent<Engine::TextInput>(
@@ -42,10 +43,11 @@ Engine::Label& AddSaveError(Engine::Node& view) {
   card.SetPivot({0.5f, 0});
   card.SetPosition({0, TrackingLayout::kColumnTop});
   card.SetSize({-2 * Theme::Space::ScreenMargin, 0});
-  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card).SetShadow(Theme::CardShadow);
+  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card)
+      .SetShadow(Theme::CardShadow);
   auto& layout = card.AddComponent<Engine::VerticalLayoutGroup>();
-  layout.SetPadding({Theme::Space::CardPadding, Theme::Space::CardPadding, Theme::Space::CardPadding,
-                     Theme::Space::CardPadding});
+  layout.SetPadding({Theme::Space::CardPadding, Theme::Space::CardPadding,
+                     Theme::Space::CardPadding, Theme::Space::CardPadding});
   layout.SetFitHeight(true);
   Engine::Label& text = TrackingLayout::Text(card, "saveErrorText", Theme::Body, Theme::Ink);
   card.SetActive(false);
@@ -61,11 +63,14 @@ void TrackScene::Build(Engine::Node& root) {
   auto& track = view.AddComponent<TrackView>();
   track.dateText = &TrackingLayout::Text(column, "dateText", Theme::Title, Theme::Ink);
   track.harmTagsContainer = &AddSection(column, "track_harm_question", "harmTagsContainer");
-  track.difficultyTagsContainer = &AddSection(column, "track_difficulty_question", "difficultyTagsContainer");
-  track.feelingsTagsContainer = &AddSection(column, "track_feelings_question", "feelingsTagsContainer");
+  track.difficultyTagsContainer =
+      &AddSection(column, "track_difficulty_question", "difficultyTagsContainer");
+  track.feelingsTagsContainer =
+      &AddSection(column, "track_feelings_question", "feelingsTagsContainer");
   track.addCustomFeelingButton =
       &TrackingLayout::TextButton(column, "addCustomFeelingButton", "tags_add_feeling");
-  track.concernsTagsContainer = &AddSection(column, "track_concerns_question", "concernsTagsContainer");
+  track.concernsTagsContainer =
+      &AddSection(column, "track_concerns_question", "concernsTagsContainer");
   track.addCustomConcernButton =
       &TrackingLayout::TextButton(column, "addCustomConcernButton", "tags_add_concern");
   track.notesInput = &AddNotes(column);
@@ -76,7 +81,8 @@ void TrackScene::Build(Engine::Node& root) {
     return Infra::Providers::ActionProvider::GetDailyTrack()->Execute(date);
   };
   track.saveDailyTrack = [](const Domain::Tracks::DailyTrack& dailyTrack) {
-    if (Infra::Providers::ActionProvider::SaveDailyTrack()->Execute(dailyTrack)) return Platform::WriteFailure::None;
+    if (Infra::Providers::ActionProvider::SaveDailyTrack()->Execute(dailyTrack))
+      return Platform::WriteFailure::None;
     const Platform::WriteFailure failure = Morvane::Storage::StorageService::LastWriteFailure();
     return failure == Platform::WriteFailure::None ? Platform::WriteFailure::Other : failure;
   };

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "app/screens/track/DateWords.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
-#include "core/reactivex/MainThread.h"
 #include "platform/engine/AppLifecycle.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/widgets/LayoutGroup.h"
@@ -26,8 +26,9 @@ void DestroyChildren(Engine::Node& container) {
 }  // namespace
 
 void TrackView::OnShow() {
-  if (!dateText || !notesInput || !harmTagsContainer || !difficultyTagsContainer || !feelingsTagsContainer ||
-      !concernsTagsContainer || !addCustomFeelingButton || !addCustomConcernButton) {
+  if (!dateText || !notesInput || !harmTagsContainer || !difficultyTagsContainer ||
+      !feelingsTagsContainer || !concernsTagsContainer || !addCustomFeelingButton ||
+      !addCustomConcernButton) {
     throw std::logic_error("TrackView is missing a layout field");
   }
   dailyTrack_ = TrackToEdit();
@@ -56,7 +57,8 @@ void TrackView::OnShow() {
   // A track read from the store is stored as it is; a new one is stored at the first save.
   saved_.reset();
   if (dailyTrack_->GetStoredSeconds()) saved_ = *dailyTrack_;
-  OwnWhileShown(notesInput->OnValueChanged().Subscribe([this](const std::string&) { ScheduleAutosave(); }));
+  OwnWhileShown(
+      notesInput->OnValueChanged().Subscribe([this](const std::string&) { ScheduleAutosave(); }));
   OwnWhileShown(Engine::AppLifecycle::OnPause().Subscribe([this] { SaveNow(); }));
   leaveGuard_ = Morvane::Navigation::NavigationService::SetLeaveGuard([this] { return SaveNow(); });
   Refresh();
@@ -74,15 +76,16 @@ std::shared_ptr<TrackView::DailyTrack> TrackView::TrackToEdit() const {
   return std::make_shared<DailyTrack>(getDailyTrack ? getDailyTrack(day) : DailyTrack(day));
 }
 
-std::vector<TagView*> TrackView::CreateTags(const std::vector<TagPtr>& tags, Engine::Node& container,
-                                            int limit) {
+std::vector<TagView*> TrackView::CreateTags(const std::vector<TagPtr>& tags,
+                                            Engine::Node& container, int limit) {
   DestroyChildren(container);
   std::vector<TagView*> chips;
   const float width = container.RectSize().x > 0 ? container.RectSize().x : 1e9f;
   for (const TagPtr& tag : tags) {
     TagView& chip = tagViewTemplate(container);
     chip.SetTag(tag, width);
-    OwnWhileShown(chip.OnClick().Subscribe([this, tag, &chip, limit] { OnChipClicked(tag, chip, limit); }));
+    OwnWhileShown(
+        chip.OnClick().Subscribe([this, tag, &chip, limit] { OnChipClicked(tag, chip, limit); }));
     chips.push_back(&chip);
   }
   if (auto* group = container.GetComponent<Engine::LayoutGroup>()) group->Arrange();

@@ -79,7 +79,8 @@ class TrackView : public Engine::Component {
 
  private:
   std::shared_ptr<DailyTrack> TrackToEdit() const;
-  void OnChipClicked(const Domain::Tags::TagPtr& tag, const Widgets::Tags::TagView& chip, int limit);
+  void OnChipClicked(const Domain::Tags::TagPtr& tag, const Widgets::Tags::TagView& chip,
+                     int limit);
   void ScheduleAutosave();
   void ShowSaveFailure(Platform::WriteFailure failure);
   void SetSaveErrorShown(bool shown);

@@ -54,7 +54,8 @@ Engine::Node& TrackingLayout::Page(Engine::Node& view, float bottom) {
   content.SetSize({0, 0});
   auto& layout = content.AddComponent<Engine::VerticalLayoutGroup>();
   // The bottom padding lets the last field scroll clear of the screen's edge.
-  layout.SetPadding({Theme::Space::ScreenMargin, 0, Theme::Space::ScreenMargin, Theme::Space::XXXL});
+  layout.SetPadding(
+      {Theme::Space::ScreenMargin, 0, Theme::Space::ScreenMargin, Theme::Space::XXXL});
   layout.SetSpacing(Theme::Space::M);
   layout.SetFitHeight(true);
   // Its width now, before the first layout pass, because chips are sized against it.
@@ -92,14 +93,16 @@ Engine::Button& TrackingLayout::Button(Engine::Node& parent, const char* name, c
                                        bool primary) {
   Engine::Node& node = parent.AddChild(name);
   node.SetSize({0, Theme::PrimaryButtonHeight});
-  auto& fill = node.AddComponent<Engine::Panel>(primary ? Theme::Tide : Theme::Surface, Theme::Radius::Pill);
+  auto& fill =
+      node.AddComponent<Engine::Panel>(primary ? Theme::Tide : Theme::Surface, Theme::Radius::Pill);
   if (!primary) fill.SetBorder(Theme::Tide);
   auto& button = node.AddComponent<Engine::Button>();
   Caption(node, key, primary ? Theme::White : Theme::Tide);
   return button;
 }
 
-Engine::Button& TrackingLayout::TextButton(Engine::Node& column, const char* name, const char* key) {
+Engine::Button& TrackingLayout::TextButton(Engine::Node& column, const char* name,
+                                           const char* key) {
   Engine::Node& node = column.AddChild(name);
   node.SetSize({0, Theme::MinTouchTarget});
   auto& button = node.AddComponent<Engine::Button>();

@@ -18,7 +18,8 @@ class TrackingLayout {
  public:
   // Where the column of a page with a back arrow starts.
   static constexpr float kTopBar = 96;
-  static constexpr float kColumnTop = kTopBar + Engine::Theme::MinTouchTarget + Engine::Theme::Space::M;
+  static constexpr float kColumnTop =
+      kTopBar + Engine::Theme::MinTouchTarget + Engine::Theme::Space::M;
 
   // A full-screen node named `name` on the Background colour.
   static Engine::Node& Screen(Engine::Node& root, const char* name);
@@ -39,7 +40,8 @@ class TrackingLayout {
 
   // A pill button with a localised caption: Tide fill and white text when primary, Surface with
   // a Tide border and Tide text otherwise. Sized by the caller.
-  static Engine::Button& Button(Engine::Node& parent, const char* name, const char* key, bool primary);
+  static Engine::Button& Button(Engine::Node& parent, const char* name, const char* key,
+                                bool primary);
   // A text-only Tide button, as tall as a touch target, at the full column width.
   static Engine::Button& TextButton(Engine::Node& column, const char* name, const char* key);
 };

@@ -24,8 +24,9 @@ using Morvane::Localizations::TextFormat;
 constexpr float kTop = 200;
 constexpr float kMarkSize = 160;
 
-Engine::Node& AddText(Engine::Node& column, const char* name, const char* key, Theme::TextStyle style,
-                      Engine::Color color, TextFormat format = TextFormat::None) {
+Engine::Node& AddText(Engine::Node& column, const char* name, const char* key,
+                      Theme::TextStyle style, Engine::Color color,
+                      TextFormat format = TextFormat::None) {
   Engine::Node& node = column.AddChild(name);
   node.AddComponent<Engine::Label>("", style, color);
   node.AddComponent<Localizable>(key, format);

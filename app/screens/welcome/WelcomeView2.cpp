@@ -5,11 +5,11 @@
 
 #include "app/domain/tags/Tag.h"
 #include "app/domain/tags/Tags.h"
+#include "core/log/Log.h"
+#include "core/reactivex/Observables.h"
 #include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
-#include "core/reactivex/Observables.h"
 #include "libs/utils/ui/ReactiveExtensions.h"
-#include "core/log/Log.h"
 
 namespace Application::Core::View::Screens::Welcome {
 
@@ -33,9 +33,10 @@ void WelcomeView2::Continue() {
   const TagPtr& role = Domain::Tags::Tags::Get().Patient;
   const std::vector<TagPtr>& ages = ageTagsTags->GetTags();
   if (genders.empty() || ages.empty()) {
-    Own(Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("welcome_about_you"),
-                                                    LocalizationService::GetText("welcome_complete"),
-                                                    LocalizationService::GetText("accept"))
+    Own(Morvane::Dialogs::DialogService::ShowDialog(
+            LocalizationService::GetText("welcome_about_you"),
+            LocalizationService::GetText("welcome_complete"),
+            LocalizationService::GetText("accept"))
             .Subscribe());
     return;
   }
@@ -54,7 +55,8 @@ void WelcomeView2::FetchThenOpenHome() {
   try {
     if (fetchConfiguration) fetch = fetchConfiguration();
   } catch (const std::exception& error) {
-    Platform::Log::Error(std::string("The remote configuration could not be fetched: ") + error.what());
+    Platform::Log::Error(std::string("The remote configuration could not be fetched: ") +
+                         error.what());
   }
   auto opened = std::make_shared<bool>(false);
   auto openOnce = [this, opened] {
@@ -62,9 +64,10 @@ void WelcomeView2::FetchThenOpenHome() {
     *opened = true;
     if (openHome) openHome();
   };
-  Own(Morvane::Utils::UI::ReactiveExtensions::WithLoader(fetch.Take(1).Timeout(kFetchTimeoutSeconds))
-          .Subscribe([openOnce](const Unit&) { openOnce(); }, [openOnce](const auto&) { openOnce(); },
-                     [openOnce] { openOnce(); }));
+  Own(Morvane::Utils::UI::ReactiveExtensions::WithLoader(
+          fetch.Take(1).Timeout(kFetchTimeoutSeconds))
+          .Subscribe([openOnce](const Unit&) { openOnce(); },
+                     [openOnce](const auto&) { openOnce(); }, [openOnce] { openOnce(); }));
 }
 
 }  // namespace Application::Core::View::Screens::Welcome

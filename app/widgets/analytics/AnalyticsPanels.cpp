@@ -24,8 +24,8 @@ void Whiten(Engine::Node& node) {
 
 }  // namespace
 
-Engine::LineChart& AnalyticsPanels::BuildLineChartCard(Engine::Node& parent, const char* name, const char* titleKey,
-                                                       float chartHeight) {
+Engine::LineChart& AnalyticsPanels::BuildLineChartCard(Engine::Node& parent, const char* name,
+                                                       const char* titleKey, float chartHeight) {
   Engine::Node& card = PanelCard::Build(parent, name, kChartTop + chartHeight + kPad);
   card.GetComponent<Engine::Panel>()->SetFill(Theme::Tide);
   Whiten(PanelCard::Title(card, titleKey, 240));
@@ -39,7 +39,8 @@ Engine::LineChart& AnalyticsPanels::BuildLineChartCard(Engine::Node& parent, con
 }
 
 WidgetPanelAnalyticsView& AnalyticsPanels::BuildWidgetPanelAnalytics(Engine::Node& parent) {
-  Engine::LineChart& chart = BuildLineChartCard(parent, "WidgetPanelAnalyticsView", "statistics_title", kChartHeight);
+  Engine::LineChart& chart =
+      BuildLineChartCard(parent, "WidgetPanelAnalyticsView", "statistics_title", kChartHeight);
   Engine::Node& card = *chart.GetNode().Parent();
   Engine::Button& more = PanelCard::TitleButton(card, "moreButton", "more");
   Whiten(more.GetNode());

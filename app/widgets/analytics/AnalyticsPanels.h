@@ -3,7 +3,7 @@
 namespace Engine {
 class Node;
 class LineChart;
-}
+}  // namespace Engine
 
 namespace Application::Core::View::Widgets::Analytics {
 
@@ -19,8 +19,8 @@ class AnalyticsPanels {
   static WidgetPanelAnalyticsView& BuildWidgetPanelAnalytics(Engine::Node& parent);
   // A Tide card named `name` with the title of `titleKey` and a line chart ("lineChart") of
   // `chartHeight` below it; returns the chart.
-  static Engine::LineChart& BuildLineChartCard(Engine::Node& parent, const char* name, const char* titleKey,
-                                               float chartHeight);
+  static Engine::LineChart& BuildLineChartCard(Engine::Node& parent, const char* name,
+                                               const char* titleKey, float chartHeight);
 };
 
 }  // namespace Application::Core::View::Widgets::Analytics

@@ -6,7 +6,8 @@
 
 namespace Application::Core::View::Widgets::Analytics {
 
-Engine::LineDataSet DifficultyChart::MakeDataSet(const std::vector<Domain::Tracks::DailyTrack>& tracks) {
+Engine::LineDataSet DifficultyChart::MakeDataSet(
+    const std::vector<Domain::Tracks::DailyTrack>& tracks) {
   Engine::LineDataSet set;
   set.entries.reserve(tracks.size());
   for (size_t i = 0; i < tracks.size(); ++i) {

@@ -2,14 +2,15 @@
 
 #include <stdexcept>
 
-#include "app/widgets/journal/TrackReads.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/widgets/analytics/DifficultyChart.h"
+#include "app/widgets/journal/TrackReads.h"
 
 namespace Application::Core::View::Widgets::Analytics {
 
 void WidgetPanelAnalyticsView::OnCreate() {
-  if (!lineChart || !moreButton) throw std::logic_error("WidgetPanelAnalyticsView is missing a layout field");
+  if (!lineChart || !moreButton)
+    throw std::logic_error("WidgetPanelAnalyticsView is missing a layout field");
   dataSet_ = DifficultyChart::MakeDataSet({});
 }
 
@@ -67,6 +68,8 @@ void WidgetPanelAnalyticsView::OnMore() {
   OwnWhileShown(moreButton->OnClick().Subscribe([this] { OpenAnalytics(); }));
 }
 
-void WidgetPanelAnalyticsView::OpenAnalytics() const { Infra::Providers::NavigationProvider::Statistics(); }
+void WidgetPanelAnalyticsView::OpenAnalytics() const {
+  Infra::Providers::NavigationProvider::Statistics();
+}
 
 }  // namespace Application::Core::View::Widgets::Analytics

@@ -13,15 +13,18 @@ namespace Theme = Engine::Theme;
 
 void WidgetPanelAppShareView::OnShow() {
   if (!shareButton) return;
-  OwnWhileShown(shareButton->OnClick().Subscribe([] { Infra::Providers::ActionProvider::ShareApp()->Execute(); }));
+  OwnWhileShown(shareButton->OnClick().Subscribe(
+      [] { Infra::Providers::ActionProvider::ShareApp()->Execute(); }));
 }
 
 Engine::Node& WidgetPanelAppShareView::Build(Engine::Node& column) {
-  constexpr float kTextTop = Theme::Space::CardPadding + Journal::PanelCard::kTitleHeight + Theme::Space::S;
+  constexpr float kTextTop =
+      Theme::Space::CardPadding + Journal::PanelCard::kTitleHeight + Theme::Space::S;
   constexpr float kTextHeight = 120;
   constexpr float kButtonTop = kTextTop + kTextHeight + Theme::Space::M;
-  Engine::Node& card = Journal::PanelCard::Build(column, "WidgetPanelAppShareView",
-                                                 kButtonTop + Theme::PrimaryButtonHeight + Theme::Space::CardPadding);
+  Engine::Node& card = Journal::PanelCard::Build(
+      column, "WidgetPanelAppShareView",
+      kButtonTop + Theme::PrimaryButtonHeight + Theme::Space::CardPadding);
   Journal::PanelCard::Title(card, "home_share_title");
   Journal::PanelCard::Text(card, "message", "home_share_message", kTextTop, kTextHeight);
   auto& view = card.AddComponent<WidgetPanelAppShareView>();

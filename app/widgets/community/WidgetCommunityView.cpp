@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/actions/IsInstagramInstalled.h"
-#include "libs/analytics/AnalyticsService.h"
 #include "core/reactivex/Observables.h"
+#include "libs/analytics/AnalyticsService.h"
 #include "libs/utils/Properties.h"
 #include "platform/engine/Button.h"
 #include "platform/settings/Settings.h"
@@ -47,10 +47,12 @@ Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> WidgetCommunityView::On
 void WidgetCommunityView::GoToInstagram() {
   const bool installed = Actions::IsInstagramInstalled().Execute();
   if (analyticsService) {
-    analyticsService->LogEvent("join_community", Morvane::Utils::Properties().Set("has_instagram", installed));
+    analyticsService->LogEvent("join_community",
+                               Morvane::Utils::Properties().Set("has_instagram", installed));
   }
   const Platform::Settings& settings = Platform::Settings::Current();
-  Platform::UrlOpener::Current().Open(installed ? AppLink(settings.communityAccount) : settings.communityUrl);
+  Platform::UrlOpener::Current().Open(installed ? AppLink(settings.communityAccount)
+                                                : settings.communityUrl);
 }
 
 std::string WidgetCommunityView::AppLink(const std::string& account) {

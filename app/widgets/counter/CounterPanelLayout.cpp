@@ -28,7 +28,8 @@ WidgetPanelCounterView& CounterPanelLayout::BuildCounterPanel(Engine::Node& pare
   PanelCard::Title(card, "counter_title", kMoreSpace);
   Engine::Button& more = PanelCard::TitleButton(card, "moreButton", "more");
 
-  WidgetCounterView& counter = WidgetCounterLayout::Build(card, card.RectSize().x - 2 * kPad, false);
+  WidgetCounterView& counter =
+      WidgetCounterLayout::Build(card, card.RectSize().x - 2 * kPad, false);
   counter.GetNode().SetPosition({kPad, kBelowTitle});
   counter.getHarmTime = [] { return Infra::Providers::ActionProvider::GetHarmTime()->Execute(); };
 

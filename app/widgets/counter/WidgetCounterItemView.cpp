@@ -12,12 +12,9 @@ namespace {
 std::int32_t Highest(CounterItemType type) {
   switch (type) {
     case CounterItemType::Seconds:
-    case CounterItemType::Minutes:
-      return 59;
-    case CounterItemType::Hours:
-      return 23;
-    case CounterItemType::Days:
-      break;
+    case CounterItemType::Minutes: return 59;
+    case CounterItemType::Hours: return 23;
+    case CounterItemType::Days: break;
   }
   return INT32_MAX;
 }
@@ -25,8 +22,10 @@ std::int32_t Highest(CounterItemType type) {
 }  // namespace
 
 void WidgetCounterItemView::OnCreate() {
-  if (increaseValueButton) Own(increaseValueButton->OnClick().Subscribe([this] { IncreaseValue(); }));
-  if (decreaseValueButton) Own(decreaseValueButton->OnClick().Subscribe([this] { DecreaseValue(); }));
+  if (increaseValueButton)
+    Own(increaseValueButton->OnClick().Subscribe([this] { IncreaseValue(); }));
+  if (decreaseValueButton)
+    Own(decreaseValueButton->OnClick().Subscribe([this] { DecreaseValue(); }));
 }
 
 void WidgetCounterItemView::SetTime(const Morvane::Utils::DateTime& harmTime) {
@@ -34,18 +33,10 @@ void WidgetCounterItemView::SetTime(const Morvane::Utils::DateTime& harmTime) {
   // A harm time ahead of the clock (a clock set back) shows zero rather than negative numbers.
   if (span.Ticks() < 0) span = Morvane::Utils::TimeSpan();
   switch (type) {
-    case CounterItemType::Seconds:
-      SetValue(span.Seconds(), false);
-      break;
-    case CounterItemType::Minutes:
-      SetValue(span.Minutes(), false);
-      break;
-    case CounterItemType::Hours:
-      SetValue(span.Hours(), false);
-      break;
-    case CounterItemType::Days:
-      SetValue(span.Days(), false);
-      break;
+    case CounterItemType::Seconds: SetValue(span.Seconds(), false); break;
+    case CounterItemType::Minutes: SetValue(span.Minutes(), false); break;
+    case CounterItemType::Hours: SetValue(span.Hours(), false); break;
+    case CounterItemType::Days: SetValue(span.Days(), false); break;
   }
 }
 

@@ -45,8 +45,8 @@ Engine::Button& AddStepButton(Engine::Node& item, const char* name, const char* 
   return button;
 }
 
-WidgetCounterItemView& AddItem(Engine::Node& row, const char* name, const char* unitKey, CounterItemType type,
-                               float x, float width, bool editable) {
+WidgetCounterItemView& AddItem(Engine::Node& row, const char* name, const char* unitKey,
+                               CounterItemType type, float x, float width, bool editable) {
   Engine::Node& item = row.AddChild(name);
   const float height = kBoxHeight + (editable ? 2 * (kButtonGap + Theme::MinTouchTarget) : 0);
   item.SetRect({x, 0, width, height});
@@ -55,7 +55,8 @@ WidgetCounterItemView& AddItem(Engine::Node& row, const char* name, const char* 
   box.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card).SetShadow(Theme::CardShadow);
   auto& view = item.AddComponent<WidgetCounterItemView>();
   view.type = type;
-  view.valueText = &AddCentredText(box, "valueText", Theme::Display, Theme::Ink, Theme::Space::M, 104);
+  view.valueText =
+      &AddCentredText(box, "valueText", Theme::Display, Theme::Ink, Theme::Space::M, 104);
   AddCentredText(box, "unitText", Theme::Caption, Theme::InkSoft, Theme::Space::M + 104, 48)
       .GetNode()
       .AddComponent<Morvane::Localizations::Localizable>(unitKey);
@@ -77,11 +78,12 @@ WidgetCounterView& WidgetCounterLayout::Build(Engine::Node& parent, float width,
   const float height = kBoxHeight + (editable ? 2 * (kButtonGap + Theme::MinTouchTarget) : 0);
   row.SetSize({width, height});
   auto& days = AddItem(row, "daysItem", "counter_days", CounterItemType::Days, 0, box, editable);
-  auto& hours = AddItem(row, "hoursItem", "counter_hours", CounterItemType::Hours, box + kGap, box, editable);
-  auto& minutes = AddItem(row, "minutesItem", "counter_minutes", CounterItemType::Minutes, 2 * (box + kGap),
-                          box, editable);
-  auto& seconds = AddItem(row, "secondsItem", "counter_seconds", CounterItemType::Seconds, 3 * (box + kGap),
-                          box, editable);
+  auto& hours =
+      AddItem(row, "hoursItem", "counter_hours", CounterItemType::Hours, box + kGap, box, editable);
+  auto& minutes = AddItem(row, "minutesItem", "counter_minutes", CounterItemType::Minutes,
+                          2 * (box + kGap), box, editable);
+  auto& seconds = AddItem(row, "secondsItem", "counter_seconds", CounterItemType::Seconds,
+                          3 * (box + kGap), box, editable);
   auto& counter = row.AddComponent<WidgetCounterView>();
   counter.daysItem = &days;
   counter.hoursItem = &hours;

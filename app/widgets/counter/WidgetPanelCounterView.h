@@ -18,7 +18,9 @@ class WidgetPanelCounterView : public Engine::Component {
   // Opens the counter screen (NavigationProvider::Counter in the app).
   std::function<void()> openCounter;
 
-  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnMore() const { return moreButton->OnClick(); }
+  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnMore() const {
+    return moreButton->OnClick();
+  }
   void OpenCounter();
 
  protected:

@@ -23,8 +23,8 @@ constexpr float kPad = Theme::Space::CardPadding;
 constexpr float kBelowTitle = kPad + PanelCard::kTitleHeight + Theme::Space::S;
 constexpr float kRowGap = Theme::Space::XS;
 
-WidgetPanelDailyViewButton& AddTodo(Engine::Node& card, const char* name, int index, const char* icon,
-                                    const char* key) {
+WidgetPanelDailyViewButton& AddTodo(Engine::Node& card, const char* name, int index,
+                                    const char* icon, const char* key) {
   Engine::Node& todo = card.AddChild(name);
   todo.SetAnchors({0, 0}, {1, 0});
   todo.SetPivot({0.5f, 0});
@@ -36,11 +36,13 @@ WidgetPanelDailyViewButton& AddTodo(Engine::Node& card, const char* name, int in
 }  // namespace
 
 Engine::Node& DailyTodosLayout::BuildDailyTodosPanel(Engine::Node& parent) {
-  const float height = kBelowTitle + 3 * WidgetPanelDailyViewButton::kHeight + 2 * kRowGap + kPad / 2;
+  const float height =
+      kBelowTitle + 3 * WidgetPanelDailyViewButton::kHeight + 2 * kRowGap + kPad / 2;
   Engine::Node& card = PanelCard::Build(parent, "WidgetPanelDailyView", height);
   PanelCard::Title(card, "track_todo_title");
 
-  auto& checkIn = AddTodo(card, "WidgetPanelDailyViewTrack", 0, "pictures/journal.svg", "track_todo_checkin");
+  auto& checkIn =
+      AddTodo(card, "WidgetPanelDailyViewTrack", 0, "pictures/journal.svg", "track_todo_checkin");
   auto& track = checkIn.GetNode().Parent()->AddComponent<WidgetPanelDailyViewTrack>();
   track.button = &checkIn;
   track.getDailyTrack = [](const Morvane::Utils::DateTime& date) {
@@ -50,13 +52,15 @@ Engine::Node& DailyTodosLayout::BuildDailyTodosPanel(Engine::Node& parent) {
     NavigationProvider::Track(std::move(dailyTrack));
   };
 
-  auto& promise = AddTodo(card, "WidgetPanelDailyViewPledge", 1, "pictures/wave.svg", "track_todo_pledge");
+  auto& promise =
+      AddTodo(card, "WidgetPanelDailyViewPledge", 1, "pictures/wave.svg", "track_todo_pledge");
   auto& pledge = promise.GetNode().Parent()->AddComponent<WidgetPanelDailyViewPledge>();
   pledge.button = &promise;
   pledge.hasPledged = [] { return Infra::Providers::ActionProvider::HasPledged()->Execute(); };
   pledge.openPledge = [] { NavigationProvider::Pledge(); };
 
-  auto& lesson = AddTodo(card, "WidgetPanelDailyViewLearn", 2, "pictures/play.svg", "track_todo_learn");
+  auto& lesson =
+      AddTodo(card, "WidgetPanelDailyViewLearn", 2, "pictures/play.svg", "track_todo_learn");
   auto& learn = lesson.GetNode().Parent()->AddComponent<WidgetPanelDailyViewLearn>();
   learn.button = &lesson;
   // FIXME: ask HasLearn once the learnings' action exists; until then the to-do shows as open.

@@ -25,7 +25,8 @@ Engine::Node& AddMark(Engine::Node& row, const char* name) {
 
 }  // namespace
 
-WidgetPanelDailyViewButton& WidgetPanelDailyViewButton::Create(Engine::Node& parent, const char* iconSource,
+WidgetPanelDailyViewButton& WidgetPanelDailyViewButton::Create(Engine::Node& parent,
+                                                               const char* iconSource,
                                                                const char* textKey) {
   Engine::Node& row = parent.AddChild("button");
   row.Stretch();
@@ -50,8 +51,8 @@ WidgetPanelDailyViewButton& WidgetPanelDailyViewButton::Create(Engine::Node& par
   text.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   text.SetWrap(false);
   text.SetEllipsis(true);
-  caption.AddComponent<Morvane::Localizations::Localizable>(textKey,
-                                                            Morvane::Localizations::TextFormat::Title);
+  caption.AddComponent<Morvane::Localizations::Localizable>(
+      textKey, Morvane::Localizations::TextFormat::Title);
 
   auto& view = row.AddComponent<WidgetPanelDailyViewButton>();
   view.icon = &icon;
@@ -75,7 +76,8 @@ void WidgetPanelDailyViewButton::SetCompleted(bool value) {
   if (tick) tick->SetActive(value);
 }
 
-Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> WidgetPanelDailyViewButton::OnClick() const {
+Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> WidgetPanelDailyViewButton::OnClick()
+    const {
   if (!button) return {};
   return button->OnClick();
 }

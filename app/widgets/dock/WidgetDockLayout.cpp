@@ -97,7 +97,8 @@ WidgetDockButtonView& AddEntry(Engine::Node& bar, const Entry& entry, int index)
 WidgetDockView& WidgetDockLayout::Build(Engine::Node& screen) {
   Engine::Node& bar = AddBar(screen);
   std::array<WidgetDockButtonView*, kEntries.size()> entries{};
-  for (size_t i = 0; i < kEntries.size(); ++i) entries[i] = &AddEntry(bar, kEntries[i], static_cast<int>(i));
+  for (size_t i = 0; i < kEntries.size(); ++i)
+    entries[i] = &AddEntry(bar, kEntries[i], static_cast<int>(i));
   auto& dock = bar.AddComponent<WidgetDockView>();
   dock.homeButton = entries[0];
   dock.analyticsButton = entries[1];

@@ -1,7 +1,7 @@
 #include "app/widgets/greetings/WidgetGreetingsView.h"
 
-#include "libs/localizations/LocalizationService.h"
 #include "core/time/DateTime.h"
+#include "libs/localizations/LocalizationService.h"
 #include "platform/engine/Label.h"
 
 namespace Application::Core::View::Widgets::Greetings {
@@ -12,7 +12,9 @@ void WidgetGreetingsView::OnShow() {
   if (greetingsText != nullptr) greetingsText->SetText(GetMessage());
 }
 
-std::string WidgetGreetingsView::GetMessage() { return GetMessage(Morvane::Utils::DateTime::Now().Hour()); }
+std::string WidgetGreetingsView::GetMessage() {
+  return GetMessage(Morvane::Utils::DateTime::Now().Hour());
+}
 
 std::string WidgetGreetingsView::GetMessage(int hour) {
   if (hour >= 6 && hour < 12) return GoodMorning();

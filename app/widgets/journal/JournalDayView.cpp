@@ -46,14 +46,16 @@ JournalDayView& JournalDayView::Create(Engine::Node& parent) {
   Engine::Node& weekDayNode = AddCentred(cell, "weekDay", 0, {kCircleSize + 40, kWeekDayHeight});
   Engine::Label& weekDayLabel = AddText(weekDayNode, Theme::Caption, Theme::InkSoft);
 
-  Engine::Node& circle = AddCentred(cell, "selectedImage", kWeekDayHeight + 4, {kCircleSize, kCircleSize});
+  Engine::Node& circle =
+      AddCentred(cell, "selectedImage", kWeekDayHeight + 4, {kCircleSize, kCircleSize});
   auto& background = circle.AddComponent<Engine::Panel>(StatusColor(DailyTrackStatus::NoHarmed),
                                                         Theme::Radius::Pill);
   Engine::Node& numberNode = circle.AddChild("number");
   numberNode.Stretch();
   Engine::Label& numberLabel = AddText(numberNode, Theme::Label, Theme::Ink);
 
-  Engine::Node& dot = AddCentred(cell, "notesImage", kWeekDayHeight + kCircleSize + 14, {kDotSize, kDotSize});
+  Engine::Node& dot =
+      AddCentred(cell, "notesImage", kWeekDayHeight + kCircleSize + 14, {kDotSize, kDotSize});
   dot.AddComponent<Engine::Panel>(Theme::Sea, Theme::Radius::Pill);
   dot.SetActive(false);
 
@@ -71,7 +73,8 @@ void JournalDayView::SetDate(const Morvane::Utils::DateTime& date) {
   GetNode().SetName(date.ToIsoDate());
   const std::string day = Morvane::Utils::DayOfWeekName(date.DayOfWeek());
   if (weekDay) {
-    weekDay->SetText(Morvane::Utils::StringEx::ToTitleCase(LocalizationService::GetText(day + "_short")));
+    weekDay->SetText(
+        Morvane::Utils::StringEx::ToTitleCase(LocalizationService::GetText(day + "_short")));
   }
   if (number) number->SetText(std::to_string(date.Day()));
 }
@@ -97,13 +100,10 @@ Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> JournalDayView::OnClick
 
 Engine::Color JournalDayView::StatusColor(DailyTrackStatus status) {
   switch (status) {
-    case DailyTrackStatus::Harmed:
-      return Theme::HarmedDay;
-    case DailyTrackStatus::Today:
-      return Theme::Tide;
+    case DailyTrackStatus::Harmed: return Theme::HarmedDay;
+    case DailyTrackStatus::Today: return Theme::Tide;
     case DailyTrackStatus::NoHarmed:
-    case DailyTrackStatus::Future:
-      break;
+    case DailyTrackStatus::Future: break;
   }
   return Engine::Color{1, 1, 1, 0};
 }

@@ -19,7 +19,8 @@ JournalDayView& AddCalendarDay(const JournalDayTemplate& journalDayTemplate,
   if (track.HasPassed()) {
     // A fresh copy per click: the check-in screen edits the object it is handed.
     day.Own(day.OnClick().Subscribe([track] {
-      Infra::Providers::NavigationProvider::Track(std::make_shared<Domain::Tracks::DailyTrack>(track));
+      Infra::Providers::NavigationProvider::Track(
+          std::make_shared<Domain::Tracks::DailyTrack>(track));
     }));
   }
   return day;

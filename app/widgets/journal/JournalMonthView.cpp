@@ -70,14 +70,15 @@ void JournalMonthView::PreviousMonth() {
 
 std::string JournalMonthView::GetMonthYear() const {
   const std::string month = Morvane::Utils::MonthName(currentDate_.Month());
-  const std::string word =
-      Morvane::Utils::StringEx::ToTitleCase(Morvane::Localizations::LocalizationService::GetText(month + "_long"));
+  const std::string word = Morvane::Utils::StringEx::ToTitleCase(
+      Morvane::Localizations::LocalizationService::GetText(month + "_long"));
   std::string year = std::to_string(currentDate_.Year());
   year.insert(0, year.size() < 4 ? 4 - year.size() : 0, '0');
   return word + " " + year;
 }
 
-void JournalMonthView::AddCalendarDay(const Domain::Tracks::DailyTrack& track, Engine::Node& container) {
+void JournalMonthView::AddCalendarDay(const Domain::Tracks::DailyTrack& track,
+                                      Engine::Node& container) {
   Journal::AddCalendarDay(journalDayTemplate, track, container);
 }
 

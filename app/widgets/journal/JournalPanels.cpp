@@ -32,10 +32,12 @@ struct MessageCard {
 };
 
 MessageCard BuildMessageCard(Engine::Node& parent, const char* name, const char* titleKey,
-                             const char* messageKey, const char* buttonName, const char* buttonKey) {
+                             const char* messageKey, const char* buttonName,
+                             const char* buttonKey) {
   constexpr float kTextHeight = 112;
   const float buttonTop = kBelowTitle + kTextHeight + Theme::Space::M;
-  Engine::Node& card = PanelCard::Build(parent, name, buttonTop + Theme::PrimaryButtonHeight + kPad);
+  Engine::Node& card =
+      PanelCard::Build(parent, name, buttonTop + Theme::PrimaryButtonHeight + kPad);
   PanelCard::Title(card, titleKey);
   PanelCard::Text(card, "message", messageKey, kBelowTitle, kTextHeight);
   return {card, &PanelCard::PrimaryButton(card, buttonName, buttonKey, buttonTop)};
@@ -95,7 +97,9 @@ Engine::Button& AddArrow(Engine::Node& card, const char* name, const char* pictu
 
 }  // namespace
 
-JournalDayView& JournalPanels::BuildDay(Engine::Node& container) { return JournalDayView::Create(container); }
+JournalDayView& JournalPanels::BuildDay(Engine::Node& container) {
+  return JournalDayView::Create(container);
+}
 
 JournalWeekView& JournalPanels::AddWeekStrip(Engine::Node& card, float top) {
   Engine::Node& strip = AddDaysGrid(card, "weekTracksContainer", top, 1);
@@ -112,7 +116,8 @@ WidgetPanelJournalView& JournalPanels::BuildWidgetPanelJournal(Engine::Node& par
   PanelCard::Title(card, "journal_title", 240);
   Engine::Button& more = PanelCard::TitleButton(card, "moreButton", "more");
   AddWeekStrip(card, kBelowTitle);
-  Engine::Button& checkIn = PanelCard::PrimaryButton(card, "dailyTrackButton", "track_todo_checkin", buttonTop);
+  Engine::Button& checkIn =
+      PanelCard::PrimaryButton(card, "dailyTrackButton", "track_todo_checkin", buttonTop);
 
   auto& view = card.AddComponent<WidgetPanelJournalView>();
   view.dailyTrackButton = &checkIn;
@@ -122,8 +127,9 @@ WidgetPanelJournalView& JournalPanels::BuildWidgetPanelJournal(Engine::Node& par
 }
 
 WidgetPanelJournalPrivateView& JournalPanels::BuildWidgetPanelJournalPrivate(Engine::Node& parent) {
-  MessageCard built = BuildMessageCard(parent, "WidgetPanelJournalPrivateView", "journal_private_title",
-                                       "journal_private_message", "secureButton", "journal_private_button");
+  MessageCard built =
+      BuildMessageCard(parent, "WidgetPanelJournalPrivateView", "journal_private_title",
+                       "journal_private_message", "secureButton", "journal_private_button");
   auto& view = built.card.AddComponent<WidgetPanelJournalPrivateView>();
   view.secureButton = built.button;
   return view;
@@ -145,7 +151,8 @@ JournalWeekView& JournalPanels::BuildWeekCard(Engine::Node& parent) {
 
 JournalMonthView& JournalPanels::BuildMonthCard(Engine::Node& parent) {
   const float gridTop = Theme::Space::L + Theme::MinTouchTarget + Theme::Space::M;
-  Engine::Node& card = PanelCard::Build(parent, "JournalMonthView", gridTop + DaysGridHeight(kMonthRows) + kPad);
+  Engine::Node& card =
+      PanelCard::Build(parent, "JournalMonthView", gridTop + DaysGridHeight(kMonthRows) + kPad);
   Engine::Button& previous = AddArrow(card, "previousButton", "pictures/previous.svg", 0);
   Engine::Button& next = AddArrow(card, "nextButton", "pictures/next.svg", 1);
 

@@ -15,7 +15,8 @@ using Morvane::Localizations::TextFormat;
 
 constexpr float kTitleButtonWidth = 220;
 
-Engine::Label& CentredLabel(Engine::Node& node, const std::string& key, Theme::TextStyle style, Engine::Color color) {
+Engine::Label& CentredLabel(Engine::Node& node, const std::string& key, Theme::TextStyle style,
+                            Engine::Color color) {
   auto& label = node.AddComponent<Engine::Label>("", style, color);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
@@ -49,7 +50,8 @@ Engine::Node& PanelCard::Title(Engine::Node& card, const std::string& key, float
   return title;
 }
 
-Engine::Button& PanelCard::TitleButton(Engine::Node& card, const std::string& name, const std::string& key) {
+Engine::Button& PanelCard::TitleButton(Engine::Node& card, const std::string& name,
+                                       const std::string& key) {
   Engine::Node& node = card.AddChild(name);
   node.SetAnchor({1, 0});
   node.SetPivot({1, 0.5f});
@@ -62,8 +64,8 @@ Engine::Button& PanelCard::TitleButton(Engine::Node& card, const std::string& na
   return button;
 }
 
-Engine::Button& PanelCard::PrimaryButton(Engine::Node& card, const std::string& name, const std::string& key,
-                                         float top) {
+Engine::Button& PanelCard::PrimaryButton(Engine::Node& card, const std::string& name,
+                                         const std::string& key, float top) {
   Engine::Node& node = card.AddChild(name);
   node.SetAnchors({0, 0}, {1, 0});
   node.SetPivot({0.5f, 0});
@@ -77,8 +79,8 @@ Engine::Button& PanelCard::PrimaryButton(Engine::Node& card, const std::string& 
   return button;
 }
 
-Engine::Node& PanelCard::Text(Engine::Node& card, const std::string& name, const std::string& key, float top,
-                              float height) {
+Engine::Node& PanelCard::Text(Engine::Node& card, const std::string& name, const std::string& key,
+                              float top, float height) {
   Engine::Node& node = card.AddChild(name);
   node.SetAnchors({0, 0}, {1, 0});
   node.SetPivot({0, 0});

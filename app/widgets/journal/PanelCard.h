@@ -22,13 +22,14 @@ class PanelCard {
   // The card's Heading at its top-left, leaving `rightSpace` for a button beside it.
   static Engine::Node& Title(Engine::Node& card, const std::string& key, float rightSpace = 0);
   // A text button at the right end of the title row ("more").
-  static Engine::Button& TitleButton(Engine::Node& card, const std::string& name, const std::string& key);
+  static Engine::Button& TitleButton(Engine::Node& card, const std::string& name,
+                                     const std::string& key);
   // A primary pill button across the card at `top`.
-  static Engine::Button& PrimaryButton(Engine::Node& card, const std::string& name, const std::string& key,
-                                       float top);
+  static Engine::Button& PrimaryButton(Engine::Node& card, const std::string& name,
+                                       const std::string& key, float top);
   // A text of `key` in `style` at `top`, across the card.
-  static Engine::Node& Text(Engine::Node& card, const std::string& name, const std::string& key, float top,
-                            float height);
+  static Engine::Node& Text(Engine::Node& card, const std::string& name, const std::string& key,
+                            float top, float height);
 };
 
 }  // namespace Application::Core::View::Widgets::Journal

@@ -26,7 +26,8 @@ Engine::Node& ScreenPage::Build(Engine::Node& root, const std::string& name) {
 }
 
 Engine::Node& ScreenPage::Title(Engine::Node& view, const std::string& key, bool roomLeft) {
-  const float left = roomLeft ? Theme::Space::M + Theme::MinTouchTarget : Theme::Space::ScreenMargin;
+  const float left =
+      roomLeft ? Theme::Space::M + Theme::MinTouchTarget : Theme::Space::ScreenMargin;
   Engine::Node& title = view.AddChild("title");
   title.SetAnchors({0, 0}, {1, 0});
   title.SetPivot({0, 0});
@@ -36,12 +37,13 @@ Engine::Node& ScreenPage::Title(Engine::Node& view, const std::string& key, bool
   label.SetWrap(false);
   label.SetEllipsis(true);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
-  title.AddComponent<Morvane::Localizations::Localizable>(key, Morvane::Localizations::TextFormat::Title);
+  title.AddComponent<Morvane::Localizations::Localizable>(
+      key, Morvane::Localizations::TextFormat::Title);
   return title;
 }
 
-Engine::Button& ScreenPage::IconButton(Engine::Node& view, const std::string& name, const std::string& picture,
-                                       float anchorX) {
+Engine::Button& ScreenPage::IconButton(Engine::Node& view, const std::string& name,
+                                       const std::string& picture, float anchorX) {
   Engine::Node& node = view.AddChild(name);
   node.SetAnchor({anchorX, 0});
   node.SetPivot({anchorX, 0});
@@ -70,7 +72,8 @@ Engine::Node& ScreenPage::Column(Engine::Node& view, float bottomSpace) {
   content.SetPivot({0, 0});
   content.SetSize({0, 0});
   auto& column = content.AddComponent<Engine::VerticalLayoutGroup>();
-  column.SetPadding({Theme::Space::ScreenMargin, Theme::Space::S, Theme::Space::ScreenMargin, Theme::Space::XL});
+  column.SetPadding(
+      {Theme::Space::ScreenMargin, Theme::Space::S, Theme::Space::ScreenMargin, Theme::Space::XL});
   column.SetSpacing(Theme::Space::BetweenCards);
   column.SetFitHeight(true);
   return content;

@@ -23,8 +23,8 @@ class ScreenPage {
   // The title, leaving room for a button at the left when `roomLeft` and at the right always.
   static Engine::Node& Title(Engine::Node& view, const std::string& key, bool roomLeft);
   // An icon button in the title row: at the left (anchorX 0) or right (1).
-  static Engine::Button& IconButton(Engine::Node& view, const std::string& name, const std::string& picture,
-                                    float anchorX);
+  static Engine::Button& IconButton(Engine::Node& view, const std::string& name,
+                                    const std::string& picture, float anchorX);
   // The scrolling column under the title; cards added to the returned node stack with the
   // spacing between cards.
   static Engine::Node& Column(Engine::Node& view, float bottomSpace);

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "app/widgets/journal/TrackReads.h"
 #include "app/infra/providers/NavigationProvider.h"
+#include "app/widgets/journal/TrackReads.h"
 #include "core/reactivex/Observables.h"
 #include "core/time/DateTime.h"
 #include "libs/utils/ui/AnimationExtensions.h"
@@ -28,9 +28,10 @@ void TodayReminder::ShowAlert(bool isCompleted) {
 }
 
 void TodayReminder::StartBeating(bool isCompleted) {
-  OwnWhileShown(Morvane::Reactivex::Observables::Interval(kBeatInterval).Subscribe([this, isCompleted](int64_t) {
-    if (!isCompleted) Beat();
-  }));
+  OwnWhileShown(Morvane::Reactivex::Observables::Interval(kBeatInterval)
+                    .Subscribe([this, isCompleted](int64_t) {
+                      if (!isCompleted) Beat();
+                    }));
 }
 
 void TodayReminder::Beat() {
@@ -40,7 +41,8 @@ void TodayReminder::Beat() {
 }
 
 void TodayReminder::OpenTodayTrack() const {
-  Infra::Providers::NavigationProvider::Track(std::make_shared<Domain::Tracks::DailyTrack>(GetDailyTrack()));
+  Infra::Providers::NavigationProvider::Track(
+      std::make_shared<Domain::Tracks::DailyTrack>(GetDailyTrack()));
 }
 
 }  // namespace Application::Core::View::Widgets::Journal

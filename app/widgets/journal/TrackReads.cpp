@@ -10,7 +10,8 @@ std::vector<Domain::Tracks::DailyTrack> TrackReads::LastTracks(int amount) {
   return ActionProvider::GetLastTracks()->Execute(amount);
 }
 
-std::vector<Domain::Tracks::DailyTrack> TrackReads::MonthTracks(const Morvane::Utils::DateTime& date) {
+std::vector<Domain::Tracks::DailyTrack> TrackReads::MonthTracks(
+    const Morvane::Utils::DateTime& date) {
   return ActionProvider::GetMonthTracks()->Execute(date);
 }
 

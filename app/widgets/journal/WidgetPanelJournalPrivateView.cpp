@@ -20,7 +20,9 @@ void WidgetPanelJournalPrivateView::OnShow() {
 
 void WidgetPanelJournalPrivateView::Hide() { GetNode().SetActive(false); }
 
-void WidgetPanelJournalPrivateView::SecureData() const { Infra::Providers::NavigationProvider::PasscodeSettings(); }
+void WidgetPanelJournalPrivateView::SecureData() const {
+  Infra::Providers::NavigationProvider::PasscodeSettings();
+}
 
 void WidgetPanelJournalPrivateView::OnClick() {
   if (!secureButton) return;

@@ -6,7 +6,9 @@ namespace Application::Core::View::Widgets::Journal {
 
 void WidgetPanelJournalShareView::OnShow() { OnClick(); }
 
-void WidgetPanelJournalShareView::Share() const { Infra::Providers::NavigationProvider::JournalShare(); }
+void WidgetPanelJournalShareView::Share() const {
+  Infra::Providers::NavigationProvider::JournalShare();
+}
 
 void WidgetPanelJournalShareView::OnClick() {
   if (!shareButton) return;

@@ -8,7 +8,8 @@
 namespace Application::Core::View::Widgets::Journal {
 
 void WidgetPanelJournalView::OnCreate() {
-  if (!dailyTrackButton || !moreButton) throw std::logic_error("WidgetPanelJournalView is missing a layout field");
+  if (!dailyTrackButton || !moreButton)
+    throw std::logic_error("WidgetPanelJournalView is missing a layout field");
 }
 
 void WidgetPanelJournalView::OnShow() {
@@ -25,7 +26,9 @@ void WidgetPanelJournalView::OnMore() {
   OwnWhileShown(moreButton->OnClick().Subscribe([this] { OpenJournal(); }));
 }
 
-void WidgetPanelJournalView::OpenJournal() const { Infra::Providers::NavigationProvider::Journal(); }
+void WidgetPanelJournalView::OpenJournal() const {
+  Infra::Providers::NavigationProvider::Journal();
+}
 
 Engine::Node* WidgetPanelJournalView::CheckInNode() const {
   return dailyTrackButton ? &dailyTrackButton->GetNode() : nullptr;

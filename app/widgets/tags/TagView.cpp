@@ -68,7 +68,8 @@ void TagView::SetTag(Domain::Tags::TagPtr tag, float maxWidth) {
 void TagView::SetSelected(bool value) {
   isSelected_ = value;
   const Engine::Color textColor = value ? textSelectedColor : textUnselectedColor;
-  if (selectedImage) selectedImage->SetFill(value ? backgroundSelectedColor : backgroundUnselectedColor);
+  if (selectedImage)
+    selectedImage->SetFill(value ? backgroundSelectedColor : backgroundUnselectedColor);
   if (text) text->SetColor(textColor);
   if (customIndicator) {
     if (auto* dot = customIndicator->GetComponent<Engine::Panel>()) dot->SetFill(textColor);

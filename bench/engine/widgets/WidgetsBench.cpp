@@ -57,7 +57,8 @@ void FlowOfSixtyChips(benchmark::State& state) {
     row.SetPadding(Engine::Insets::Symmetric(Theme::ChipPadding, 0));
     row.SetFitWidth(true);
     Engine::Node& caption = chip.AddChild("text");
-    caption.AddComponent<Engine::Label>("Feeling " + std::to_string(i), Theme::Label).SetWrap(false);
+    caption.AddComponent<Engine::Label>("Feeling " + std::to_string(i), Theme::Label)
+        .SetWrap(false);
     caption.AddComponent<Engine::LayoutElement>().fitText = true;
   }
   engine.Frame();
@@ -81,8 +82,10 @@ void KeystrokeInLongNote(benchmark::State& state) {
   Engine::InputRouter& input = engine.GetStage().Input();
   bool type = true;
   for (auto _ : state) {
-    if (type) input.Push(Engine::InputRouter::TextInput{"a"});
-    else input.Push(Engine::InputRouter::KeyDown{Engine::Key::Backspace});
+    if (type)
+      input.Push(Engine::InputRouter::TextInput{"a"});
+    else
+      input.Push(Engine::InputRouter::KeyDown{Engine::Key::Backspace});
     type = !type;
     engine.Frame();
   }

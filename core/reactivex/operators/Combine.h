@@ -70,22 +70,25 @@ class Sequence : public std::enable_shared_from_this<Sequence<T>> {
 
 template <class T>
 Observable<T> Observable<T>::Merge(const Observable<T>& other) const {
-  return Observable<T>([sources = std::vector<Observable<T>>{*this, other}](const Observer<T>& down) {
-    auto running = std::make_shared<std::size_t>(sources.size());
-    for (const auto& source : sources) {
-      Observer<T> up([down](const T& v) { down.OnNext(v); }, [down](const Error& e) { down.OnError(e); },
-                     [down, running] {
-                       if (--*running == 0) down.OnCompleted();
-                     });
-      down.Add(Detail::SubscribeFor(down, source, up));
-    }
-    return Disposable();
-  });
+  return Observable<T>(
+      [sources = std::vector<Observable<T>>{*this, other}](const Observer<T>& down) {
+        auto running = std::make_shared<std::size_t>(sources.size());
+        for (const auto& source : sources) {
+          Observer<T> up([down](const T& v) { down.OnNext(v); },
+                         [down](const Error& e) { down.OnError(e); },
+                         [down, running] {
+                           if (--*running == 0) down.OnCompleted();
+                         });
+          down.Add(Detail::SubscribeFor(down, source, up));
+        }
+        return Disposable();
+      });
 }
 
 template <class T>
 Observable<T> Observable<T>::Concat(const Observable<T>& other) const {
-  return Observable<T>([sources = std::vector<Observable<T>>{*this, other}](const Observer<T>& down) {
+  return Observable<T>([sources =
+                            std::vector<Observable<T>>{*this, other}](const Observer<T>& down) {
     return Detail::Sequence<T>::Start(down, [sources](int index) -> std::optional<Observable<T>> {
       if (index >= static_cast<int>(sources.size())) return std::nullopt;
       return sources[index];
@@ -96,10 +99,11 @@ Observable<T> Observable<T>::Concat(const Observable<T>& other) const {
 template <class T>
 Observable<T> Observable<T>::Repeat(int count) const {
   return Observable<T>([source = *this, count](const Observer<T>& down) {
-    return Detail::Sequence<T>::Start(down, [source, count](int index) -> std::optional<Observable<T>> {
-      if (count >= 0 && index >= count) return std::nullopt;
-      return source;
-    });
+    return Detail::Sequence<T>::Start(down,
+                                      [source, count](int index) -> std::optional<Observable<T>> {
+                                        if (count >= 0 && index >= count) return std::nullopt;
+                                        return source;
+                                      });
   });
 }
 
@@ -123,7 +127,8 @@ Observable<Detail::FlatMapResult<F, T>> Observable<T>::SelectMany(F selector) co
     };
     auto subscribeInner = [down, state, selector, completeIfDone](const T& v) {
       int id = state->nextId++;
-      Observer<U> inner([down](const U& u) { down.OnNext(u); }, [down](const Error& e) { down.OnError(e); },
+      Observer<U> inner([down](const U& u) { down.OnNext(u); },
+                        [down](const Error& e) { down.OnError(e); },
                         [state, id, completeIfDone] {
                           state->inner.erase(id);
                           completeIfDone();
@@ -153,7 +158,8 @@ Observable<T> Observable<T>::Catch(F handler) const {
                       [down, slot, handler](const Error& e) {
                         Observable<T> fallback;
                         if (!Detail::TryInvoke(down, [&] { fallback = handler(e); })) return;
-                        auto next = Detail::Forward<T>(down, [down](const T& v) { down.OnNext(v); });
+                        auto next =
+                            Detail::Forward<T>(down, [down](const T& v) { down.OnNext(v); });
                         slot.Set(next.AsDisposable());
                         fallback.Subscribe(next);
                       },
@@ -235,7 +241,8 @@ Observable<std::tuple<T, U>> Observable<T>::Zip(const Observable<U>& other) cons
         state->b.pop_front();
         down.OnNext(pair);
       }
-      if ((state->aDone && state->a.empty()) || (state->bDone && state->b.empty())) down.OnCompleted();
+      if ((state->aDone && state->a.empty()) || (state->bDone && state->b.empty()))
+        down.OnCompleted();
     };
     Observer<T> fromLeft([state, drain](const T& v) { state->a.push_back(v), drain(); },
                          [down](const Error& e) { down.OnError(e); },

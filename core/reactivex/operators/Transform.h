@@ -133,7 +133,8 @@ Observable<T> Observable<T>::StartWith(T value) const {
 }
 
 template <class T>
-Observable<T> Observable<T>::Do(typename Observer<T>::NextFn onNext, typename Observer<T>::ErrorFn onError,
+Observable<T> Observable<T>::Do(typename Observer<T>::NextFn onNext,
+                                typename Observer<T>::ErrorFn onError,
                                 typename Observer<T>::CompletedFn onCompleted) const {
   return Observable<T>([source = *this, onNext, onError, onCompleted](const Observer<T>& down) {
     Observer<T> up(

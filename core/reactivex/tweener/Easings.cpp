@@ -27,12 +27,13 @@ float Easings::FromDist(float a, float d, float t, const Easing& easing) {
 }
 
 Vector3 Easings::FromDist(Vector3 a, Vector3 d, float t, const Easing& easing) {
-  return {FromDist(a.x, d.x, t, easing), FromDist(a.y, d.y, t, easing), FromDist(a.z, d.z, t, easing)};
+  return {FromDist(a.x, d.x, t, easing), FromDist(a.y, d.y, t, easing),
+          FromDist(a.z, d.z, t, easing)};
 }
 
 Quaternion Easings::FromDist(Quaternion a, Quaternion d, float t, const Easing& easing) {
-  return {FromDist(a.x, d.x, t, easing), FromDist(a.y, d.y, t, easing), FromDist(a.z, d.z, t, easing),
-          FromDist(a.w, d.w, t, easing)};
+  return {FromDist(a.x, d.x, t, easing), FromDist(a.y, d.y, t, easing),
+          FromDist(a.z, d.z, t, easing), FromDist(a.w, d.w, t, easing)};
 }
 
 float Easings::InOut(float t, const Easing& easeIn, const Easing& easeOut) {

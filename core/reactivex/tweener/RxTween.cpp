@@ -25,20 +25,22 @@ Observable<float> RxTween::Progress(float duration, Easing easing) {
   });
 }
 
-Observable<float> RxTween::Make(float initialValue, float finalValue, float duration, Easing easing) {
+Observable<float> RxTween::Make(float initialValue, float finalValue, float duration,
+                                Easing easing) {
   return Progress(duration, std::move(easing)).Map([initialValue, finalValue](float progress) {
     return ComputeValue(initialValue, finalValue, progress);
   });
 }
 
-Observable<Vector3> RxTween::Make(Vector3 initialValue, Vector3 finalValue, float duration, Easing easing) {
+Observable<Vector3> RxTween::Make(Vector3 initialValue, Vector3 finalValue, float duration,
+                                  Easing easing) {
   return Progress(duration, std::move(easing)).Map([initialValue, finalValue](float progress) {
     return ComputeValue(initialValue, finalValue, progress);
   });
 }
 
-Observable<Utils::Color> RxTween::Make(Utils::Color initialValue, Utils::Color finalValue, float duration,
-                                       Easing easing) {
+Observable<Utils::Color> RxTween::Make(Utils::Color initialValue, Utils::Color finalValue,
+                                       float duration, Easing easing) {
   return Progress(duration, std::move(easing)).Map([initialValue, finalValue](float progress) {
     return ComputeValue(initialValue, finalValue, progress);
   });
@@ -55,7 +57,8 @@ Vector3 RxTween::ComputeValue(Vector3 initialValue, Vector3 finalValue, float pr
           ComputeValue(initialValue.z, finalValue.z, progress)};
 }
 
-Utils::Color RxTween::ComputeValue(Utils::Color initialValue, Utils::Color finalValue, float progress) {
+Utils::Color RxTween::ComputeValue(Utils::Color initialValue, Utils::Color finalValue,
+                                   float progress) {
   return {ComputeValue(initialValue.r, finalValue.r, progress),
           ComputeValue(initialValue.g, finalValue.g, progress),
           ComputeValue(initialValue.b, finalValue.b, progress),

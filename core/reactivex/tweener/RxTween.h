@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/color/Color.h"
 #include "core/reactivex/Observable.h"
 #include "core/reactivex/tweener/Easings.h"
 #include "core/reactivex/tweener/Vector3.h"
-#include "core/color/Color.h"
 
 namespace Morvane::Reactivex::Tweener {
 
@@ -23,14 +23,15 @@ class RxTween {
                                 Easing easing = Easings::Linear);
   static Observable<Vector3> Make(Vector3 initialValue, Vector3 finalValue, float duration,
                                   Easing easing = Easings::Linear);
-  static Observable<Utils::Color> Make(Utils::Color initialValue, Utils::Color finalValue, float duration,
-                                       Easing easing = Easings::Linear);
+  static Observable<Utils::Color> Make(Utils::Color initialValue, Utils::Color finalValue,
+                                       float duration, Easing easing = Easings::Linear);
 
   // initialValue + (finalValue - initialValue) * progress, per component. Progress 1 gives
   // finalValue itself, which the formula in floats can miss by a rounding step.
   static float ComputeValue(float initialValue, float finalValue, float progress);
   static Vector3 ComputeValue(Vector3 initialValue, Vector3 finalValue, float progress);
-  static Utils::Color ComputeValue(Utils::Color initialValue, Utils::Color finalValue, float progress);
+  static Utils::Color ComputeValue(Utils::Color initialValue, Utils::Color finalValue,
+                                   float progress);
 
   // The eased progress of each frame of a tween of `duration`, before it is mapped to values.
   static Observable<float> Progress(float duration, Easing easing);

@@ -31,18 +31,16 @@ void Localizable::Refresh() {
   }
 }
 
-std::string Localizable::Localize(std::string_view key) { return LocalizationService::GetText(key); }
+std::string Localizable::Localize(std::string_view key) {
+  return LocalizationService::GetText(key);
+}
 
 std::string Localizable::Format(const std::string& text) const {
   switch (format) {
-    case TextFormat::Title:
-      return Utils::StringEx::ToTitleCase(text);
-    case TextFormat::Lower:
-      return TextCase::Lower(text);
-    case TextFormat::Upper:
-      return TextCase::Upper(text);
-    case TextFormat::None:
-      break;
+    case TextFormat::Title: return Utils::StringEx::ToTitleCase(text);
+    case TextFormat::Lower: return TextCase::Lower(text);
+    case TextFormat::Upper: return TextCase::Upper(text);
+    case TextFormat::None: break;
   }
   return text;
 }

@@ -53,16 +53,20 @@ Engine::Vec2 RandomInsideUnitSphere() {
 
 }  // namespace
 
-AnimationExtensions::Disposable AnimationExtensions::FadeIn(Engine::Node& node, float duration, float startDelay) {
+AnimationExtensions::Disposable AnimationExtensions::FadeIn(Engine::Node& node, float duration,
+                                                            float startDelay) {
   return TweenTransparency(node, 0, 1, duration, startDelay);
 }
 
-AnimationExtensions::Disposable AnimationExtensions::FadeOut(Engine::Node& node, float duration, float startDelay) {
+AnimationExtensions::Disposable AnimationExtensions::FadeOut(Engine::Node& node, float duration,
+                                                             float startDelay) {
   return TweenTransparency(node, 1, 0, duration, startDelay);
 }
 
-AnimationExtensions::Disposable AnimationExtensions::TweenTransparency(Engine::Node& node, float from, float to,
-                                                                      float duration, float startDelay) {
+AnimationExtensions::Disposable AnimationExtensions::TweenTransparency(Engine::Node& node,
+                                                                       float from, float to,
+                                                                       float duration,
+                                                                       float startDelay) {
   Engine::Node* target = &node;
   node.SetAlpha(from);
   auto fade = RxTween::Make(from, to, duration).Map([target](float alpha) {
@@ -84,50 +88,57 @@ AnimationExtensions::Disposable AnimationExtensions::FadeUp(Engine::Node& node) 
 AnimationExtensions::Disposable AnimationExtensions::TweenPosition(Engine::Node& node) {
   Engine::Node* target = &node;
   float x = node.Position().x;
-  auto rise = RxTween::Make(Vector3{x, 0, 0}, Vector3{x, -kRiseDistance, 0}, kRiseSeconds).Map([target](Vector3 v) {
-    target->SetPosition({v.x, v.y});
-    return Unit{};
-  });
+  auto rise = RxTween::Make(Vector3{x, 0, 0}, Vector3{x, -kRiseDistance, 0}, kRiseSeconds)
+                  .Map([target](Vector3 v) {
+                    target->SetPosition({v.x, v.y});
+                    return Unit{};
+                  });
   return AnimationLifetime::Of(node).Run(rise);
 }
 
-Observable<Unit> AnimationExtensions::TweenScale(Vector3 from, Vector3 to, float duration, Engine::Node& node) {
+Observable<Unit> AnimationExtensions::TweenScale(Vector3 from, Vector3 to, float duration,
+                                                 Engine::Node& node) {
   // The node may be gone by the time someone subscribes, so hold its lifetime's handle rather
   // than trusting the pointer.
   Engine::Node* target = &node;
   std::weak_ptr<const void> alive = AnimationLifetime::Of(node).Alive();
-  return Reactivex::Observables::Create<Unit>([target, alive, from, to, duration](const Reactivex::Observer<Unit>& o) {
-    if (alive.expired()) {
-      o.OnCompleted();
-      return Disposable();
-    }
-    auto reachedEnd = [o] {
-      o.OnNext(Unit{});
-      o.OnCompleted();
-    };
-    return AnimationLifetime::Of(*target).Run(ScaleTween(*target, from, to, duration).IgnoreElements(), reachedEnd,
-                                              [o] { o.OnCompleted(); });
-  });
+  return Reactivex::Observables::Create<Unit>(
+      [target, alive, from, to, duration](const Reactivex::Observer<Unit>& o) {
+        if (alive.expired()) {
+          o.OnCompleted();
+          return Disposable();
+        }
+        auto reachedEnd = [o] {
+          o.OnNext(Unit{});
+          o.OnCompleted();
+        };
+        return AnimationLifetime::Of(*target).Run(
+            ScaleTween(*target, from, to, duration).IgnoreElements(), reachedEnd,
+            [o] { o.OnCompleted(); });
+      });
 }
 
-AnimationExtensions::Disposable AnimationExtensions::Grow(Engine::Node& node, float delay, float duration,
-                                                         float scaleFactor) {
+AnimationExtensions::Disposable AnimationExtensions::Grow(Engine::Node& node, float delay,
+                                                          float duration, float scaleFactor) {
   Vector3 idle = ScaleOf(node);
   Vector3 zero{0, 0, 0};
   node.SetScale(0);
-  auto grow = ScaleTween(node, zero, idle * scaleFactor, duration).Concat(ScaleTween(node, idle * scaleFactor, idle, duration));
+  auto grow = ScaleTween(node, zero, idle * scaleFactor, duration)
+                  .Concat(ScaleTween(node, idle * scaleFactor, idle, duration));
   return AnimationLifetime::Of(node).Run(After(delay, grow));
 }
 
-AnimationExtensions::Disposable AnimationExtensions::Beat(Engine::Node& node, float delay, float duration,
-                                                         float scaleFactor) {
+AnimationExtensions::Disposable AnimationExtensions::Beat(Engine::Node& node, float delay,
+                                                          float duration, float scaleFactor) {
   Vector3 idle = ScaleOf(node);
-  auto beat = ScaleTween(node, idle, idle * scaleFactor, duration).Concat(ScaleTween(node, idle * scaleFactor, idle, duration));
+  auto beat = ScaleTween(node, idle, idle * scaleFactor, duration)
+                  .Concat(ScaleTween(node, idle * scaleFactor, idle, duration));
   return AnimationLifetime::Of(node).Run(After(delay, beat));
 }
 
-AnimationExtensions::Disposable AnimationExtensions::Shake(Engine::Node& node, float duration, float shakeAmount,
-                                                          float decreaseFactor) {
+AnimationExtensions::Disposable AnimationExtensions::Shake(Engine::Node& node, float duration,
+                                                           float shakeAmount,
+                                                           float decreaseFactor) {
   if (!(duration > 0)) return Disposable();
   Engine::Node* target = &node;
   Engine::Vec2 rest = node.Position();

@@ -45,7 +45,8 @@ class AnimationExtensions {
   static Disposable Beat(Engine::Node& node, float delay, float duration, float scaleFactor);
   // Jitters the node round its position by up to `shakeAmount` units each frame; the remaining
   // time falls by frame time times `decreaseFactor`, and the node ends back where it was.
-  static Disposable Shake(Engine::Node& node, float duration, float shakeAmount, float decreaseFactor);
+  static Disposable Shake(Engine::Node& node, float duration, float shakeAmount,
+                          float decreaseFactor);
 };
 
 }  // namespace Morvane::Utils::UI

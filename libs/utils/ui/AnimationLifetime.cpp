@@ -22,11 +22,11 @@ Disposable AnimationLifetime::Run(const Observable<Unit>& animation, std::functi
   int id = nextId_++;
   // A placeholder first: an animation that ends during Subscribe removes it before it is filled.
   running_.emplace(id, Animation{Disposable(), std::move(onNodeGone)});
-  Disposable subscription =
-      animation.Finally([this, id] { running_.erase(id); })
-          .Subscribe([](Unit) {}, [](const Reactivex::Error&) {}, [onEnd = std::move(onEnd)] {
-            if (onEnd) onEnd();
-          });
+  Disposable subscription = animation.Finally([this, id] { running_.erase(id); })
+                                .Subscribe([](Unit) {}, [](const Reactivex::Error&) {},
+                                           [onEnd = std::move(onEnd)] {
+                                             if (onEnd) onEnd();
+                                           });
   if (auto it = running_.find(id); it != running_.end()) it->second.subscription = subscription;
   return subscription;
 }

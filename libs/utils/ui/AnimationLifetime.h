@@ -27,7 +27,8 @@ class AnimationLifetime : public Engine::Component {
   // ended by itself; `onNodeGone` when the node's destruction cut it short. Neither runs when the
   // returned handle stopped it.
   Reactivex::Disposable Run(const Reactivex::Observable<Reactivex::Unit>& animation,
-                            std::function<void()> onEnd = {}, std::function<void()> onNodeGone = {});
+                            std::function<void()> onEnd = {},
+                            std::function<void()> onNodeGone = {});
   int Running() const { return static_cast<int>(running_.size()); }
   // Expires when the node is destroyed: work started later (a stream subscribed after the call
   // that made it) checks this before it touches the node.

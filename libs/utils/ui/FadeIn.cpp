@@ -4,6 +4,8 @@
 
 namespace Morvane::Utils::UI {
 
-void FadeIn::OnCreate() { AnimationExtensions::TweenTransparency(GetNode(), 0, 1, duration, startDelay); }
+void FadeIn::OnCreate() {
+  AnimationExtensions::TweenTransparency(GetNode(), 0, 1, duration, startDelay);
+}
 
 }  // namespace Morvane::Utils::UI

@@ -4,6 +4,8 @@
 
 namespace Morvane::Utils::UI {
 
-void FadeOut::OnCreate() { AnimationExtensions::TweenTransparency(GetNode(), 1, 0, duration, startDelay); }
+void FadeOut::OnCreate() {
+  AnimationExtensions::TweenTransparency(GetNode(), 1, 0, duration, startDelay);
+}
 
 }  // namespace Morvane::Utils::UI

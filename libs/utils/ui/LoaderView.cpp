@@ -48,7 +48,8 @@ LoaderView* LoaderView::Build(Engine::Node& overlay) {
   card.SetAnchor({0.5f, 0.5f});
   card.SetPivot({0.5f, 0.5f});
   card.SetSize({kCardSize, kCardSize});
-  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card).SetShadow(Theme::CardShadow);
+  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card)
+      .SetShadow(Theme::CardShadow);
   Engine::Node& spinner = card.AddChild("spinner");
   spinner.SetAnchor({0.5f, 0.5f});
   spinner.SetPivot({0.5f, 0.5f});
@@ -63,7 +64,8 @@ LoaderView* LoaderView::Build(Engine::Node& overlay) {
 void LoaderView::SetVisible(bool visible) {
   if (!content) return;
   // Work that starts while a dialog is up still shows its progress above it.
-  if (visible && !content->ActiveSelf()) GetNode().SetSiblingIndex(GetNode().Parent()->Children().size() - 1);
+  if (visible && !content->ActiveSelf())
+    GetNode().SetSiblingIndex(GetNode().Parent()->Children().size() - 1);
   content->SetActive(visible);
 }
 

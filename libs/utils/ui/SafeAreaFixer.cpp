@@ -51,8 +51,8 @@ SafeAreaRect SafeAreaFixer::SimulatedArea(Simulator value, Engine::PixelSize scr
   return {f.x * w, f.y * h, f.width * w, f.height * h};
 }
 
-SafeAreaFixer::Layout SafeAreaFixer::Compute(SafeAreaRect area, Engine::PixelSize screen, int extraTop,
-                                             int extraBottom) const {
+SafeAreaFixer::Layout SafeAreaFixer::Compute(SafeAreaRect area, Engine::PixelSize screen,
+                                             int extraTop, int extraBottom) const {
   float w = float(std::max(1, screen.width)), h = float(std::max(1, screen.height));
   // Shares of the screen with y from the bottom, as the display reports them...
   float left = ignoreSafeAreaLeft ? 0 : area.x / w;
@@ -72,7 +72,8 @@ SafeAreaFixer::Layout SafeAreaFixer::Compute(SafeAreaRect area, Engine::PixelSiz
 void SafeAreaFixer::OnCreate() {
   if (!ignoreModifiers) {
     for (const auto& component : GetNode().Components()) {
-      if (auto* modifier = dynamic_cast<SafeAreaModifier*>(component.get())) modifiers_.push_back(modifier);
+      if (auto* modifier = dynamic_cast<SafeAreaModifier*>(component.get()))
+        modifiers_.push_back(modifier);
     }
   }
   fixers.push_back(this);

@@ -23,7 +23,9 @@ class RecordingAppAnalyticsTransport : public AppAnalyticsTransport {
   void SetUserProperty(const std::string& name, const std::string& value) override {
     calls.push_back("property " + name + " " + value);
   }
-  void LogScreenView(const std::string& screenName) override { calls.push_back("screen " + screenName); }
+  void LogScreenView(const std::string& screenName) override {
+    calls.push_back("screen " + screenName);
+  }
 
   std::vector<std::string> calls;
 

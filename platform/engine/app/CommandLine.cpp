@@ -29,7 +29,8 @@ constexpr int kEarliestYear = 1970;
 constexpr int kLatestYear = 9998;
 
 bool IsLocalDateTime(const std::string& text) {
-  static const std::regex pattern(R"(\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01])T([01]\d|2[0-3]):[0-5]\d:[0-5]\d)");
+  static const std::regex pattern(
+      R"(\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01])T([01]\d|2[0-3]):[0-5]\d:[0-5]\d)");
   if (!std::regex_match(text, pattern)) return false;
   const int year = std::stoi(text.substr(0, 4));
   const int month = std::stoi(text.substr(5, 2));
@@ -59,24 +60,34 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
   LaunchOptions& o = result.options;
   using Setter = std::function<std::string(const std::string&)>;
   const std::map<std::string, Setter> withValue = {
-      {"--data-dir", [&](const std::string& v) {
+      {"--data-dir",
+       [&](const std::string& v) {
          o.dataDir = v;
          return v.empty() ? "--data-dir needs a folder" : "";
        }},
       {"--script", [&](const std::string& v) { return o.script = v, std::string(); }},
       {"--shots", [&](const std::string& v) { return o.shots = v, std::string(); }},
       {"--scene", [&](const std::string& v) { return o.scene = v, std::string(); }},
-      {"--size", [&](const std::string& v) { return ParseSize(v, o.size) ? "" : "--size expects WxH, like 450x800"; }},
-      {"--seed", [&](const std::string& v) {
-         return ParseSeed(v, o.seed) ? "" : "--seed expects a whole number from 0 to 18446744073709551615";
+      {"--size",
+       [&](const std::string& v) {
+         return ParseSize(v, o.size) ? "" : "--size expects WxH, like 450x800";
        }},
-      {"--now", [&](const std::string& v) {
+      {"--seed",
+       [&](const std::string& v) {
+         return ParseSeed(v, o.seed)
+                    ? ""
+                    : "--seed expects a whole number from 0 to 18446744073709551615";
+       }},
+      {"--now",
+       [&](const std::string& v) {
          o.now = v;
-         return IsLocalDateTime(v) ? ""
-                                   : "--now expects a real date-time YYYY-MM-DDTHH:MM:SS from 1970 to 9998, "
-                                     "like 2026-03-15T10:30:00";
+         return IsLocalDateTime(v)
+                    ? ""
+                    : "--now expects a real date-time YYYY-MM-DDTHH:MM:SS from 1970 to 9998, "
+                      "like 2026-03-15T10:30:00";
        }},
-      {"--tz", [&](const std::string& v) {
+      {"--tz",
+       [&](const std::string& v) {
          o.timeZone = v;
          return Platform::TimeZones::IsKnown(v) ? "" : "--tz: unknown time zone \"" + v + "\"";
        }},
@@ -89,9 +100,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
       name = name.substr(0, eq);
       inlineValue = true;
     }
-    if (name == "--headless") o.headless = true;
-    else if (name == "--version") o.version = true;
-    else if (name == "--help" || name == "-h") o.help = true;
+    if (name == "--headless")
+      o.headless = true;
+    else if (name == "--version")
+      o.version = true;
+    else if (name == "--help" || name == "-h")
+      o.help = true;
     else if (auto it = withValue.find(name); it != withValue.end()) {
       if (!inlineValue && i + 1 >= arguments.size()) {
         result.error = name + " needs a value";
@@ -102,10 +116,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
       result.error = "unknown option \"" + name + "\" (see --help)";
     }
   }
-  if (result.error.empty() && o.now && !o.headless) result.error = "--now sets the virtual clock and needs --headless";
+  if (result.error.empty() && o.now && !o.headless)
+    result.error = "--now sets the virtual clock and needs --headless";
   // A test or script run must never fall back to the person's own data folder.
   if (result.error.empty() && o.headless && !o.dataDir && !o.help && !o.version) {
-    result.error = "--headless needs --data-dir DIR, so that a run never touches the user's own data";
+    result.error =
+        "--headless needs --data-dir DIR, so that a run never touches the user's own data";
   }
   return result;
 }

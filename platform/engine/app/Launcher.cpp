@@ -32,9 +32,11 @@ void Fail(const std::string& message) { std::fprintf(stderr, "tidewell: %s\n", m
 // with frame time. Without --now it starts at the real time, so only frame pacing is virtual.
 std::shared_ptr<Platform::VirtualClock> InstallVirtualClock(const LaunchOptions& options) {
   std::string zone = options.timeZone.value_or(Platform::SystemClock().TimeZone());
-  auto clock = std::make_shared<Platform::VirtualClock>(Platform::SystemClock().NowUnixTicks(), zone);
+  auto clock =
+      std::make_shared<Platform::VirtualClock>(Platform::SystemClock().NowUnixTicks(), zone);
   Platform::Clock::Use(clock);
-  if (options.now) clock->SetNow(Morvane::Utils::ToUnixTicks(Morvane::Utils::DateTime::ParseIso(*options.now)));
+  if (options.now)
+    clock->SetNow(Morvane::Utils::ToUnixTicks(Morvane::Utils::DateTime::ParseIso(*options.now)));
   return clock;
 }
 
@@ -54,7 +56,9 @@ int RunScript(const LaunchOptions& options, Stage& stage, FrameLoop& loop) {
         loop.RunFor(seconds);
         if (AppLifecycle::TerminationRequested()) throw ScriptTerminated{};
       },
-      [&](const std::filesystem::path& file) { return Capture::Screen(stage, loop.GetRenderer(), file); });
+      [&](const std::filesystem::path& file) {
+        return Capture::Screen(stage, loop.GetRenderer(), file);
+      });
   ScriptRunner runner(automation, options.shots);
   try {
     if (auto failure = runner.RunFile(*options.script)) {
@@ -100,8 +104,9 @@ void ReportFirstFrameOf(FrameLoop& loop, Stage& stage, std::function<void()> als
     if (*reported || stage.CurrentScene() != scene) return;
     *reported = true;
     auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::printf("first-frame %s %lld\n", scene.c_str(),
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::printf(
+        "first-frame %s %lld\n", scene.c_str(),
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     std::fflush(stdout);
   });
 }
@@ -134,11 +139,13 @@ int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
     HeadlessBackend backend(options.size, InstallVirtualClock(options));
     return RunWith(backend, options, scene);
   }
-  if (options.timeZone) Platform::Clock::Use(std::make_shared<Platform::SystemClock>(options.timeZone));
+  if (options.timeZone)
+    Platform::Clock::Use(std::make_shared<Platform::SystemClock>(options.timeZone));
   std::string error;
   auto window = SdlBackend::Open(options.size, Tidewell::kProductName, error);
   if (!window) {
-    Fail("cannot open a window (" + error + ").\n"
+    Fail("cannot open a window (" + error +
+         ").\n"
          "  No display? Run without one: tidewell --headless --script FILE\n"
          "  or under a virtual display: xvfb-run -a tidewell");
     return 2;

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <vector>
 
+#include "core/log/Log.h"
 #include "platform/engine/audio/AudioPlayer.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
-#include "core/log/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace Engine {

@@ -29,14 +29,18 @@ size_t ReadVorbisBytes(void* into, size_t size, size_t count, void* source) {
 int SeekVorbisBytes(void* source, ogg_int64_t offset, int whence) {
   auto* reader = static_cast<VorbisReader*>(source);
   const auto size = static_cast<ogg_int64_t>(reader->bytes->size());
-  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(*reader->at) : size;
+  ogg_int64_t base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? static_cast<ogg_int64_t>(*reader->at)
+                                          : size;
   ogg_int64_t target = base + offset;
   if (target < 0 || target > size) return -1;
   *reader->at = static_cast<size_t>(target);
   return 0;
 }
 
-long TellVorbisBytes(void* source) { return static_cast<long>(*static_cast<VorbisReader*>(source)->at); }
+long TellVorbisBytes(void* source) {
+  return static_cast<long>(*static_cast<VorbisReader*>(source)->at);
+}
 
 // One reader per open decoder; libvorbisfile keeps the pointer for the decoder's life.
 struct OpenVorbis {
@@ -79,13 +83,14 @@ std::shared_ptr<const ClipSound> DecodeWav(std::span<const std::byte> bytes, std
     return nullptr;
   }
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kOutputChannels,
-                        kOutputRate) < 0) {
+  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                        kOutputChannels, kOutputRate) < 0) {
     error = SDL_GetError();
     SDL_FreeWAV(buffer);
     return nullptr;
   }
-  std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(1, convert.len_mult)));
+  std::vector<Uint8> work(static_cast<size_t>(length) *
+                          static_cast<size_t>(std::max(1, convert.len_mult)));
   std::memcpy(work.data(), buffer, length);
   SDL_FreeWAV(buffer);
   convert.buf = work.data();
@@ -122,7 +127,8 @@ bool MixerVoice::Start(std::shared_ptr<const ClipSound> sound, int volumeLevel, 
     vorbis_ = &open->file;
     const vorbis_info* info = ov_info(vorbis_, -1);
     converter_ = info ? SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
-                                           static_cast<int>(info->rate), AUDIO_S16SYS, kOutputChannels, kOutputRate)
+                                           static_cast<int>(info->rate), AUDIO_S16SYS,
+                                           kOutputChannels, kOutputRate)
                       : nullptr;
     if (!converter_) {
       CloseVorbis(vorbis_);
@@ -157,7 +163,8 @@ int MixerVoice::ReadVorbis(int16_t* into, int frames) {
   char decoded[4096];
   while (SDL_AudioStreamAvailable(converter_) < wanted && !vorbisEnded_) {
     int section = 0;
-    long got = ov_read(vorbis_, decoded, sizeof decoded, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+    long got =
+        ov_read(vorbis_, decoded, sizeof decoded, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
     if (got > 0) {
       SDL_AudioStreamPut(converter_, decoded, static_cast<int>(got));
     } else if (got == 0 && loop_) {
@@ -195,7 +202,8 @@ void MixerVoice::MixInto(int16_t* output, int frames) {
   scratch_.resize(static_cast<size_t>(frames) * kOutputChannels);
   const int got = ReadFrames(scratch_.data(), frames);
   if (got > 0) {
-    SDL_MixAudioFormat(reinterpret_cast<Uint8*>(output), reinterpret_cast<const Uint8*>(scratch_.data()), AUDIO_S16SYS,
+    SDL_MixAudioFormat(reinterpret_cast<Uint8*>(output),
+                       reinterpret_cast<const Uint8*>(scratch_.data()), AUDIO_S16SYS,
                        static_cast<Uint32>(got) * kOutputChannels * sizeof(int16_t), volume);
   }
   if (got < frames) active = false;

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
-#include <functional>
 
+#include "core/log/Log.h"
 #include "platform/engine/audio/MixerVoice.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
-#include "core/log/Log.h"
 
 namespace Engine {
 namespace {
@@ -45,7 +45,8 @@ class SdlAudioDevice::Session {
   static void Mix(void* self, Uint8* stream, int length) {
     std::memset(stream, 0, static_cast<size_t>(length));
     const int frames = length / (kOutputChannels * static_cast<int>(sizeof(int16_t)));
-    for (auto& voice : static_cast<Session*>(self)->voices) voice->MixInto(reinterpret_cast<int16_t*>(stream), frames);
+    for (auto& voice : static_cast<Session*>(self)->voices)
+      voice->MixInto(reinterpret_cast<int16_t*>(stream), frames);
   }
 
   // Holds the audio thread off while the main thread changes voices.
@@ -80,7 +81,8 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
   // SDL converts to whatever the card wants, so the mixer always sees its own format.
   session->output = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (session->output == 0) {
-    Platform::Log::Warning(std::string("audio: no sound card (") + SDL_GetError() + "); running silently");
+    Platform::Log::Warning(std::string("audio: no sound card (") + SDL_GetError() +
+                           "); running silently");
     return nullptr;  // the session's end quits the audio subsystem
   }
   SDL_PauseAudioDevice(session->output, 0);
@@ -95,13 +97,15 @@ SdlAudioDevice::~SdlAudioDevice() {
   for (auto& voice : session_->voices) voice->Stop();
 }
 
-ClipPtr SdlAudioDevice::Decode(std::span<const std::byte> bytes, std::string name, const ClipFormat& format) {
+ClipPtr SdlAudioDevice::Decode(std::span<const std::byte> bytes, std::string name,
+                               const ClipFormat& format) {
   std::string error;
   std::shared_ptr<const ClipSound> sound = format.encoding == ClipFormat::Encoding::OggVorbis
                                                ? KeepVorbis(bytes, error)
                                                : DecodeWav(bytes, error);
   if (!sound) {
-    Platform::Log::Warning("audio: cannot decode " + name + " (" + error + "); it plays as silence");
+    Platform::Log::Warning("audio: cannot decode " + name + " (" + error +
+                           "); it plays as silence");
     return std::make_shared<AudioClip>(std::move(name), std::nullopt);
   }
   return std::make_shared<MixerClip>(std::move(name), format, std::move(sound));
@@ -112,7 +116,8 @@ AudioDevice::VoiceId SdlAudioDevice::StartVoice(const AudioClip& clip, float vol
   if (!playable || clip.IsEmpty()) return 0;
   Session::Lock lock(session_->output);
   auto& voices = session_->voices;
-  auto free = std::find_if(voices.begin(), voices.end(), [](const auto& voice) { return !voice->active; });
+  auto free =
+      std::find_if(voices.begin(), voices.end(), [](const auto& voice) { return !voice->active; });
   size_t slot = static_cast<size_t>(free - voices.begin());
   if (free == voices.end()) {
     if (voices.size() >= kMostVoices) return 0;

@@ -66,7 +66,8 @@ bool Automation::IsVisible(const Node& node) {
   if (!node.ActiveInHierarchy() || node.HierarchyAlpha() <= 0.01f) return false;
   Rect bounds = node.CanvasBounds();
   auto overlaps = [&bounds](const Rect& other) {
-    return bounds.x < other.Right() && other.x < bounds.Right() && bounds.y < other.Bottom() && other.y < bounds.Bottom();
+    return bounds.x < other.Right() && other.x < bounds.Right() && bounds.y < other.Bottom() &&
+           other.y < bounds.Bottom();
   };
   if (!overlaps({0, 0, Viewport::kCanvasWidth, Viewport::kCanvasHeight})) return false;
   // Scrolled out of a clipping ancestor (a scroll view's window) counts as out of sight.
@@ -102,7 +103,8 @@ Automation::Failure Automation::PrepareTap(Node& node, Vec2& center) {
   Element* control = NearestControl(&node);
   if (!control || !control->AcceptsPointer()) return name + " is not interactable";
   center = node.LocalToCanvas().Apply(node.LocalRect().Center());
-  if (center.x < 0 || center.y < 0 || center.x >= Viewport::kCanvasWidth || center.y >= Viewport::kCanvasHeight) {
+  if (center.x < 0 || center.y < 0 || center.x >= Viewport::kCanvasWidth ||
+      center.y >= Viewport::kCanvasHeight) {
     return name + " is off screen";
   }
   Hit hit = stage_.Input().HitAt(center);
@@ -110,7 +112,8 @@ Automation::Failure Automation::PrepareTap(Node& node, Vec2& center) {
   bool underDialog = hit.node && hit.node->IsLive() && !node.IsDescendantOf(stage_.OverlayRoot()) &&
                      hit.node->IsDescendantOf(stage_.OverlayRoot());
   if (underDialog) return name + " is covered by a dialog (" + Quote(hit.node->Path()) + ")";
-  return name + " is covered by " + (hit.node ? Quote(hit.node->Path()) : std::string("nothing that takes taps"));
+  return name + " is covered by " +
+         (hit.node ? Quote(hit.node->Path()) : std::string("nothing that takes taps"));
 }
 
 Automation::Failure Automation::Tap(std::string_view path) {

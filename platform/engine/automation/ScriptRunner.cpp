@@ -11,7 +11,8 @@ namespace {
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text.remove_suffix(1);
   return text;
 }
 
@@ -25,7 +26,8 @@ std::string_view NextWord(std::string_view& text) {
 }
 
 std::string_view Unquote(std::string_view text) {
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+    return text.substr(1, text.size() - 2);
   return text;
 }
 
@@ -61,7 +63,8 @@ bool ParseSeconds(std::string_view word, double& seconds) {
 // only when it is glued to a word.
 std::string_view StripComment(std::string_view line) {
   for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+      return line.substr(0, i);
   }
   return line;
 }
@@ -87,8 +90,8 @@ Automation::Failure ScriptRunner::Run(std::string_view text, std::string_view so
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     ++number;
     if (auto failure = RunLine(line)) {
-      return std::string(sourceName) + ":" + std::to_string(number) + ": " + Excerpt(Trim(StripComment(line))) +
-             ": " + *failure;
+      return std::string(sourceName) + ":" + std::to_string(number) + ": " +
+             Excerpt(Trim(StripComment(line))) + ": " + *failure;
     }
   }
   return std::nullopt;
@@ -103,8 +106,8 @@ Automation::Failure ScriptRunner::RunLine(std::string_view line) {
 }
 
 Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::string_view args) {
-  if (command == "tap" || command == "drag" || command == "expect-text" || command == "expect-contains" ||
-      command == "expect-visible" || command == "expect-hidden") {
+  if (command == "tap" || command == "drag" || command == "expect-text" ||
+      command == "expect-contains" || command == "expect-visible" || command == "expect-hidden") {
     std::string_view node = NextWord(args);
     if (node.empty()) return "missing the node";
     return RunNodeCommand(command, node, args);
@@ -114,13 +117,15 @@ Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::stri
   if (command == "wait") {
     double seconds = 0;
     if (!ParseSeconds(args, seconds)) {
-      return "expected SECONDS from 0 to 86400 (a day), found \"" + Excerpt(args, kLongestWordEcho) + "\"";
+      return "expected SECONDS from 0 to 86400 (a day), found \"" +
+             Excerpt(args, kLongestWordEcho) + "\"";
     }
     return automation_.Wait(seconds);
   }
   if (command == "shot") {
     // A plain name only: the shot must land inside the shots folder.
-    if (args.empty() || args.find('/') != std::string_view::npos || args.find("..") != std::string_view::npos) {
+    if (args.empty() || args.find('/') != std::string_view::npos ||
+        args.find("..") != std::string_view::npos) {
       return "expected a plain NAME for the shot";
     }
     return automation_.Shot(shots_ / (std::string(args) + ".png"));
@@ -128,7 +133,8 @@ Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::stri
   if (command == "expect-scene") return automation_.ExpectScene(args);
   if (command == "dump") {
     std::string_view node = NextWord(args);
-    if (!args.empty()) return "unexpected \"" + Excerpt(args, kLongestWordEcho) + "\" after the node";
+    if (!args.empty())
+      return "unexpected \"" + Excerpt(args, kLongestWordEcho) + "\" after the node";
     auto failure = automation_.Dump(node, *out_);
     out_->flush();
     return failure;
@@ -142,13 +148,16 @@ Automation::Failure ScriptRunner::RunNodeCommand(std::string_view command, std::
   if (command == "expect-contains") return automation_.ExpectContains(node, Unquote(args));
   if (command == "drag") {
     double dx = 0, dy = 0, seconds = 0.3;
-    if (!ParseNumber(NextWord(args), dx) || !ParseNumber(NextWord(args), dy)) return "expected DX DY numbers";
-    if (!args.empty() && !ParseSeconds(NextWord(args), seconds)) return "expected SECONDS from 0 to 86400";
+    if (!ParseNumber(NextWord(args), dx) || !ParseNumber(NextWord(args), dy))
+      return "expected DX DY numbers";
+    if (!args.empty() && !ParseSeconds(NextWord(args), seconds))
+      return "expected SECONDS from 0 to 86400";
     return automation_.Drag(node, static_cast<float>(dx), static_cast<float>(dy), seconds);
   }
   if (!args.empty()) return "unexpected \"" + std::string(args) + "\" after the node";
   if (command == "tap") return automation_.Tap(node);
-  return command == "expect-visible" ? automation_.ExpectVisible(node) : automation_.ExpectHidden(node);
+  return command == "expect-visible" ? automation_.ExpectVisible(node)
+                                     : automation_.ExpectHidden(node);
 }
 
 }  // namespace Engine

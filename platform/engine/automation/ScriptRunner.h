@@ -35,7 +35,8 @@ class ScriptRunner {
 
  private:
   Automation::Failure RunCommand(std::string_view command, std::string_view args);
-  Automation::Failure RunNodeCommand(std::string_view command, std::string_view node, std::string_view args);
+  Automation::Failure RunNodeCommand(std::string_view command, std::string_view node,
+                                     std::string_view args);
 
   Automation& automation_;
   std::filesystem::path shots_;

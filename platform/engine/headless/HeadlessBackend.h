@@ -12,7 +12,8 @@ namespace Engine {
 // it moves that clock by the same amount, so "wait 60" in a script is also 60 seconds of dates.
 class HeadlessBackend : public Backend {
  public:
-  explicit HeadlessBackend(PixelSize pixels, std::shared_ptr<Platform::VirtualClock> wallClock = nullptr)
+  explicit HeadlessBackend(PixelSize pixels,
+                           std::shared_ptr<Platform::VirtualClock> wallClock = nullptr)
       : pixels_(pixels), wallClock_(std::move(wallClock)) {}
 
   PixelSize FramePixels() const override { return pixels_; }

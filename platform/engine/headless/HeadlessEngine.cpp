@@ -11,7 +11,9 @@ HeadlessEngine::HeadlessEngine(PixelSize pixels, std::shared_ptr<Platform::Virtu
       loop_(backend_, stage_),
       automation_(
           stage_, [this](double seconds) { loop_.RunFor(seconds); },
-          [this](const std::filesystem::path& path) { return Capture::Screen(stage_, loop_.GetRenderer(), path); }) {}
+          [this](const std::filesystem::path& path) {
+            return Capture::Screen(stage_, loop_.GetRenderer(), path);
+          }) {}
 
 HeadlessEngine::~HeadlessEngine() = default;
 

@@ -94,7 +94,8 @@ bool IsSoftwareGl(SDL_Renderer* renderer) {
 
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::string& title, std::string& error) {
+std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::string& title,
+                                             std::string& error) {
   // Touch arrives as finger events only; synthetic mouse events would double every tap.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -120,8 +121,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
     return nullptr;
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
-  backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowSize.width,
-                                      windowSize.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      windowSize.width, windowSize.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!backend->window_) {
     error = SDL_GetError();
     return nullptr;
@@ -204,7 +206,10 @@ bool SdlBackend::HandleWindow(const SDL_Event& event, bool& quit) {
     case SDL_WINDOWEVENT_FOCUS_LOST: AppLifecycle::Pause(); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED: hidden_ = false; Redraw::Request(); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      hidden_ = false;
+      Redraw::Request();
+      break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: Redraw::Request(); break;
     case SDL_WINDOWEVENT_CLOSE: quit = true; break;
@@ -223,22 +228,26 @@ void SdlBackend::Handle(const SDL_Event& event, Stage& stage, bool& quit) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       mouseDown_ = true;
-      input.Push(InputRouter::PointerDown{0, WindowPointToCanvas(stage, event.button.x, event.button.y)});
+      input.Push(
+          InputRouter::PointerDown{0, WindowPointToCanvas(stage, event.button.x, event.button.y)});
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-      input.Push(InputRouter::PointerMove{0, WindowPointToCanvas(stage, event.motion.x, event.motion.y)});
+      input.Push(
+          InputRouter::PointerMove{0, WindowPointToCanvas(stage, event.motion.x, event.motion.y)});
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       mouseDown_ = false;
-      input.Push(InputRouter::PointerUp{0, WindowPointToCanvas(stage, event.button.x, event.button.y)});
+      input.Push(
+          InputRouter::PointerUp{0, WindowPointToCanvas(stage, event.button.x, event.button.y)});
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       PixelSize pixels = FramePixels();
-      Vec2 at = stage.View().PixelToCanvas(event.tfinger.x * pixels.width, event.tfinger.y * pixels.height);
+      Vec2 at = stage.View().PixelToCanvas(event.tfinger.x * pixels.width,
+                                           event.tfinger.y * pixels.height);
       int id = static_cast<int>(event.tfinger.fingerId % 1000) + 1;
       if (event.type == SDL_FINGERDOWN) input.Push(InputRouter::PointerDown{id, at});
       if (event.type == SDL_FINGERMOTION) input.Push(InputRouter::PointerMove{id, at});
@@ -246,7 +255,8 @@ void SdlBackend::Handle(const SDL_Event& event, Stage& stage, bool& quit) {
       break;
     }
     case SDL_KEYDOWN:
-      if (auto key = KeyOf(event.key.keysym.sym, event.key.keysym.mod)) input.Push(InputRouter::KeyDown{*key});
+      if (auto key = KeyOf(event.key.keysym.sym, event.key.keysym.mod))
+        input.Push(InputRouter::KeyDown{*key});
       break;
     case SDL_TEXTINPUT: input.Push(InputRouter::TextInput{event.text.text}); break;
     case SDL_MOUSEWHEEL: {
@@ -255,11 +265,14 @@ void SdlBackend::Handle(const SDL_Event& event, Stage& stage, bool& quit) {
       SDL_GetMouseState(&x, &y);
       float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
       // One notch moves about a line of body text and a half.
-      Vec2 delta{event.wheel.preciseX * flip * kWheelStep, -event.wheel.preciseY * flip * kWheelStep};
+      Vec2 delta{event.wheel.preciseX * flip * kWheelStep,
+                 -event.wheel.preciseY * flip * kWheelStep};
       input.Push(InputRouter::Wheel{WindowPointToCanvas(stage, x, y), delta});
       break;
     }
-    case SDL_TEXTEDITING: input.Push(InputRouter::TextEditing{event.edit.text, event.edit.start}); break;
+    case SDL_TEXTEDITING:
+      input.Push(InputRouter::TextEditing{event.edit.text, event.edit.start});
+      break;
     default: break;
   }
 }
@@ -283,7 +296,8 @@ void SdlBackend::PresentToSurface(const Renderer& renderer) {
   rects_.clear();
   for (const PixelRect& area : renderer.Damage()) {
     int x = std::max(0, area.x), y = std::max(0, area.y);
-    int width = std::min(area.x + area.width, right) - x, height = std::min(area.y + area.height, bottom) - y;
+    int width = std::min(area.x + area.width, right) - x,
+        height = std::min(area.y + area.height, bottom) - y;
     if (width > 0 && height > 0) rects_.push_back(SDL_Rect{x, y, width, height});
   }
   if (rects_.empty()) return;
@@ -293,8 +307,8 @@ void SdlBackend::PresentToSurface(const Renderer& renderer) {
     // cairo's RGB24 is 32-bit xRGB in native order, which is SDL's RGB888.
     const uint8_t* from = pixels + r.y * renderer.Stride() + r.x * 4;
     uint8_t* to = target + r.y * surface->pitch + r.x * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, from, renderer.Stride(), surface->format->format, to,
-                      surface->pitch);
+    SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, from, renderer.Stride(),
+                      surface->format->format, to, surface->pitch);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
@@ -305,7 +319,8 @@ void SdlBackend::PresentToTexture(const Renderer& renderer) {
   if (!texture_ || size != textureSize_) {
     if (texture_) SDL_DestroyTexture(texture_);
     // cairo's RGB24 is 32-bit xRGB in native order, which is SDL's RGB888.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width, size.height);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 size.width, size.height);
     textureSize_ = size;
   }
   if (!texture_ || !renderer.Pixels()) return;
@@ -316,7 +331,8 @@ void SdlBackend::PresentToTexture(const Renderer& renderer) {
 }
 
 double SdlBackend::NowSeconds() {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlBackend::WaitUntil(double seconds) {

@@ -18,15 +18,17 @@ namespace Engine {
 // draws in software, so the frame is copied straight into the window's own surface and only the
 // rectangles that changed are sent to the screen; a GPU renderer (one streaming texture) is used
 // only where a real graphics device exists, since a software GL stack would cost far more memory,
-// threads and start-up time than the copy it replaces. The mouse acts as a finger (pointer 0), touch fingers are pointers 1 and
-// up, Escape and the Android back key are the back key. While the window is minimised or hidden
-// the loop waits for it to come back, so the next frame is one long frame.
+// threads and start-up time than the copy it replaces. The mouse acts as a finger (pointer 0),
+// touch fingers are pointers 1 and up, Escape and the Android back key are the back key. While the
+// window is minimised or hidden the loop waits for it to come back, so the next frame is one long
+// frame.
 class SdlBackend : public Backend {
  public:
   static constexpr PixelSize kDefaultWindow{450, 800};
 
   // Null, with the reason in `error`, when no display can be opened.
-  static std::unique_ptr<SdlBackend> Open(PixelSize windowSize, const std::string& title, std::string& error);
+  static std::unique_ptr<SdlBackend> Open(PixelSize windowSize, const std::string& title,
+                                          std::string& error);
   ~SdlBackend() override;
 
   PixelSize FramePixels() const override;

@@ -51,7 +51,8 @@ class Utf8CharacterSet {
   Utf8CharacterSet() {
     const char* current = std::setlocale(LC_CTYPE, nullptr);
     saved_ = current != nullptr ? current : "C";
-    if (std::setlocale(LC_CTYPE, "") == nullptr || std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+    if (std::setlocale(LC_CTYPE, "") == nullptr ||
+        std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
       std::setlocale(LC_CTYPE, "C.UTF-8");
     }
   }
@@ -67,7 +68,8 @@ class Utf8CharacterSet {
 
 bool SdlMessageBox::ShowError(const std::string& title, const std::string& message) {
   const Utf8CharacterSet characterSet;
-  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrap(message).c_str(), nullptr) == 0;
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrap(message).c_str(),
+                                  nullptr) == 0;
 }
 
 }  // namespace Engine

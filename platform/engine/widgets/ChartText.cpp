@@ -23,7 +23,8 @@ Vec2 SizeOf(PangoLayout* layout) {
 void ChartText::LayoutDeleter::operator()(PangoLayout* layout) const { g_object_unref(layout); }
 
 PangoLayout* ChartText::Layout(std::string_view text, Theme::TextStyle style) const {
-  std::string key = std::to_string(style.size) + "/" + std::to_string(static_cast<int>(style.weight)) + "/";
+  std::string key =
+      std::to_string(style.size) + "/" + std::to_string(static_cast<int>(style.weight)) + "/";
   key += text;
   if (auto it = layouts_.find(key); it != layouts_.end()) return it->second.get();
   if (layouts_.size() >= kMaxLayouts) layouts_.clear();
@@ -38,10 +39,12 @@ PangoLayout* ChartText::Layout(std::string_view text, Theme::TextStyle style) co
   return layout;
 }
 
-Vec2 ChartText::Measure(std::string_view text, Theme::TextStyle style) const { return SizeOf(Layout(text, style)); }
+Vec2 ChartText::Measure(std::string_view text, Theme::TextStyle style) const {
+  return SizeOf(Layout(text, style));
+}
 
-void ChartText::Draw(Painter& painter, std::string_view text, Theme::TextStyle style, Color color, Vec2 at,
-                     Anchor anchor) const {
+void ChartText::Draw(Painter& painter, std::string_view text, Theme::TextStyle style, Color color,
+                     Vec2 at, Anchor anchor) const {
   if (text.empty()) return;
   PangoLayout* layout = Layout(text, style);
   Vec2 size = SizeOf(layout);

@@ -23,7 +23,8 @@ class ChartText {
 
   Vec2 Measure(std::string_view text, Theme::TextStyle style) const;
   // Draws `text` with its top edge at `at.y` and its left, centre or right at `at.x`.
-  void Draw(Painter& painter, std::string_view text, Theme::TextStyle style, Color color, Vec2 at, Anchor anchor) const;
+  void Draw(Painter& painter, std::string_view text, Theme::TextStyle style, Color color, Vec2 at,
+            Anchor anchor) const;
   // Forgets the kept layouts (when the chart's texts were replaced).
   void Clear() const { layouts_.clear(); }
 

@@ -17,6 +17,8 @@ Clipboard& Clipboard::Current() {
   return memory;
 }
 
-void Clipboard::Install(std::shared_ptr<Clipboard> clipboard) { Installed() = std::move(clipboard); }
+void Clipboard::Install(std::shared_ptr<Clipboard> clipboard) {
+  Installed() = std::move(clipboard);
+}
 
 }  // namespace Engine

@@ -37,8 +37,8 @@ Vec2 FlowLayoutGroup::ArrangeChildren(const std::vector<Node*>& children, Rect i
   return {widest, height};
 }
 
-void FlowLayoutGroup::PlaceLine(const std::vector<Node*>& line, const std::vector<Vec2>& sizes, Rect inner, float y,
-                                float lineHeight, float lineWidth) {
+void FlowLayoutGroup::PlaceLine(const std::vector<Node*>& line, const std::vector<Vec2>& sizes,
+                                Rect inner, float y, float lineHeight, float lineWidth) {
   float x = 0;
   if (lineAlign_ == LayoutAlign::Center) x = (inner.width - lineWidth) / 2;
   if (lineAlign_ == LayoutAlign::End) x = inner.width - lineWidth;

@@ -18,8 +18,8 @@ class FlowLayoutGroup : public LayoutGroup {
   Vec2 ArrangeChildren(const std::vector<Node*>& children, Rect inner) override;
 
  private:
-  void PlaceLine(const std::vector<Node*>& line, const std::vector<Vec2>& sizes, Rect inner, float y,
-                 float lineHeight, float lineWidth);
+  void PlaceLine(const std::vector<Node*>& line, const std::vector<Vec2>& sizes, Rect inner,
+                 float y, float lineHeight, float lineWidth);
 
   float lineSpacing_ = 0;
   LayoutAlign lineAlign_ = LayoutAlign::Start;

@@ -11,15 +11,18 @@ Vec2 GridLayoutGroup::ArrangeChildren(const std::vector<Node*>& children, Rect i
   int columns = columns_;
   Vec2 cell = cellSize_;
   if (columns > 0) {
-    cell.x = std::max(0.0f, (inner.width - Spacing() * static_cast<float>(columns - 1)) / static_cast<float>(columns));
+    cell.x = std::max(0.0f, (inner.width - Spacing() * static_cast<float>(columns - 1)) /
+                                static_cast<float>(columns));
     cell.y = cellHeight_ > 0 ? cellHeight_ : cell.x;
   } else {
-    columns = std::max(1, static_cast<int>(std::floor((inner.width + Spacing()) / (cell.x + Spacing()))));
+    columns =
+        std::max(1, static_cast<int>(std::floor((inner.width + Spacing()) / (cell.x + Spacing()))));
   }
   for (size_t i = 0; i < children.size(); ++i) {
     int column = static_cast<int>(i) % columns;
     int row = static_cast<int>(i) / columns;
-    Place(*children[i], {inner.x + column * (cell.x + Spacing()), inner.y + row * (cell.y + lineSpacing_), cell.x, cell.y});
+    Place(*children[i], {inner.x + column * (cell.x + Spacing()),
+                         inner.y + row * (cell.y + lineSpacing_), cell.x, cell.y});
     // A cell may hold a fitting group of its own (a day cell with a caption).
     if (auto* group = children[i]->GetComponent<LayoutGroup>()) group->Arrange();
   }

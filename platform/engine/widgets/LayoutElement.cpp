@@ -9,7 +9,8 @@ Vec2 LayoutElement::Preferred(Vec2 size, const float* width) const {
   if (fitText) {
     if (const Label* label = GetNode().GetComponent<Label>()) {
       float at = width ? *width : 0;
-      if (label->Text() != measured_.text || label->FontSize() != measured_.fontSize || at != measured_.width) {
+      if (label->Text() != measured_.text || label->FontSize() != measured_.fontSize ||
+          at != measured_.width) {
         measured_ = {label->Text(), label->FontSize(), at, label->Measure(at)};
       }
       size = measured_.size;

@@ -56,7 +56,8 @@ void LayoutGroup::Fit(Vec2 content) {
   if (!fitWidth_ && !fitHeight_) return;
   Node& node = GetNode();
   Vec2 now = node.RectSize();
-  Vec2 wanted{content.x + padding_.left + padding_.right, content.y + padding_.top + padding_.bottom};
+  Vec2 wanted{content.x + padding_.left + padding_.right,
+              content.y + padding_.top + padding_.bottom};
   Vec2 delta = node.SizeDelta();
   if (fitWidth_) delta.x += wanted.x - now.x;
   if (fitHeight_) delta.y += wanted.y - now.y;
@@ -70,12 +71,14 @@ Vec2 LayoutGroup::MeasureChild(Node& child, const float* width) {
   }
   if (auto* group = child.GetComponent<LayoutGroup>()) group->Arrange();
   Vec2 size = child.RectSize();
-  if (const auto* element = child.GetComponent<LayoutElement>()) size = element->Preferred(size, width);
+  if (const auto* element = child.GetComponent<LayoutElement>())
+    size = element->Preferred(size, width);
   return size;
 }
 
 void LayoutGroup::Place(Node& child, Rect rect) {
-  if (child.AnchorMin() != Vec2{0, 0} || child.AnchorMax() != Vec2{0, 0}) child.SetAnchors({0, 0}, {0, 0});
+  if (child.AnchorMin() != Vec2{0, 0} || child.AnchorMax() != Vec2{0, 0})
+    child.SetAnchors({0, 0}, {0, 0});
   child.SetSize(rect.Size());
   Vec2 pivot = child.Pivot();
   child.SetPosition({rect.x + pivot.x * rect.width, rect.y + pivot.y * rect.height});

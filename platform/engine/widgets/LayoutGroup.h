@@ -13,7 +13,9 @@ class Node;
 struct Insets {
   float left = 0, top = 0, right = 0, bottom = 0;
   static constexpr Insets All(float inset) { return {inset, inset, inset, inset}; }
-  static constexpr Insets Symmetric(float sideways, float upDown) { return {sideways, upDown, sideways, upDown}; }
+  static constexpr Insets Symmetric(float sideways, float upDown) {
+    return {sideways, upDown, sideways, upDown};
+  }
 };
 
 // Where children sit along an axis; Stretch makes them as wide (or tall) as the group's inside.

@@ -21,7 +21,9 @@ std::vector<Vec2> Sorted(std::vector<Vec2> points) {
   return points;
 }
 
-void SetSource(cairo_t* cr, Color color, float alpha) { cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * alpha); }
+void SetSource(cairo_t* cr, Color color, float alpha) {
+  cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * alpha);
+}
 
 // The curve through `points` (already on the plot) as cubic segments with level tangents at
 // every point: smooth, and never above the highest or below the lowest of its two ends, so a
@@ -81,7 +83,8 @@ void LineChart::NotifyDataSetChanged() { Invalidate(); }
 
 LineChart::Range LineChart::DataRange() const {
   Range range{0, 0, 0, std::max(1.0f, static_cast<float>(yLabels_.size()) - 1)};
-  range.maxX = std::max({0.0f, static_cast<float>(xLabels_.size()) - 1, static_cast<float>(xLabelCount_) - 1});
+  range.maxX = std::max(
+      {0.0f, static_cast<float>(xLabels_.size()) - 1, static_cast<float>(xLabelCount_) - 1});
   bool first = true;
   for (const auto& set : dataSets_) {
     for (Vec2 e : set.entries) {
@@ -102,7 +105,8 @@ Rect LineChart::PlotArea() const {
   float left = 0;
   for (const auto& label : yLabels_) left = std::max(left, text_.Measure(label, labelStyle_).x);
   if (left > 0) left += kLabelGap;
-  bool anyX = std::any_of(xLabels_.begin(), xLabels_.end(), [](const std::string& s) { return !s.empty(); });
+  bool anyX = std::any_of(xLabels_.begin(), xLabels_.end(),
+                          [](const std::string& s) { return !s.empty(); });
   float bottom = anyX ? labelStyle_.size * labelStyle_.lineHeight + kLabelGap / 2 : 0;
   // Room for half a line (and half of a y label) above the top value, and for half of the first
   // and last x labels beside the ends, so they sit centred under their points.
@@ -136,9 +140,10 @@ void LineChart::DrawGuides(Painter& painter, Rect plot) const {
   Rect rect = GetNode().LocalRect();
   for (size_t i = 0; i < yLabels_.size(); ++i) {
     float y = ToPlot({0, static_cast<float>(i)}).y;
-    painter.DrawLine({plot.x, y}, {plot.Right(), y}, WithAlpha(labelColor_, labelColor_.a * 0.25f), 2);
+    painter.DrawLine({plot.x, y}, {plot.Right(), y}, WithAlpha(labelColor_, labelColor_.a * 0.25f),
+                     2);
     text_.Draw(painter, yLabels_[i], labelStyle_, labelColor_, {rect.x, y - textHeight / 2},
-                    ChartText::Anchor::Left);
+               ChartText::Anchor::Left);
   }
 }
 
@@ -175,7 +180,8 @@ void LineChart::DrawXLabels(Painter& painter, Rect plot) const {
   for (size_t i = 0; i < xLabels_.size(); ++i) {
     if (xLabels_[i].empty()) continue;
     float half = text_.Measure(xLabels_[i], labelStyle_).x / 2;
-    float x = std::clamp(ToPlot({static_cast<float>(i), 0}).x, rect.x + half, std::max(rect.x + half, rect.Right() - half));
+    float x = std::clamp(ToPlot({static_cast<float>(i), 0}).x, rect.x + half,
+                         std::max(rect.x + half, rect.Right() - half));
     // On a narrow chart a label that would run into the previous one is left out.
     if (x - half < taken + kLabelGap / 2) continue;
     text_.Draw(painter, xLabels_[i], labelStyle_, labelColor_, {x, top}, ChartText::Anchor::Center);

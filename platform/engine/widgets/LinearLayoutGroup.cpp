@@ -43,7 +43,8 @@ Vec2 LinearLayoutGroup::ArrangeChildren(const std::vector<Node*>& children, Rect
   for (size_t i = 0; i < children.size(); ++i) {
     Vec2 size = sizes[i];
     float across = AlignedOffset(crossAlign_, room, cross(size));
-    Vec2 topLeft = vertical ? Vec2{inner.x + across, inner.y + at} : Vec2{inner.x + at, inner.y + across};
+    Vec2 topLeft =
+        vertical ? Vec2{inner.x + across, inner.y + at} : Vec2{inner.x + at, inner.y + across};
     Place(*children[i], {topLeft.x, topLeft.y, size.x, size.y});
     at += main(size) + Spacing();
   }

@@ -34,7 +34,9 @@ class VerticalLayoutGroup : public LinearLayoutGroup {
 // Left to right: a row of buttons, a chip fitting its caption.
 class HorizontalLayoutGroup : public LinearLayoutGroup {
  public:
-  HorizontalLayoutGroup() : LinearLayoutGroup(Axis::Horizontal) { SetChildAlignment(LayoutAlign::Center); }
+  HorizontalLayoutGroup() : LinearLayoutGroup(Axis::Horizontal) {
+    SetChildAlignment(LayoutAlign::Center);
+  }
 };
 
 }  // namespace Engine

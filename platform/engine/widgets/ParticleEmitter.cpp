@@ -41,7 +41,9 @@ void ParticleEmitter::Update(float deltaTime) {
     p.age += deltaTime;
   }
   float bottom = GetNode().LocalRect().Bottom();
-  std::erase_if(particles_, [&](const Particle& p) { return p.age >= look_.lifetime || p.position.y - look_.streak > bottom; });
+  std::erase_if(particles_, [&](const Particle& p) {
+    return p.age >= look_.lifetime || p.position.y - look_.streak > bottom;
+  });
   if (playing_) {
     pending_ += static_cast<double>(rate_) * deltaTime;
     // The tolerance keeps 12.5 a second from losing a particle to rounding after two seconds.

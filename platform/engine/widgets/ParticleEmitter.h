@@ -19,10 +19,10 @@ class ParticleEmitter : public Element {
   struct Look {
     Color color = WithAlpha(Color{0.85f, 0.9f, 1.0f, 1.0f}, 0.7f);
     float width = 4;
-    float streak = 56;           // length of a streak along the motion
-    Vec2 velocity{-120, 1500};   // units per second
-    Vec2 spread{60, 300};        // random extra speed, up to +/- half of this
-    float lifetime = 1.6f;       // seconds
+    float streak = 56;          // length of a streak along the motion
+    Vec2 velocity{-120, 1500};  // units per second
+    Vec2 spread{60, 300};       // random extra speed, up to +/- half of this
+    float lifetime = 1.6f;      // seconds
     int maxParticles = 1500;
   };
 

@@ -46,7 +46,8 @@ std::vector<std::pair<float, float>> PieChart::SliceAngles() const {
   std::vector<std::pair<float, float>> angles;
   float at = 0;
   for (const auto& entry : entries_) {
-    float sweep = total > 0 && Counts(entry) ? entry.value / total * 2 * std::numbers::pi_v<float> : 0;
+    float sweep =
+        total > 0 && Counts(entry) ? entry.value / total * 2 * std::numbers::pi_v<float> : 0;
     angles.emplace_back(at, at + sweep);
     at += sweep;
   }
@@ -70,8 +71,11 @@ Rect PieChart::PieArea() const {
 Rect PieChart::LegendArea() const {
   Rect rect = GetNode().LocalRect();
   Rect pie = PieArea();
-  if (LegendBeside()) return {pie.Right() + kLegendGap, rect.y, std::max(0.0f, rect.Right() - pie.Right() - kLegendGap), rect.height};
-  return {rect.x, pie.Bottom() + kLegendGap, rect.width, std::max(0.0f, rect.Bottom() - pie.Bottom() - kLegendGap)};
+  if (LegendBeside())
+    return {pie.Right() + kLegendGap, rect.y,
+            std::max(0.0f, rect.Right() - pie.Right() - kLegendGap), rect.height};
+  return {rect.x, pie.Bottom() + kLegendGap, rect.width,
+          std::max(0.0f, rect.Bottom() - pie.Bottom() - kLegendGap)};
 }
 
 void PieChart::Draw(Painter& painter) {
@@ -84,8 +88,8 @@ void PieChart::Draw(Painter& painter) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     if (angles[i].second <= angles[i].first) continue;
     ++slices;
-    painter.FillSlice(center, radius, kTwelveOClock + angles[i].first, kTwelveOClock + angles[i].second,
-                      entries_[i].color);
+    painter.FillSlice(center, radius, kTwelveOClock + angles[i].first,
+                      kTwelveOClock + angles[i].second, entries_[i].color);
   }
   if (slices == 0) painter.StrokeCircle(center, radius - 2, Theme::Border, 4);
   // The gap: a line of the card's colour along every edge between two slices.
@@ -93,8 +97,9 @@ void PieChart::Draw(Painter& painter) {
     for (const auto& [start, end] : angles) {
       if (end <= start) continue;
       float a = kTwelveOClock + start;
-      painter.DrawLine(center, {center.x + std::cos(a) * (radius + 2), center.y + std::sin(a) * (radius + 2)},
-                       gapColor_, gap_);
+      painter.DrawLine(
+          center, {center.x + std::cos(a) * (radius + 2), center.y + std::sin(a) * (radius + 2)},
+          gapColor_, gap_);
     }
   }
   DrawLegend(painter);
@@ -111,8 +116,9 @@ void PieChart::DrawLegend(Painter& painter) const {
   painter.ClipRect(legend);
   for (const auto& entry : entries_) {
     painter.FillCircle({legend.x + kDot / 2, y + row / 2}, kDot / 2, entry.color);
-    text_.Draw(painter, entry.label, legendStyle_, legendColor_, {legend.x + kDot + 20, y + (row - legendStyle_.size * 1.3f) / 2},
-                    ChartText::Anchor::Left);
+    text_.Draw(painter, entry.label, legendStyle_, legendColor_,
+               {legend.x + kDot + 20, y + (row - legendStyle_.size * 1.3f) / 2},
+               ChartText::Anchor::Left);
     y += row;
   }
   painter.Restore();

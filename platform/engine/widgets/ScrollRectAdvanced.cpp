@@ -34,18 +34,24 @@ void ScrollRectAdvanced::OnDrag(const PointerEvent& event) {
     PointerEvent begin = *pendingBegin_;
     pendingBegin_.reset();
     routing_ = ShouldRoute(event.position - event.pressPosition);
-    if (routing_) ForEachAncestorTaker(begin, [](Element& e, const PointerEvent& ev) { e.OnDragBegin(ev); });
-    else ScrollView::OnDragBegin(begin);
+    if (routing_)
+      ForEachAncestorTaker(begin, [](Element& e, const PointerEvent& ev) { e.OnDragBegin(ev); });
+    else
+      ScrollView::OnDragBegin(begin);
   }
-  if (routing_) ForEachAncestorTaker(event, [](Element& e, const PointerEvent& ev) { e.OnDrag(ev); });
-  else ScrollView::OnDrag(event);
+  if (routing_)
+    ForEachAncestorTaker(event, [](Element& e, const PointerEvent& ev) { e.OnDrag(ev); });
+  else
+    ScrollView::OnDrag(event);
 }
 
 void ScrollRectAdvanced::OnDragEnd(const PointerEvent& event) {
   bool began = !pendingBegin_;
   pendingBegin_.reset();
-  if (routing_) ForEachAncestorTaker(event, [](Element& e, const PointerEvent& ev) { e.OnDragEnd(ev); });
-  else if (began) ScrollView::OnDragEnd(event);
+  if (routing_)
+    ForEachAncestorTaker(event, [](Element& e, const PointerEvent& ev) { e.OnDragEnd(ev); });
+  else if (began)
+    ScrollView::OnDragEnd(event);
   routing_ = false;
 }
 

@@ -91,8 +91,10 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
   RefreshContentLayout();
   Rect bounds = ContentBounds(), view = ViewBounds();
   Vec2 at = content->Position();
-  if (horizontal_) at.x += (view.x - position.x * std::max(0.0f, bounds.width - view.width)) - bounds.x;
-  if (vertical_) at.y += (view.y - (1 - position.y) * std::max(0.0f, bounds.height - view.height)) - bounds.y;
+  if (horizontal_)
+    at.x += (view.x - position.x * std::max(0.0f, bounds.width - view.width)) - bounds.x;
+  if (vertical_)
+    at.y += (view.y - (1 - position.y) * std::max(0.0f, bounds.height - view.height)) - bounds.y;
   StopMovement();
   MoveContentTo(at);
 }
@@ -147,7 +149,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   Vec2 offset = OffsetToBounds(target - content->Position());
   Rect view = ViewBounds();
   if (offset.x != 0) target.x = target.x + offset.x - ScrollMath::RubberDelta(offset.x, view.width);
-  if (offset.y != 0) target.y = target.y + offset.y - ScrollMath::RubberDelta(offset.y, view.height);
+  if (offset.y != 0)
+    target.y = target.y + offset.y - ScrollMath::RubberDelta(offset.y, view.height);
   MoveContentTo(target);
 }
 
@@ -218,7 +221,8 @@ bool ScrollView::Reveal(const Node& descendant) {
   Node* content = Content();
   if (!content || !descendant.IsDescendantOf(*content)) return false;
   RefreshContentLayout();
-  Rect target = Bounds(GetNode().LocalToCanvas().Inverse() * descendant.LocalToCanvas(), descendant.LocalRect());
+  Rect target = Bounds(GetNode().LocalToCanvas().Inverse() * descendant.LocalToCanvas(),
+                       descendant.LocalRect());
   Rect view = ViewBounds();
   Vec2 delta;
   auto along = [](float low, float size, float viewLow, float viewSize) {

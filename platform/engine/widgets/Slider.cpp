@@ -44,7 +44,8 @@ void Slider::SetWholeNumbers(bool wholeNumbers) {
 float Slider::Clean(float value) const {
   if (!std::isfinite(value)) value = minimum_;
   value = std::clamp(value, minimum_, maximum_);
-  return wholeNumbers_ ? std::clamp(std::round(value), std::ceil(minimum_), std::floor(maximum_)) : value;
+  return wholeNumbers_ ? std::clamp(std::round(value), std::ceil(minimum_), std::floor(maximum_))
+                       : value;
 }
 
 void Slider::SetValue(float value) {
@@ -64,7 +65,9 @@ float Slider::NormalizedValue() const {
   return maximum_ > minimum_ ? (value_ - minimum_) / (maximum_ - minimum_) : 0;
 }
 
-void Slider::SetNormalizedValue(float normalized) { SetValue(minimum_ + normalized * (maximum_ - minimum_)); }
+void Slider::SetNormalizedValue(float normalized) {
+  SetValue(minimum_ + normalized * (maximum_ - minimum_));
+}
 
 void Slider::SetInteractable(bool interactable) {
   interactable_ = interactable;
@@ -73,8 +76,8 @@ void Slider::SetInteractable(bool interactable) {
 
 Rect Slider::Track() const {
   Rect rect = GetNode().LocalRect();
-  return {rect.x + kKnobRadius, rect.Center().y - kTrackHeight / 2, std::max(0.0f, rect.width - 2 * kKnobRadius),
-          kTrackHeight};
+  return {rect.x + kKnobRadius, rect.Center().y - kTrackHeight / 2,
+          std::max(0.0f, rect.width - 2 * kKnobRadius), kTrackHeight};
 }
 
 void Slider::SetFromLocal(float x) {
@@ -98,14 +101,21 @@ void Slider::OnDrag(const PointerEvent& event) {
     pendingBegin_ = false;
     Vec2 moved = event.position - event.pressPosition;
     passingOn_ = std::abs(moved.y) > std::abs(moved.x);
-    if (passingOn_) ForEachAncestorTaker(GetNode(), begin_, [](Element& e, const PointerEvent& ev) { e.OnDragBegin(ev); });
+    if (passingOn_)
+      ForEachAncestorTaker(GetNode(), begin_,
+                           [](Element& e, const PointerEvent& ev) { e.OnDragBegin(ev); });
   }
-  if (passingOn_) ForEachAncestorTaker(GetNode(), event, [](Element& e, const PointerEvent& ev) { e.OnDrag(ev); });
-  else if (interactable_) SetFromLocal(event.local.x);
+  if (passingOn_)
+    ForEachAncestorTaker(GetNode(), event,
+                         [](Element& e, const PointerEvent& ev) { e.OnDrag(ev); });
+  else if (interactable_)
+    SetFromLocal(event.local.x);
 }
 
 void Slider::OnDragEnd(const PointerEvent& event) {
-  if (passingOn_) ForEachAncestorTaker(GetNode(), event, [](Element& e, const PointerEvent& ev) { e.OnDragEnd(ev); });
+  if (passingOn_)
+    ForEachAncestorTaker(GetNode(), event,
+                         [](Element& e, const PointerEvent& ev) { e.OnDragEnd(ev); });
   passingOn_ = pendingBegin_ = false;
 }
 
@@ -115,8 +125,8 @@ void Slider::Draw(Painter& painter) {
   if (!interactable_) painter.SetAlpha(alpha * 0.5f);
   painter.FillRect(track, Theme::TideLight, Theme::Radius::Pill);
   float x = track.x + track.width * NormalizedValue();
-  painter.FillRect({track.x - kTrackHeight / 2, track.y, x - track.x + kTrackHeight, track.height}, Theme::Tide,
-                   Theme::Radius::Pill);
+  painter.FillRect({track.x - kTrackHeight / 2, track.y, x - track.x + kTrackHeight, track.height},
+                   Theme::Tide, Theme::Radius::Pill);
   Vec2 knob{x, track.Center().y};
   painter.FillCircle({knob.x, knob.y + 3}, kKnobRadius + 1, WithAlpha(Theme::Ink, 0.12f));
   painter.FillCircle(knob, kKnobRadius, Theme::White);

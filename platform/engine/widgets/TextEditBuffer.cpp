@@ -13,7 +13,9 @@ void TextEditBuffer::SetText(std::string text) {
   compositionCursor_ = 0;
 }
 
-std::pair<size_t, size_t> TextEditBuffer::Selection() const { return {std::min(caret_, anchor_), std::max(caret_, anchor_)}; }
+std::pair<size_t, size_t> TextEditBuffer::Selection() const {
+  return {std::min(caret_, anchor_), std::max(caret_, anchor_)};
+}
 
 std::string TextEditBuffer::SelectedText() const {
   auto [start, end] = Selection();
@@ -61,7 +63,8 @@ std::string TextEditBuffer::Filter(std::string_view text) const {
   }
   if (limit_ == 0) return kept;
   auto [start, end] = Selection();
-  size_t remaining = Utf8::Length(text_) - Utf8::Length(std::string_view(text_).substr(start, end - start));
+  size_t remaining =
+      Utf8::Length(text_) - Utf8::Length(std::string_view(text_).substr(start, end - start));
   size_t room = remaining >= limit_ ? 0 : limit_ - remaining;
   return kept.substr(0, Utf8::OffsetOf(kept, room));
 }

@@ -17,7 +17,8 @@ constexpr float kBlinkPeriod = 1.0f;
 
 }  // namespace
 
-TextInput::TextInput(std::string placeholder, bool multiLine) : placeholder_(std::move(placeholder)) {
+TextInput::TextInput(std::string placeholder, bool multiLine)
+    : placeholder_(std::move(placeholder)) {
   buffer_.SetMultiLine(multiLine);
 }
 
@@ -71,8 +72,10 @@ void TextInput::Focus() {
 void TextInput::Blur() {
   if (!focused_) return;
   Stage* stage = Stage::Current();
-  if (stage && stage->Input().Focused() == this) stage->Input().Focus(nullptr);
-  else OnBlur();
+  if (stage && stage->Input().Focused() == this)
+    stage->Input().Focus(nullptr);
+  else
+    OnBlur();
 }
 
 void TextInput::Select(size_t start, size_t end) {
@@ -123,8 +126,10 @@ void TextInput::Edited() {
 void TextInput::OnTextInput(std::string_view text) {
   if (!interactable_) return;
   buffer_.SetComposition("", 0);
-  if (buffer_.Insert(text)) Edited();
-  else ShowCaret();
+  if (buffer_.Insert(text))
+    Edited();
+  else
+    ShowCaret();
 }
 
 void TextInput::OnTextEditing(std::string_view text, int cursor) {
@@ -155,10 +160,18 @@ bool TextInput::Navigate(Key key) {
     case Key::SelectEnd: buffer_.MoveLineEnd(true); return true;
     case Key::SelectAll: buffer_.SelectAll(); return true;
     // In one line, up and down are left to the screen (a list may move its focus).
-    case Key::Up: if (multi) MoveVertically(-1, false); return multi;
-    case Key::Down: if (multi) MoveVertically(1, false); return multi;
-    case Key::SelectUp: if (multi) MoveVertically(-1, true); return multi;
-    case Key::SelectDown: if (multi) MoveVertically(1, true); return multi;
+    case Key::Up:
+      if (multi) MoveVertically(-1, false);
+      return multi;
+    case Key::Down:
+      if (multi) MoveVertically(1, false);
+      return multi;
+    case Key::SelectUp:
+      if (multi) MoveVertically(-1, true);
+      return multi;
+    case Key::SelectDown:
+      if (multi) MoveVertically(1, true);
+      return multi;
     default: return false;
   }
 }
@@ -186,8 +199,10 @@ bool TextInput::Edit(Key key) {
       return true;
     default: return false;
   }
-  if (changed) Edited();
-  else ShowCaret();
+  if (changed)
+    Edited();
+  else
+    ShowCaret();
   return true;
 }
 
@@ -214,8 +229,10 @@ size_t TextInput::FromDisplay(size_t displayIndex) const {
   size_t caretShown = ToDisplay(buffer_.Caret());
   std::string_view composition = buffer_.Composition();
   size_t compositionSize = masked_ ? Utf8::Length(composition) * kDot.size() : composition.size();
-  if (displayIndex > caretShown && displayIndex < caretShown + compositionSize) return buffer_.Caret();
-  if (displayIndex >= caretShown + compositionSize && displayIndex > caretShown) displayIndex -= compositionSize;
+  if (displayIndex > caretShown && displayIndex < caretShown + compositionSize)
+    return buffer_.Caret();
+  if (displayIndex >= caretShown + compositionSize && displayIndex > caretShown)
+    displayIndex -= compositionSize;
   if (!masked_) return displayIndex;
   return Utf8::OffsetOf(buffer_.Text(), displayIndex / kDot.size());
 }

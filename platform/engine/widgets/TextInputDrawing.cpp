@@ -19,7 +19,9 @@ constexpr float kCaretWidth = 3;
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
 int ToPango(float units) { return static_cast<int>(units * PANGO_SCALE); }
 
-void SetColor(cairo_t* cr, Color color, float alpha) { cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * alpha); }
+void SetColor(cairo_t* cr, Color color, float alpha) {
+  cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * alpha);
+}
 
 }  // namespace
 
@@ -33,9 +35,11 @@ Rect TextInput::Inner() const {
 
 PangoLayout* TextInput::Layout() const {
   std::string shown = ShowsPlaceholder() ? placeholder_ : DisplayText();
-  std::string key = shown + '\0' + std::to_string(Inner().width) + '/' + std::to_string(style_.size) + '/' +
-                    std::to_string(static_cast<int>(style_.weight)) + '/' + (buffer_.MultiLine() ? "m" : "s") + '/' +
-                    std::to_string(ToDisplay(buffer_.Caret())) + '/' + std::to_string(buffer_.Composition().size());
+  std::string key =
+      shown + '\0' + std::to_string(Inner().width) + '/' + std::to_string(style_.size) + '/' +
+      std::to_string(static_cast<int>(style_.weight)) + '/' + (buffer_.MultiLine() ? "m" : "s") +
+      '/' + std::to_string(ToDisplay(buffer_.Caret())) + '/' +
+      std::to_string(buffer_.Composition().size());
   if (layout_ && key == layoutKey_) return layout_.get();
   layoutKey_ = std::move(key);
   LayoutPtr layout(pango_layout_new(TextSystem::Context()));
@@ -67,7 +71,8 @@ Vec2 TextInput::LayoutOrigin(PangoLayout* layout) {
   Rect inner = Inner();
   PangoRectangle caret;
   pango_layout_get_cursor_pos(layout, static_cast<int>(CaretDisplayIndex()), &caret, nullptr);
-  float caretX = FromPango(caret.x), caretTop = FromPango(caret.y), caretBottom = caretTop + FromPango(caret.height);
+  float caretX = FromPango(caret.x), caretTop = FromPango(caret.y),
+        caretBottom = caretTop + FromPango(caret.height);
   if (buffer_.MultiLine()) {
     scroll_.x = 0;
     if (caretTop - scroll_.y < 0) scroll_.y = caretTop;
@@ -77,10 +82,12 @@ Vec2 TextInput::LayoutOrigin(PangoLayout* layout) {
   // One line scrolls sideways to keep the caret in view, and sits in the middle of the box.
   scroll_.y = 0;
   if (caretX - scroll_.x < 0) scroll_.x = caretX;
-  if (caretX - scroll_.x > inner.width - kCaretWidth) scroll_.x = caretX - inner.width + kCaretWidth;
+  if (caretX - scroll_.x > inner.width - kCaretWidth)
+    scroll_.x = caretX - inner.width + kCaretWidth;
   int width = 0, height = 0;
   pango_layout_get_size(layout, &width, &height);
-  scroll_.x = std::max(0.0f, std::min(scroll_.x, std::max(0.0f, FromPango(width) - inner.width + kCaretWidth)));
+  scroll_.x = std::max(
+      0.0f, std::min(scroll_.x, std::max(0.0f, FromPango(width) - inner.width + kCaretWidth)));
   return {inner.x - scroll_.x, inner.y + (inner.height - FromPango(height)) / 2};
 }
 
@@ -95,7 +102,8 @@ void TextInput::DrawSelection(Painter& painter, PangoLayout* layout, Vec2 origin
     pango_layout_line_get_x_ranges(line, from, to, &ranges, &count);
     for (int i = 0; i < count; ++i) {
       float x0 = FromPango(ranges[2 * i]), x1 = FromPango(ranges[2 * i + 1]);
-      painter.FillRect({origin.x + x0, origin.y + FromPango(top), x1 - x0, FromPango(bottom - top)}, Theme::TideLight);
+      painter.FillRect({origin.x + x0, origin.y + FromPango(top), x1 - x0, FromPango(bottom - top)},
+                       Theme::TideLight);
     }
     g_free(ranges);
   } while (pango_layout_iter_next_line(iter));
@@ -105,7 +113,8 @@ void TextInput::DrawSelection(Painter& painter, PangoLayout* layout, Vec2 origin
 void TextInput::Draw(Painter& painter) {
   Rect rect = GetNode().LocalRect();
   painter.FillRect(rect, Theme::Surface, Theme::Radius::Input);
-  painter.StrokeRect(rect, focused_ ? Theme::Tide : Theme::Border, Theme::BorderWidth, Theme::Radius::Input);
+  painter.StrokeRect(rect, focused_ ? Theme::Tide : Theme::Border, Theme::BorderWidth,
+                     Theme::Radius::Input);
   Rect inner = Inner();
   if (inner.Empty()) return;
   cairo_t* cr = painter.Cairo();
@@ -120,8 +129,10 @@ void TextInput::Draw(Painter& painter) {
   pango_cairo_show_layout(cr, layout);
   if (focused_ && caretOn_) {
     PangoRectangle caret;
-    pango_layout_get_cursor_pos(layout, empty ? 0 : static_cast<int>(CaretDisplayIndex()), &caret, nullptr);
-    painter.FillRect({origin.x + FromPango(caret.x), origin.y + FromPango(caret.y), kCaretWidth, FromPango(caret.height)},
+    pango_layout_get_cursor_pos(layout, empty ? 0 : static_cast<int>(CaretDisplayIndex()), &caret,
+                                nullptr);
+    painter.FillRect({origin.x + FromPango(caret.x), origin.y + FromPango(caret.y), kCaretWidth,
+                      FromPango(caret.height)},
                      Theme::Tide);
   }
   painter.Restore();
@@ -133,8 +144,8 @@ void TextInput::OnPointerDown(const PointerEvent& event) {
   PangoLayout* layout = Layout();
   Vec2 origin = LayoutOrigin(layout);
   int index = 0, trailing = 0;
-  pango_layout_xy_to_index(layout, ToPango(event.local.x - origin.x), ToPango(event.local.y - origin.y), &index,
-                           &trailing);
+  pango_layout_xy_to_index(layout, ToPango(event.local.x - origin.x),
+                           ToPango(event.local.y - origin.y), &index, &trailing);
   const char* shown = pango_layout_get_text(layout);
   const char* at = shown + index;
   for (int i = 0; i < trailing && *at; ++i) at = g_utf8_next_char(at);
@@ -153,8 +164,10 @@ void TextInput::MoveVertically(int lines, bool extend) {
   int width = 0, height = 0;
   pango_layout_get_size(layout, &width, &height);
   size_t target;
-  if (y < 0) target = 0;
-  else if (y >= height) target = buffer_.Text().size();
+  if (y < 0)
+    target = 0;
+  else if (y >= height)
+    target = buffer_.Text().size();
   else {
     int index = 0, trailing = 0;
     pango_layout_xy_to_index(layout, caret.x, y, &index, &trailing);

@@ -23,6 +23,8 @@ TextInputMethod& TextInputMethod::Current() {
   return none;
 }
 
-void TextInputMethod::Install(std::shared_ptr<TextInputMethod> method) { Installed() = std::move(method); }
+void TextInputMethod::Install(std::shared_ptr<TextInputMethod> method) {
+  Installed() = std::move(method);
+}
 
 }  // namespace Engine

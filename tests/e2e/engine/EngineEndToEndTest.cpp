@@ -19,7 +19,9 @@ std::string FromEnvironment(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
   return value && *value ? value : fallback;
 }
-std::string Binary() { return FromEnvironment("TIDEWELL_BUILD_DIR", ENGINE_E2E_BUILD_DIR) + "/app/tidewell"; }
+std::string Binary() {
+  return FromEnvironment("TIDEWELL_BUILD_DIR", ENGINE_E2E_BUILD_DIR) + "/app/tidewell";
+}
 std::string Source(const std::string& relative) {
   return FromEnvironment("TIDEWELL_SOURCE_DIR", ENGINE_E2E_SOURCE_DIR) + "/" + relative;
 }
@@ -38,7 +40,8 @@ Outcome TidewellWithout(const std::string& arguments, const std::string& environ
 }
 
 // Every run keeps its data in `dataDir`, never in the user's own data folder.
-Outcome Tidewell(const std::filesystem::path& dataDir, const std::string& arguments, const std::string& environment = "") {
+Outcome Tidewell(const std::filesystem::path& dataDir, const std::string& arguments,
+                 const std::string& environment = "") {
   return TidewellWithout("--data-dir '" + dataDir.string() + "' " + arguments, environment);
 }
 
@@ -49,8 +52,9 @@ class EndToEnd : public testing::Test {
 };
 
 TEST_F(EndToEnd, TheGalleryScriptTapsTypesDragsAndTakesAShot) {
-  Outcome run = Tidewell(data, "--headless --scene Gallery --size 450x800 --script '" + Source("tests/e2e/engine/gallery.script") + "' --shots '" +
-                     folder.Path().string() + "'");
+  Outcome run = Tidewell(data, "--headless --scene Gallery --size 450x800 --script '" +
+                                   Source("tests/e2e/engine/gallery.script") + "' --shots '" +
+                                   folder.Path().string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto png = Engine::PngFile::Read(folder.Path() / "gallery.png");
   ASSERT_TRUE(png) << "the shot decodes";
@@ -62,10 +66,12 @@ TEST_F(EndToEnd, TheGalleryScriptTapsTypesDragsAndTakesAShot) {
 
 TEST_F(EndToEnd, AFailingCommandExitsWithOneAndNamesTheLine) {
   auto script = folder.Path() / "fail.script";
-  std::ofstream(script) << "expect-scene Gallery\n# a comment\ntap disabledButton\ntap primaryButton\n";
+  std::ofstream(script)
+      << "expect-scene Gallery\n# a comment\ntap disabledButton\ntap primaryButton\n";
   Outcome run = Tidewell(data, "--headless --scene Gallery --script '" + script.string() + "'");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.output, "tidewell: " + script.string() + ":3: tap disabledButton: \"disabledButton\" is not interactable\n");
+  EXPECT_EQ(run.output, "tidewell: " + script.string() +
+                            ":3: tap disabledButton: \"disabledButton\" is not interactable\n");
 }
 
 TEST_F(EndToEnd, WithoutADisplayTheWindowedRunSaysWhatToDo) {
@@ -77,11 +83,14 @@ TEST_F(EndToEnd, WithoutADisplayTheWindowedRunSaysWhatToDo) {
 
 // The same input path with a real SDL window, on a virtual display; real time, so a few seconds.
 TEST_F(EndToEnd, TheWindowRunsTheScriptUnderAVirtualDisplay) {
-  if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v xvfb-run > /dev/null") != 0)
+    GTEST_SKIP() << "xvfb-run is not installed";
   auto script = folder.Path() / "window.script";
-  std::ofstream(script) << "tap primaryButton\nexpect-contains status Primary tapped\nshot window\n";
-  Outcome run = Tidewell(data, "--scene Gallery --size 360x640 --script '" + script.string() + "' --shots '" +
-                                   folder.Path().string() + "'",
+  std::ofstream(script)
+      << "tap primaryButton\nexpect-contains status Primary tapped\nshot window\n";
+  Outcome run = Tidewell(data,
+                         "--scene Gallery --size 360x640 --script '" + script.string() +
+                             "' --shots '" + folder.Path().string() + "'",
                          "xvfb-run -a -s '-screen 0 800x800x24' env SDL_AUDIODRIVER=dummy");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   auto png = Engine::PngFile::Read(folder.Path() / "window.png");
@@ -100,7 +109,8 @@ TEST_F(EndToEnd, AnUnknownSceneOrOptionStopsTheStart) {
 
 // Before the virtual clock existed, such a date ended the process with an uncaught exception.
 TEST_F(EndToEnd, ImpossibleOrExtremeDatesGiveTheUsageError) {
-  for (const char* now : {"2026-02-30T10:00:00", "2026-04-31T10:00:00", "0001-01-01T00:00:00", "9999-12-31T23:59:59"}) {
+  for (const char* now : {"2026-02-30T10:00:00", "2026-04-31T10:00:00", "0001-01-01T00:00:00",
+                          "9999-12-31T23:59:59"}) {
     Outcome run = Tidewell(data, std::string("--headless --scene Gallery --now ") + now);
     EXPECT_EQ(run.exitCode, 2) << now << ": " << run.output;
     EXPECT_NE(run.output.find("--now expects a real date-time"), std::string::npos) << run.output;
@@ -112,9 +122,12 @@ TEST_F(EndToEnd, AHeadlessRunWithoutADataFolderRefusesAndLeavesTheHomeFolderAlon
   auto script = folder.Path() / "gallery.script";
   std::ofstream(script) << "expect-scene Gallery\n";
   const auto home = folder.Path() / "home";
-  const std::string environment = "env -u TIDEWELL_DATA_DIR -u XDG_DATA_HOME HOME='" + home.string() + "'";
+  const std::string environment =
+      "env -u TIDEWELL_DATA_DIR -u XDG_DATA_HOME HOME='" + home.string() + "'";
   for (const char* dataDir : {"", "--data-dir '' ", "--data-dir= "}) {
-    Outcome run = TidewellWithout(std::string(dataDir) + "--headless --scene Gallery --script '" + script.string() + "'", environment);
+    Outcome run = TidewellWithout(
+        std::string(dataDir) + "--headless --scene Gallery --script '" + script.string() + "'",
+        environment);
     EXPECT_EQ(run.exitCode, 2) << dataDir << ": " << run.output;
     EXPECT_NE(run.output.find("--data-dir"), std::string::npos) << run.output;
   }

@@ -31,10 +31,12 @@ TEST(JournalShareEndToEnd, TheSheetReceivesTheHarmAnswersAndNotesSignedWithTheHa
   auto sheet = std::make_shared<Platform::Testing::RecordingShareSheet>();
   auto logger = std::make_shared<Morvane::Analytics::Testing::RecordingEventLogger>();
   TestSupport::TemporaryFolder folder;
-  Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Share::ShareService>(sheet, folder.Path()));
+  Infra::Providers::DependencyProvider::Set(
+      std::make_shared<Morvane::Share::ShareService>(sheet, folder.Path()));
   Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Analytics::AnalyticsService>(
       std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{logger}, false));
-  app.Store(app.Local(2026, 3, 14, 21, 0), {"harm_yes", "difficulty_easy", "feeling_calm"}, "Slept well");
+  app.Store(app.Local(2026, 3, 14, 21, 0), {"harm_yes", "difficulty_easy", "feeling_calm"},
+            "Slept well");
   app.Store(app.Local(2026, 3, 15, 9, 0), {"harm_no", "concern_work"});
   app.Open(&Infra::Providers::NavigationProvider::Journal);
 

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "libs/storage/json/JsonWriter.h"
 #include "core/time/DateTime.h"
+#include "libs/storage/json/JsonWriter.h"
 #include "platform/preferences/SqlitePreferencesStore.h"
 #include "tests/support/DailyTracksFixture.h"
 
@@ -29,7 +29,8 @@ std::string Month(const DateTime& newest) {
   options.newest = newest;
   options.noteLength = 48;
   options.seed = 11;
-  const nlohmann::ordered_json all = nlohmann::ordered_json::parse(TestSupport::DailyTracksFixture::Generate(options));
+  const nlohmann::ordered_json all =
+      nlohmann::ordered_json::parse(TestSupport::DailyTracksFixture::Generate(options));
   nlohmann::ordered_json month = nlohmann::ordered_json::array();
   for (int day = 0; day < static_cast<int>(all.size()); ++day) {
     if (Skipped(day)) continue;

@@ -91,8 +91,12 @@ struct SliderCase {
 
 TEST_F(Controls, TheSliderKeepsItsValueInRange) {
   const SliderCase cases[] = {
-      {0, 10, true, 7.4f, 7},   {0, 10, true, -3, 0},   {0, 10, false, 12, 10},
-      {1.5f, 4.5f, true, 4.6f, 4}, {0, 10, false, std::numeric_limits<float>::quiet_NaN(), 0}, {10, 0, false, 5, 5},
+      {0, 10, true, 7.4f, 7},
+      {0, 10, true, -3, 0},
+      {0, 10, false, 12, 10},
+      {1.5f, 4.5f, true, 4.6f, 4},
+      {0, 10, false, std::numeric_limits<float>::quiet_NaN(), 0},
+      {10, 0, false, 5, 5},
   };
   for (const auto& c : cases) {
     Slider s(c.minimum, c.maximum);

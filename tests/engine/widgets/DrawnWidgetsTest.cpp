@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine/PngFile.h"
 #include "platform/engine/Panel.h"
+#include "platform/engine/PngFile.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/LineChart.h"
@@ -25,7 +25,8 @@ bool Near(uint32_t rgb, Color color, int tolerance = 24) {
   auto channel = [](uint32_t v, int shift) { return static_cast<int>((v >> shift) & 0xFF); };
   auto expect = [](float c) { return static_cast<int>(std::lround(c * 255)); };
   return std::abs(channel(rgb, 16) - expect(color.r)) <= tolerance &&
-         std::abs(channel(rgb, 8) - expect(color.g)) <= tolerance && std::abs(channel(rgb, 0) - expect(color.b)) <= tolerance;
+         std::abs(channel(rgb, 8) - expect(color.g)) <= tolerance &&
+         std::abs(channel(rgb, 0) - expect(color.b)) <= tolerance;
 }
 
 class DrawnWidgets : public testing::Test {
@@ -50,7 +51,8 @@ class DrawnWidgets : public testing::Test {
   }
   // Each test writes its own file: ctest runs the tests of this binary side by side.
   PngFile Shot() {
-    std::string path = testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    std::string path =
+        testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
     EXPECT_TRUE(engine.CaptureScreen(path));
     std::optional<PngFile> png = PngFile::Read(path);
     if (!png) ADD_FAILURE() << "no capture at " << path;
@@ -66,7 +68,8 @@ class DrawnWidgets : public testing::Test {
 
 TEST_F(DrawnWidgets, TheLineChartPutsWholeNumberXAndLabelledYValuesOnThePlotAndDrawsTheLine) {
   LineDataSet set;
-  for (int x = 0; x < 7; ++x) set.entries.push_back({static_cast<float>(x), static_cast<float>(x % 5)});
+  for (int x = 0; x < 7; ++x)
+    set.entries.push_back({static_cast<float>(x), static_cast<float>(x % 5)});
   line->AddDataSet(set);
   line->SetXLabelCount(7);
   line->SetXLabels({"Mar 09", "", "", "Mar 12", "", "", "Mar 15"});
@@ -88,7 +91,8 @@ TEST_F(DrawnWidgets, TheLineChartPutsWholeNumberXAndLabelledYValuesOnThePlotAndD
 
 TEST_F(DrawnWidgets, PieSlicesFollowTheValuesInTheirColoursWithASurfaceGap) {
   const Color red = Hex(0xCC3333), green = Hex(0x33AA33), blue = Hex(0x3355CC);
-  pie->SetEntries({{3, "Anxiety", red}, {0, "Calm", Hex(0x000000)}, {1, "Tired", green}, {2, "Sad", blue}});
+  pie->SetEntries(
+      {{3, "Anxiety", red}, {0, "Calm", Hex(0x000000)}, {1, "Tired", green}, {2, "Sad", blue}});
   emitter->SetEmissionRate(0);
   auto angles = pie->SliceAngles();
   const float pi = std::numbers::pi_v<float>;

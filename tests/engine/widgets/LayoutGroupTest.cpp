@@ -67,8 +67,10 @@ TEST_F(LayoutGroups, AFlowWrapsChipsOntoNewLinesAndGivesAnOversizedChipItsOwnLin
   const float widths[] = {200, 200, 200, 700, 100};
   for (int i = 0; i < 5; ++i) Box(root, "chip" + std::to_string(i), {widths[i], 96});
   Frame();
-  const Rect expected[] = {{0, 0, 200, 96}, {210, 0, 200, 96}, {0, 116, 200, 96}, {0, 232, 700, 96}, {0, 348, 100, 96}};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(RectOf(*root.Find("chip" + std::to_string(i))), expected[i]) << i;
+  const Rect expected[] = {
+      {0, 0, 200, 96}, {210, 0, 200, 96}, {0, 116, 200, 96}, {0, 232, 700, 96}, {0, 348, 100, 96}};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(RectOf(*root.Find("chip" + std::to_string(i))), expected[i]) << i;
   EXPECT_FLOAT_EQ(root.RectSize().y, 444);
 }
 

@@ -39,7 +39,9 @@ Node& BuildList(Node& parent, const std::string& name, Rect rect, int& clicks) {
 class ScrollViews : public testing::Test {
  protected:
   void SetUp() override {
-    SceneRegistry::Register("ScrollScene", [this](Node& root) { BuildList(root, "list", {0, 200, 1080, kView}, clicks); });
+    SceneRegistry::Register("ScrollScene", [this](Node& root) {
+      BuildList(root, "list", {0, 200, 1080, kView}, clicks);
+    });
     // A horizontal pager of three pages; the first page holds a vertical list.
     SceneRegistry::Register("PagerScene", [this](Node& root) {
       Node& pager = root.AddChild("pager");

@@ -45,7 +45,8 @@ class SdlTextInput : public testing::Test {
   void Text(const char* text, Uint32 type = SDL_TEXTINPUT, int start = 0) {
     SDL_Event event{};
     event.type = type;
-    if (type == SDL_TEXTINPUT) std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+    if (type == SDL_TEXTINPUT)
+      std::strncpy(event.text.text, text, sizeof event.text.text - 1);
     else {
       std::strncpy(event.edit.text, text, sizeof event.edit.text - 1);
       event.edit.start = start;

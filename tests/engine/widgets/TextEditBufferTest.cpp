@@ -74,11 +74,12 @@ TEST_P(InsertionRules, ApplyToTypedAndPastedText) {
 
 INSTANTIATE_TEST_SUITE_P(
     TextEditBuffer, InsertionRules,
-    testing::Values(RuleCase{"OneLineTurnsBreaksIntoSpaces", false, false, 0, "a", "b\r\nc\nd", "ab c d"},
-                    RuleCase{"SeveralLinesKeepBreaks", true, false, 0, "", "b\r\nc", "b\nc"},
-                    RuleCase{"DigitsOnlyDropsTheRest", false, true, 0, "1", "2a-3 4", "1234"},
-                    RuleCase{"TheLimitCountsCharactersNotBytes", false, false, 4, "ñ", "ééééé", "ñééé"},
-                    RuleCase{"AFullFieldTakesNothing", false, true, 4, "1234", "5", "1234"}),
+    testing::Values(
+        RuleCase{"OneLineTurnsBreaksIntoSpaces", false, false, 0, "a", "b\r\nc\nd", "ab c d"},
+        RuleCase{"SeveralLinesKeepBreaks", true, false, 0, "", "b\r\nc", "b\nc"},
+        RuleCase{"DigitsOnlyDropsTheRest", false, true, 0, "1", "2a-3 4", "1234"},
+        RuleCase{"TheLimitCountsCharactersNotBytes", false, false, 4, "ñ", "ééééé", "ñééé"},
+        RuleCase{"AFullFieldTakesNothing", false, true, 4, "1234", "5", "1234"}),
     [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 }  // namespace

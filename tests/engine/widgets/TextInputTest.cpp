@@ -20,8 +20,10 @@ class TextInputs : public testing::Test {
       Node& name = root.AddChild("nameInput");
       name.SetRect({48, 200, 984, 130});
       this->name = &name.AddComponent<TextInput>("Your name");
-      this->name->OnValueChanged().Subscribe([this](const std::string& text) { changes.push_back(text); });
-      this->name->OnSubmit().Subscribe([this](const std::string& text) { submitted.push_back(text); });
+      this->name->OnValueChanged().Subscribe(
+          [this](const std::string& text) { changes.push_back(text); });
+      this->name->OnSubmit().Subscribe(
+          [this](const std::string& text) { submitted.push_back(text); });
       this->name->OnEndEdit().Subscribe([this](const std::string& text) { ended.push_back(text); });
       Node& notes = root.AddChild("notesInput");
       notes.SetRect({48, 400, 984, 400});

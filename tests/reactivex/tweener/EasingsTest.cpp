@@ -80,10 +80,12 @@ TEST(Easings, FromToAndFromDistClampTimeAndWorkPerComponent) {
 
   Vector3 v = Easings::FromTo(Vector3{0, 10, -2}, Vector3{2, 20, 2}, 0.5f, Easings::Linear);
   EXPECT_EQ(v, (Vector3{1, 15, 0}));
-  EXPECT_EQ(Easings::FromDist(Vector3{1, 1, 1}, Vector3{2, 4, 6}, 0.5f, Easings::Linear), (Vector3{2, 3, 4}));
+  EXPECT_EQ(Easings::FromDist(Vector3{1, 1, 1}, Vector3{2, 4, 6}, 0.5f, Easings::Linear),
+            (Vector3{2, 3, 4}));
 
   // Components move independently; the result is deliberately not normalised.
-  Quaternion q = Easings::FromTo(Quaternion{0, 0, 0, 1}, Quaternion{1, 0, 0, 0}, 0.5f, Easings::Linear);
+  Quaternion q =
+      Easings::FromTo(Quaternion{0, 0, 0, 1}, Quaternion{1, 0, 0, 0}, 0.5f, Easings::Linear);
   EXPECT_EQ(q, (Quaternion{0.5f, 0, 0, 0.5f}));
   EXPECT_EQ(Easings::FromDist(Quaternion{0, 0, 0, 1}, Quaternion{1, 1, 1, 1}, 2, Easings::Linear),
             (Quaternion{1, 1, 1, 2}));

@@ -35,7 +35,8 @@ TEST_F(RxTweenTest, FinalValueIsExactEvenWhereTheFormulaWouldRound) {
   Recorder<float> floats;
   floats.Watch(RxTween::Make(0.1f, 0.7f, 0.5f, Easings::CubicInOut));
   Recorder<Vector3> vectors;
-  vectors.Watch(RxTween::Make(Vector3{0.1f, 1, 3.3f}, Vector3{0.7f, 1.5f, -0.3f}, 0.5f, Easings::SineOut));
+  vectors.Watch(
+      RxTween::Make(Vector3{0.1f, 1, 3.3f}, Vector3{0.7f, 1.5f, -0.3f}, 0.5f, Easings::SineOut));
   Recorder<Utils::Color> colors;
   Utils::Color from{0.8f, 0.2f, 0.2f, 1}, to{0.2f, 0.5f, 0.8f, 0.3f};
   colors.Watch(RxTween::Make(from, to, 0.5f, Easings::QuadIn));
@@ -86,7 +87,8 @@ TEST_F(RxTweenTest, EasingIsAppliedUnclampedAndCanEndOffTargetWhenItsOwnEndIsNot
 TEST_F(RxTweenTest, ValuesArriveAtTheEndOfTheFrameAfterPerFrameUpdates) {
   std::vector<std::string> order;
   auto update = Observables::EveryUpdate().Subscribe([&order] { order.push_back("update"); });
-  auto tween = RxTween::Make(0, 1, 2.0f / 30).Subscribe([&order](float) { order.push_back("tween"); });
+  auto tween =
+      RxTween::Make(0, 1, 2.0f / 30).Subscribe([&order](float) { order.push_back("tween"); });
   MainThread::StepFrames(2);
   EXPECT_EQ(order, (std::vector<std::string>{"update", "tween", "update", "tween"}));
 }
@@ -105,7 +107,8 @@ TEST_F(RxTweenTest, ComputeValueInterpolatesEachComponent) {
   EXPECT_FLOAT_EQ(RxTween::ComputeValue(2, 4, 0.25f), 2.5f);
   EXPECT_FLOAT_EQ(RxTween::ComputeValue(2, 4, 1.5f), 5) << "progress beyond 1 extrapolates";
   EXPECT_EQ(RxTween::ComputeValue(Vector3{0, 0, 0}, Vector3{2, 4, 8}, 0.5f), (Vector3{1, 2, 4}));
-  Utils::Color mid = RxTween::ComputeValue(Utils::Color{0, 0, 0, 0}, Utils::Color{1, 0.5f, 0.25f, 1}, 0.5f);
+  Utils::Color mid =
+      RxTween::ComputeValue(Utils::Color{0, 0, 0, 0}, Utils::Color{1, 0.5f, 0.25f, 1}, 0.5f);
   EXPECT_FLOAT_EQ(mid.r, 0.5f);
   EXPECT_FLOAT_EQ(mid.g, 0.25f);
   EXPECT_FLOAT_EQ(mid.b, 0.125f);

@@ -8,11 +8,11 @@
 #include "app/screens/activities/ActivitiesView.h"
 #include "app/screens/activities/ActivitiesView2.h"
 #include "app/screens/activities/ActivityView.h"
+#include "app/screens/activities/UrgeCheckSheet.h"
+#include "libs/storage/StorageService.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
-#include "app/screens/activities/UrgeCheckSheet.h"
-#include "libs/storage/StorageService.h"
 #include "tests/screens/activities/ActivityScreenTest.h"
 
 namespace Application::Core::View::Screens::Activities {
@@ -132,7 +132,8 @@ TEST_F(ActivitiesSceneTest, AfterAMinuteInActivitiesTheSheetAsksAndKeepsTheAnswe
   engine_.Tap("littleButton");
   engine_.Step(0.1);
   std::string stored = StorageService::GetString("urge_checks");
-  EXPECT_NE(stored.find("\"answer\":\"little\",\"activity\":\"Memory\""), std::string::npos) << stored;
+  EXPECT_NE(stored.find("\"answer\":\"little\",\"activity\":\"Memory\""), std::string::npos)
+      << stored;
   // 10:30 in Madrid is 09:30 UTC; the virtual clock has moved on by the minute and a bit since.
   auto entries = Domain::Activities::UrgeChecksRepository().GetAll();
   ASSERT_EQ(entries.size(), 1u);
@@ -184,7 +185,9 @@ TEST_F(ActivitiesSceneTest, TheSheetOffersAnotherActivityAndTheCallScreenAfterNo
   SpendInActivity("Mimic", 61);
   engine_.Tap("notYetButton");
   engine_.Step(0.1);
-  EXPECT_NE(StorageService::GetString("urge_checks").find("\"answer\":\"no\",\"activity\":\"Mimic\""), std::string::npos);
+  EXPECT_NE(
+      StorageService::GetString("urge_checks").find("\"answer\":\"no\",\"activity\":\"Mimic\""),
+      std::string::npos);
   engine_.Tap("offers/randomButton");
   engine_.Step(0.2);
   EXPECT_NE(Scene(), "ActivitiesScene");

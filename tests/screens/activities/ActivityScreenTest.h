@@ -79,13 +79,15 @@ class ActivityScreenTest : public TestSupport::ClockedScreenTest {
   static std::string Scene() { return Engine::SceneLoader::CurrentScene(); }
   static std::vector<std::string> HistoryIds() {
     std::vector<std::string> ids;
-    for (const auto& entry : Morvane::Navigation::NavigationService::History()) ids.push_back(entry.GetId());
+    for (const auto& entry : Morvane::Navigation::NavigationService::History())
+      ids.push_back(entry.GetId());
     return ids;
   }
   // How often a sound was started since the test began.
   int Played(const std::string& clip) const {
     int count = 0;
-    for (const auto& played : device_->History()) count += played.clip.find(clip) != std::string::npos ? 1 : 0;
+    for (const auto& played : device_->History())
+      count += played.clip.find(clip) != std::string::npos ? 1 : 0;
     return count;
   }
   template <typename T>
@@ -93,9 +95,11 @@ class ActivityScreenTest : public TestSupport::ClockedScreenTest {
     return *engine_.Get(path).GetComponent<T>();
   }
 
-  std::shared_ptr<Engine::SilentAudioDevice> device_ = std::make_shared<Engine::SilentAudioDevice>();
+  std::shared_ptr<Engine::SilentAudioDevice> device_ =
+      std::make_shared<Engine::SilentAudioDevice>();
   std::shared_ptr<Engine::AudioDevice> previousDevice_;
-  std::shared_ptr<Morvane::Vibrations::DesktopVibrator> vibrator_ = std::make_shared<Morvane::Vibrations::DesktopVibrator>();
+  std::shared_ptr<Morvane::Vibrations::DesktopVibrator> vibrator_ =
+      std::make_shared<Morvane::Vibrations::DesktopVibrator>();
 };
 
 }  // namespace Application::Core::View::Screens::Activities

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "libs/vibrations/DesktopVibrator.h"
 #include "platform/engine/InputRouter.h"
 #include "platform/engine/Node.h"
-#include "libs/vibrations/DesktopVibrator.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
 #include "tests/screens/support/ClockedScreenTest.h"
 
@@ -42,8 +42,10 @@ class AmbientScreenTest : public TestSupport::ClockedScreenTest {
   size_t Played() const { return device_->History().size(); }
   std::vector<Engine::SilentAudioDevice::Voice> Sounding() const { return device_->Sounding(); }
 
-  std::shared_ptr<Engine::SilentAudioDevice> device_ = std::make_shared<Engine::SilentAudioDevice>();
-  std::shared_ptr<Morvane::Vibrations::DesktopVibrator> vibrator_ = std::make_shared<Morvane::Vibrations::DesktopVibrator>();
+  std::shared_ptr<Engine::SilentAudioDevice> device_ =
+      std::make_shared<Engine::SilentAudioDevice>();
+  std::shared_ptr<Morvane::Vibrations::DesktopVibrator> vibrator_ =
+      std::make_shared<Morvane::Vibrations::DesktopVibrator>();
 
  private:
   std::shared_ptr<Engine::AudioDevice> previousDevice_;

@@ -17,7 +17,9 @@ using Puzzle::PuzzleBoard;
 using Puzzle::PuzzleBoardPiece;
 using Puzzle::PuzzleView;
 
-bool Same(Engine::Color a, Engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(Engine::Color a, Engine::Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 class PuzzleSceneTest : public ActivityScreenTest {
  protected:
@@ -135,7 +137,9 @@ TEST_F(DrawSceneTest, TheEraserThenAColourGoesBackToThePencilInThatColour) {
   EXPECT_FALSE(Board().UsesEraser());
   Engine::Color color = Board().PointerColor();
   EXPECT_FLOAT_EQ(color.a, 0.6f);
-  EXPECT_TRUE(Same(color, Engine::WithAlpha(*engine_.Get("color_1").GetComponent<Engine::Image>()->Tint(), 0.6f)));
+  EXPECT_TRUE(
+      Same(color,
+           Engine::WithAlpha(*engine_.Get("color_1").GetComponent<Engine::Image>()->Tint(), 0.6f)));
   engine_.Tap("pencilTool");
   EXPECT_TRUE(Same(Board().PointerColor(), PaintboxBoard::kPencilColor));
 }

@@ -42,7 +42,7 @@ TEST_F(BreathSceneTest, RestsUntilStartedThenLeadsThreeCyclesOfBreathingWithACou
     const char* remaining;
   };
   const std::vector<Moment> timeline = {
-      {0.1, "Breathe in", "60 s"},  {1.1, "Breathe in", "59 s"},  {5.1, "Hold", "55 s"},
+      {0.1, "Breathe in", "60 s"},   {1.1, "Breathe in", "59 s"},  {5.1, "Hold", "55 s"},
       {10.1, "Breathe out", "50 s"}, {15.1, "Rest", "45 s"},       {20.1, "Breathe in", "40 s"},
       {25.1, "Hold", "35 s"},        {40.1, "Breathe in", "20 s"}, {55.1, "Rest", "5 s"},
       {59.1, "Rest", "1 s"},         {59.9, "Rest", "1 s"},        {60.1, "Tap to begin", "60 s"}};
@@ -58,8 +58,9 @@ TEST_F(BreathSceneTest, RestsUntilStartedThenLeadsThreeCyclesOfBreathingWithACou
 
 TEST_F(BreathSceneTest, TheCircleGrowsHoldsShrinksAndWaits) {
   Start();
-  const std::vector<std::pair<double, float>> scales = {
-      {2.5, 0.8f}, {5.0, 1.0f}, {7.5, 1.0f}, {12.5, 0.8f}, {15.0, 0.6f}, {17.5, 0.6f}, {22.5, 0.8f}};
+  const std::vector<std::pair<double, float>> scales = {{2.5, 0.8f},  {5.0, 1.0f},  {7.5, 1.0f},
+                                                        {12.5, 0.8f}, {15.0, 0.6f}, {17.5, 0.6f},
+                                                        {22.5, 0.8f}};
   for (const auto& [at, scale] : scales) {
     At(at);
     EXPECT_NEAR(Scale(), scale, 0.02f) << at;

@@ -76,8 +76,9 @@ TEST_F(FidgetSceneTest, DraggingTheGearTicksForEachSlotItsPositionEnters) {
   engine_.Drag("FidgetGear/scroll", 0, -400, 1.0);
   engine_.Step(0.2);
   scroll->StopMovement();
-  const int slotsCrossed = std::abs(static_cast<int>(std::floor(scroll->VerticalNormalizedPosition() / 0.03)) -
-                                    static_cast<int>(std::floor(start / 0.03)));
+  const int slotsCrossed =
+      std::abs(static_cast<int>(std::floor(scroll->VerticalNormalizedPosition() / 0.03)) -
+               static_cast<int>(std::floor(start / 0.03)));
   EXPECT_GT(slotsCrossed, 3);
   EXPECT_EQ(Clicks(before, "gear_tick"), slotsCrossed);
 }

@@ -34,12 +34,15 @@ class MemorySceneTest : public ActivityScreenTest {
   // The names of the two cards of each picture.
   std::vector<std::pair<std::string, std::string>> Pairs() {
     std::map<std::string, std::vector<std::string>> byPicture;
-    for (MemoryCardView* card : Memory().cards) byPicture[card->GetImage()].push_back(card->GetNode().Name());
+    for (MemoryCardView* card : Memory().cards)
+      byPicture[card->GetImage()].push_back(card->GetNode().Name());
     std::vector<std::pair<std::string, std::string>> pairs;
     for (auto& [picture, names] : byPicture) pairs.emplace_back(names.at(0), names.at(1));
     return pairs;
   }
-  bool FaceUp(const std::string& name) { return engine_.Get(name).GetComponent<MemoryCardView>()->IsDiscover(); }
+  bool FaceUp(const std::string& name) {
+    return engine_.Get(name).GetComponent<MemoryCardView>()->IsDiscover();
+  }
 };
 
 TEST_F(MemorySceneTest, TwelveCardsOfSixPairsArePlacedInARandomOrder) {
@@ -196,7 +199,8 @@ TEST_F(MimicSceneTest, TenTapsInOneFrameCountOnceAndLeavingSilencesTheTones) {
   int first = Mimic().Sequence()[0];
   TenTapsInOneFrame(engine_.Get("color_" + std::to_string((first + 1) % 4)));
   engine_.Frame();
-  EXPECT_EQ(Mimic().SequenceLength(), 4) << "one wrong tap restarted the stage; the rest found taps off";
+  EXPECT_EQ(Mimic().SequenceLength(), 4)
+      << "one wrong tap restarted the stage; the rest found taps off";
   engine_.Step(2.55);
   EXPECT_FALSE(device_->Sounding().empty()) << "a tone is ringing";
   engine_.Tap("backButton");

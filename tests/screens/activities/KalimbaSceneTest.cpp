@@ -12,8 +12,9 @@ namespace {
 
 class KalimbaSceneTest : public AmbientScreenTest {};
 
-const std::vector<std::string> kScale{"kalimba_c4", "kalimba_d4", "kalimba_e4", "kalimba_g4", "kalimba_a4",
-                                      "kalimba_c5", "kalimba_d5", "kalimba_e5", "kalimba_g5"};
+const std::vector<std::string> kScale{"kalimba_c4", "kalimba_d4", "kalimba_e4",
+                                      "kalimba_g4", "kalimba_a4", "kalimba_c5",
+                                      "kalimba_d5", "kalimba_e5", "kalimba_g5"};
 
 TEST_F(KalimbaSceneTest, EachOfNineKeysFromLeftToRightPlaysItsNoteOfOnePentatonicScale) {
   Open("Kalimba");

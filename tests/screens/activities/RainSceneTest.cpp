@@ -14,9 +14,14 @@ namespace {
 
 class RainSceneTest : public AmbientScreenTest {
  protected:
-  Engine::Slider& Slider(const char* name) { return *engine_.Get(name).GetComponent<Engine::Slider>(); }
+  Engine::Slider& Slider(const char* name) {
+    return *engine_.Get(name).GetComponent<Engine::Slider>();
+  }
   float LayerVolume(int layer) {
-    return engine_.Get("rain_" + std::to_string(layer)).GetComponent<Engine::AudioSource>()->Player()->Volume();
+    return engine_.Get("rain_" + std::to_string(layer))
+        .GetComponent<Engine::AudioSource>()
+        ->Player()
+        ->Volume();
   }
   int Thunders(size_t since) {
     int count = 0;
@@ -33,7 +38,8 @@ TEST_F(RainSceneTest, AllSixLayersLoopTogetherAndTheStrengthDecidesWhichAreHeard
 
   Slider("rainIntensity").SetValue(2.5f);
   engine_.Frame();
-  for (int layer = 0; layer < 6; ++layer) EXPECT_EQ(LayerVolume(layer), layer < 2 ? 1.0f : 0.0f) << layer;
+  for (int layer = 0; layer < 6; ++layer)
+    EXPECT_EQ(LayerVolume(layer), layer < 2 ? 1.0f : 0.0f) << layer;
   auto* rain = engine_.Get("rainParticle").GetComponent<Engine::ParticleEmitter>();
   EXPECT_FLOAT_EQ(rain->EmissionRate(), 12.5f);
   const uint64_t emitted = rain->Emitted();

@@ -13,7 +13,9 @@ namespace {
 class WriteSceneTest : public AmbientScreenTest {
  protected:
   std::string TodaysNotes() {
-    return Infra::Providers::ActionProvider::GetDailyTrack()->Execute(Morvane::Utils::DateTime::Now()).GetNotes();
+    return Infra::Providers::ActionProvider::GetDailyTrack()
+        ->Execute(Morvane::Utils::DateTime::Now())
+        .GetNotes();
   }
   void WriteAndSave(const std::string& text) {
     Open("Write");

@@ -90,13 +90,17 @@ TEST_F(BackupSceneTest, CreateListRestoreAndDeleteAsAPersonDoes) {
 
 TEST_F(BackupSceneTest, AnUnreadableBackupIsRestoredAsNothingAndSaysSo) {
   StorageService::SaveString("daily_tracks", "[\"mine\"]");
-  StorageService::SaveString("cloud_storage_local__backups", R"([{"_id":"x","_device":"Old phone","_date":"2025-01-02T03:04:05+01:00"}])");
+  StorageService::SaveString(
+      "cloud_storage_local__backups",
+      R"([{"_id":"x","_device":"Old phone","_date":"2025-01-02T03:04:05+01:00"}])");
   StorageService::SaveString("cloud_storage_local__backups_x", "{not json");
   Open();
   EXPECT_EQ(engine_.TextOf("backup_0/nameText"), "Old phone");
   engine_.Tap("backup_0/buttons/restoreButton");
   engine_.Step(0.1);
-  CloseDialog("The backup could not be restored. Nothing on this phone was changed. Please try again later.");
+  CloseDialog(
+      "The backup could not be restored. Nothing on this phone was changed. Please try again "
+      "later.");
   EXPECT_EQ(StorageService::GetString("daily_tracks", ""), "[\"mine\"]");
 }
 
@@ -104,11 +108,13 @@ TEST_F(BackupSceneTest, ABackupCarryingTheLockSwitchLeavesTheLockAsItWas) {
   StorageService::SaveBool("passcode_enabled", true);
   StorageService::SaveString("passcode_original", "$argon2id$stays");
   using Morvane::Cloud::CloudBackupData;
-  StorageService::SaveString("cloud_storage_local__backups", R"([{"_id":"x","_device":"?","_date":"2026-03-01T10:00:00+01:00"}])");
-  StorageService::SaveString("cloud_storage_local__backups_x",
-                             "[" + CloudBackupData("passcode_enabled", std::int32_t{0}).ToJson().dump() + "," +
-                                 CloudBackupData("passcode_original", std::string("1234")).ToJson().dump() + "," +
-                                 CloudBackupData("daily_tracks", std::string("[]")).ToJson().dump() + "]");
+  StorageService::SaveString("cloud_storage_local__backups",
+                             R"([{"_id":"x","_device":"?","_date":"2026-03-01T10:00:00+01:00"}])");
+  StorageService::SaveString(
+      "cloud_storage_local__backups_x",
+      "[" + CloudBackupData("passcode_enabled", std::int32_t{0}).ToJson().dump() + "," +
+          CloudBackupData("passcode_original", std::string("1234")).ToJson().dump() + "," +
+          CloudBackupData("daily_tracks", std::string("[]")).ToJson().dump() + "]");
   Open();
   engine_.Tap("backup_0/buttons/restoreButton");
   engine_.Step(0.1);
@@ -119,9 +125,10 @@ TEST_F(BackupSceneTest, ABackupCarryingTheLockSwitchLeavesTheLockAsItWas) {
 }
 
 TEST_F(BackupSceneTest, TheLayoutFitsInBothLanguages) {
-  StorageService::SaveString("cloud_storage_local__backups",
-                             R"([{"_id":"a","_device":"Desktop","_date":"2026-03-14T21:15:40+01:00"},)"
-                             R"({"_id":"b","_device":"Old phone","_date":"2026-02-01T08:00:00+01:00"}])");
+  StorageService::SaveString(
+      "cloud_storage_local__backups",
+      R"([{"_id":"a","_device":"Desktop","_date":"2026-03-14T21:15:40+01:00"},)"
+      R"({"_id":"b","_device":"Old phone","_date":"2026-02-01T08:00:00+01:00"}])");
   for (Language language : {Language::English, Language::Spanish}) {
     SCOPED_TRACE(Morvane::Localizations::ToName(language));
     LocalizationService::SetApplicationLanguage(language);
@@ -135,7 +142,8 @@ TEST_F(BackupSceneTest, TheLayoutFitsInBothLanguages) {
     if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
       const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "backup";
       std::filesystem::create_directories(folder);
-      engine.CaptureScreen(folder / (std::string(Morvane::Localizations::ToName(language)) + "_450x800.png"));
+      engine.CaptureScreen(
+          folder / (std::string(Morvane::Localizations::ToName(language)) + "_450x800.png"));
     }
   }
 }

@@ -33,14 +33,19 @@ class FixedProxy : public AddressBook::Proxy::IAddressBookProxy {
  public:
   void Load() override {
     ++loads;
-    for (size_t i = 0; i < contacts.size(); ++i) AddressBookService::AddContact(static_cast<int>(i));
+    for (size_t i = 0; i < contacts.size(); ++i)
+      AddressBookService::AddContact(static_cast<int>(i));
     AddressBookService::OnInitializeDone();
   }
-  std::optional<AddressBookContact> GetContact(int index) override { return contacts.at(static_cast<size_t>(index)); }
+  std::optional<AddressBookContact> GetContact(int index) override {
+    return contacts.at(static_cast<size_t>(index));
+  }
   int Skipped() const override { return skipped; }
   int skipped = 0;
   std::vector<AddressBookContact> contacts = {
-      {"1", "Alex Moreno", {{"+34 600-111-222", "Cell"}, {"91 555 0000", "Home"}, {"0034 93 1", "Work"}}},
+      {"1",
+       "Alex Moreno",
+       {{"+34 600-111-222", "Cell"}, {"91 555 0000", "Home"}, {"0034 93 1", "Work"}}},
       {"2", "Sam", {{"07700 900123", "Cell"}}},
       {"3", "ALICE", {{"+1 (555) 010-0000", ""}}},
       {"4", "No Number", {}},
@@ -75,7 +80,8 @@ class CallScreensTest : public TestSupport::ClockedScreenTest {
   }
   void OpenPicker() {
     OpenCall();
-    engine_.Tap("slots/" + std::string("slot_") + std::to_string(ContactsRepository().GetAll().size()));
+    engine_.Tap("slots/" + std::string("slot_") +
+                std::to_string(ContactsRepository().GetAll().size()));
     engine_.Step(0.3);
   }
   bool Shown(const std::string& path) {
@@ -90,7 +96,8 @@ class CallScreensTest : public TestSupport::ClockedScreenTest {
   static void Store(std::vector<Contact> contacts) { ContactsRepository().SaveAll(contacts); }
 
   std::shared_ptr<FixedProxy> proxy_ = std::make_shared<FixedProxy>();
-  std::shared_ptr<Platform::RecordingPhoneOpener> opener_ = std::make_shared<Platform::RecordingPhoneOpener>();
+  std::shared_ptr<Platform::RecordingPhoneOpener> opener_ =
+      std::make_shared<Platform::RecordingPhoneOpener>();
   std::shared_ptr<Platform::PhoneOpener> previous_;
 };
 
@@ -234,7 +241,8 @@ TEST_F(CallScreensTest, AnEmptyAddressBookSaysWhereAContactsFileGoes) {
   AddressBook::Proxy::ProxyFactory::SetSourceHint("/data/contacts");
   OpenPicker();
   AddressBook::Proxy::ProxyFactory::SetSourceHint("");
-  EXPECT_NE(engine_.TextOf("descriptionText").find(".vcf file and put it in /data/contacts"), std::string::npos);
+  EXPECT_NE(engine_.TextOf("descriptionText").find(".vcf file and put it in /data/contacts"),
+            std::string::npos);
 }
 
 TEST_F(CallScreensTest, AFailedLoadSaysTheContactsCouldNotBeOpened) {

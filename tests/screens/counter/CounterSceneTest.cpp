@@ -34,8 +34,8 @@ using Morvane::Utils::TimeSpan;
 using TestSupport::ScreenTestClock;
 
 std::string TrackJson(const DateTime& date, const std::string& tags) {
-  return R"({"date":)" + std::to_string(Morvane::Utils::ToUnixSeconds(date)) + R"(,"tags":[)" + tags +
-         R"(],"notes":"","pledged":false})";
+  return R"({"date":)" + std::to_string(Morvane::Utils::ToUnixSeconds(date)) + R"(,"tags":[)" +
+         tags + R"(],"notes":"","pledged":false})";
 }
 
 // The counter screen opened from a stand-in home screen on Tuesday 10 March 2026, 12:00 in
@@ -71,7 +71,9 @@ class CounterSceneTest : public TestSupport::ClockedScreenTest {
   bool Interactable(const char* button) {
     return engine_.Get(button).GetComponent<Engine::Button>()->Interactable();
   }
-  static std::string Stored() { return Morvane::Storage::StorageService::GetString("daily_tracks", ""); }
+  static std::string Stored() {
+    return Morvane::Storage::StorageService::GetString("daily_tracks", "");
+  }
   static DateTime HarmTime() { return Infra::Providers::ActionProvider::GetHarmTime()->Execute(); }
 
   const DateTime kHarm = ScreenTestClock::Local(2026, 3, 8, 9, 15, 0);
@@ -121,7 +123,8 @@ TEST_F(CounterSceneTest, ResetWritesNothingUntilApplyThenCountsFromNowWithTodayM
   engine_.Tap("applyButton");
   const DateTime applied = DateTime::Now();
   EXPECT_LE(applied - HarmTime(), TimeSpan::FromSeconds(1));
-  EXPECT_TRUE(Infra::Providers::ActionProvider::GetDailyTrack()->Execute(applied).HasTag("harm_no"));
+  EXPECT_TRUE(
+      Infra::Providers::ActionProvider::GetDailyTrack()->Execute(applied).HasTag("harm_no"));
   EXPECT_EQ(Shown(), (std::vector<std::string>{"0", "0", "0", "0"}));
   EXPECT_FALSE(Interactable("applyButton")) << "the clock runs again";
 }
@@ -148,7 +151,8 @@ TEST_F(CounterSceneTest, ShareHandsOverAPictureOfTheScreenAndBringsTheButtonsBac
     std::filesystem::copy_file(*sheet_->requests[0].image, folder / "shared.png",
                                std::filesystem::copy_options::overwrite_existing);
   }
-  for (const char* button : {"shareButton", "backButton", "resetButton", "cancelButton", "applyButton"}) {
+  for (const char* button :
+       {"shareButton", "backButton", "resetButton", "cancelButton", "applyButton"}) {
     EXPECT_TRUE(engine_.Get(button).ActiveInHierarchy()) << button;
   }
 }
@@ -185,7 +189,8 @@ TEST_F(CounterSceneTest, TheLayoutFitsInBothLanguages) {
         engine, {"title", "sinceText", "resetButton/text", "cancelButton/text", "applyButton/text",
                  "daysItem/box/unitText", "minutesItem/box/unitText", "secondsItem/box/unitText"});
     EXPECT_LE(engine.Get("secondsItem").CanvasBounds().Right(), TestSupport::Layout::kContentRight);
-    EXPECT_GE(engine.Get("cancelButton").CanvasBounds().y, engine.Get("resetButton").CanvasBounds().Bottom());
+    EXPECT_GE(engine.Get("cancelButton").CanvasBounds().y,
+              engine.Get("resetButton").CanvasBounds().Bottom());
     EXPECT_LE(engine.Get("applyButton").CanvasBounds().Bottom(),
               TestSupport::Layout::kCanvasBottom);
     TestSupport::Layout::SaveShot(engine, "counter", TestSupport::Layout::ShotName(language));

@@ -28,8 +28,8 @@ class WidgetCounterViewTest : public ::testing::Test {
     Morvane::Localizations::LocalizationService::Load();
     clock_.SetNow(ScreenTestClock::Local(2026, 3, 10, 12, 0, 0));
     // Half a second off the whole seconds, so a tick a frame early or late shows the same values.
-    harmTime_ =
-        DateTime::Now() - TimeSpan::FromDays(3) - TimeSpan(23, 59, 59) - TimeSpan::FromMilliseconds(500);
+    harmTime_ = DateTime::Now() - TimeSpan::FromDays(3) - TimeSpan(23, 59, 59) -
+                TimeSpan::FromMilliseconds(500);
     Engine::SceneRegistry::Register("CounterWidgetScene", [this](Engine::Node& root) {
       counter_ = &WidgetCounterLayout::Build(root, 984, true);
       counter_->getHarmTime = [this] { return harmTime_; };

@@ -51,7 +51,8 @@ class HelpSceneTest : public TestSupport::ClockedScreenTest {
     return node != nullptr && !node->IsDestroyed() && node->ActiveInHierarchy();
   }
 
-  std::shared_ptr<Platform::RecordingPhoneOpener> opener_ = std::make_shared<Platform::RecordingPhoneOpener>();
+  std::shared_ptr<Platform::RecordingPhoneOpener> opener_ =
+      std::make_shared<Platform::RecordingPhoneOpener>();
   std::shared_ptr<Platform::PhoneOpener> previous_;
   std::vector<std::pair<std::string, std::string>> saved_;
 };

@@ -31,11 +31,13 @@ TEST_F(HomeSceneTest, TheGreetingFollowsTheLocalHourWhenShownAndKeepsItsText) {
     int hour, minute;
     const char* text;
   };
-  const Case cases[] = {{0, 0, "Good evening"},    {5, 59, "Good evening"},    {6, 0, "Good morning"},
-                        {11, 59, "Good morning"},  {12, 0, "Good afternoon"}, {17, 59, "Good afternoon"},
+  const Case cases[] = {{0, 0, "Good evening"},    {5, 59, "Good evening"},
+                        {6, 0, "Good morning"},    {11, 59, "Good morning"},
+                        {12, 0, "Good afternoon"}, {17, 59, "Good afternoon"},
                         {18, 0, "Good evening"},   {23, 59, "Good evening"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text + std::string(" at ") + std::to_string(c.hour) + ":" + std::to_string(c.minute));
+    SCOPED_TRACE(c.text + std::string(" at ") + std::to_string(c.hour) + ":" +
+                 std::to_string(c.minute));
     SetLocalNow(2026, 3, 15, c.hour, c.minute);
     OpenHome();
     EXPECT_EQ(engine_.TextOf("WidgetGreetingsView"), c.text);
@@ -176,16 +178,20 @@ TEST_F(HomeCommunityTest, TheCommunityLinkOpensTheAppWhenInstalledElseTheWebPage
 TEST(WidgetCommunityView, TheAccountNameCannotChangeTheShapeOfTheAppLink) {
   using Widgets::Community::WidgetCommunityView;
   EXPECT_EQ(WidgetCommunityView::AppLink("tidewell.app"), "instagram://user?username=tidewell.app");
-  EXPECT_EQ(WidgetCommunityView::AppLink("a b&c=d/e#f"), "instagram://user?username=a%20b%26c%3Dd%2Fe%23f");
+  EXPECT_EQ(WidgetCommunityView::AppLink("a b&c=d/e#f"),
+            "instagram://user?username=a%20b%26c%3Dd%2Fe%23f");
 }
 
 // One damaged check-in must not hide years of them in silence: home says so once, with where the
 // copy is.
 TEST_F(HomeSceneTest, CheckInsThatCouldNotBeReadAreMentionedOnceWithWhereTheCopyIs) {
-  storage_->SetString("daily_tracks", "[{\"date\":1773561600,\"tags\":[],\"notes\":\"\",\"pledged\":false},{\"date\":0.5}]");
+  storage_->SetString(
+      "daily_tracks",
+      "[{\"date\":1773561600,\"tags\":[],\"notes\":\"\",\"pledged\":false},{\"date\":0.5}]");
   Domain::Tracks::DailyTracksRepository().GetAll();
   OpenHome();
-  EXPECT_EQ(engine_.TextOf("Dialog/title"), "Some of your check-ins could not be read. A copy was kept.");
+  EXPECT_EQ(engine_.TextOf("Dialog/title"),
+            "Some of your check-ins could not be read. A copy was kept.");
   EXPECT_NE(engine_.TextOf("Dialog/message").find("daily_tracks.unreadable"), std::string::npos);
   engine_.Tap("Dialog/button");
   engine_.Step(0.1);

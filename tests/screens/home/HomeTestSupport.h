@@ -11,6 +11,7 @@
 #include "app/screens/home/HomeView2.h"
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/widgets/dock/WidgetDockLayout.h"
+#include "core/time/DateTime.h"
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/analytics/EventLogger.h"
 #include "libs/analytics/testing/RecordingEventLogger.h"
@@ -18,7 +19,6 @@
 #include "libs/navigation/NavigationService.h"
 #include "libs/sounds/SoundClips.h"
 #include "libs/sounds/SoundService.h"
-#include "core/time/DateTime.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/engine/audio/AudioDevice.h"
@@ -44,7 +44,8 @@ class HomeSceneFixture {
         std::make_shared<Morvane::Analytics::AnalyticsService>(
             std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{logger_}, false));
     HomeScene::Register();
-    Placeholders::PlaceholderScene::SetDecoration(&Widgets::Dock::WidgetDockLayout::AddToPlaceholder);
+    Placeholders::PlaceholderScene::SetDecoration(
+        &Widgets::Dock::WidgetDockLayout::AddToPlaceholder);
     Placeholders::PlaceholderScene::RegisterMissing();
     SetLocalNow(2026, 3, 15, 10, 30);
   }
@@ -54,15 +55,19 @@ class HomeSceneFixture {
   }
 
   void SetLocalNow(int year, int month, int day, int hour, int minute) {
-    clock_->SetNow(Morvane::Utils::ToUnixTicks(
-        Morvane::Utils::DateTime(year, month, day, hour, minute, 0, 0, Morvane::Utils::DateTimeKind::Local)));
+    clock_->SetNow(Morvane::Utils::ToUnixTicks(Morvane::Utils::DateTime(
+        year, month, day, hour, minute, 0, 0, Morvane::Utils::DateTimeKind::Local)));
   }
-  void OpenHome() { Infra::Providers::NavigationProvider::Home(); engine_.Step(0.1); }
+  void OpenHome() {
+    Infra::Providers::NavigationProvider::Home();
+    engine_.Step(0.1);
+  }
   HomeView2& View() { return *engine_.Get("HomeView2").GetComponent<HomeView2>(); }
 
   Platform::ScopedClock<Platform::VirtualClock> clock_;
   TestSupport::ScopedMemoryStorage storage_;
-  std::shared_ptr<Engine::SilentAudioDevice> device_ = std::make_shared<Engine::SilentAudioDevice>();
+  std::shared_ptr<Engine::SilentAudioDevice> device_ =
+      std::make_shared<Engine::SilentAudioDevice>();
   std::shared_ptr<Engine::AudioDevice> previousDevice_;
   std::shared_ptr<RecordingEventLogger> logger_ = std::make_shared<RecordingEventLogger>();
   Engine::HeadlessEngine engine_;

@@ -73,10 +73,13 @@ TEST(JournalLayout, TheMonthCardIsAsTallAsTheRowsItsDaysFill) {
     const Engine::Rect gridBounds = grid.CanvasBounds();
     const Engine::Rect card = engine.Get("JournalMonthView").CanvasBounds();
     const Engine::Rect below = engine.Get("WidgetPanelJournalShareView").CanvasBounds();
-    EXPECT_FLOAT_EQ(gridBounds.height, c.rows * JournalPanels::kDayHeight + (c.rows - 1) * JournalPanels::kDayLineSpacing);
-    EXPECT_NEAR(cells.back()->CanvasBounds().Bottom(), gridBounds.Bottom(), 0.5f) << "the last row ends the grid";
+    EXPECT_FLOAT_EQ(gridBounds.height, c.rows * JournalPanels::kDayHeight +
+                                           (c.rows - 1) * JournalPanels::kDayLineSpacing);
+    EXPECT_NEAR(cells.back()->CanvasBounds().Bottom(), gridBounds.Bottom(), 0.5f)
+        << "the last row ends the grid";
     EXPECT_NEAR(card.Bottom() - gridBounds.Bottom(), Engine::Theme::Space::CardPadding, 0.5f);
-    EXPECT_NEAR(below.y - card.Bottom(), Engine::Theme::Space::BetweenCards, 0.5f) << "the next card follows";
+    EXPECT_NEAR(below.y - card.Bottom(), Engine::Theme::Space::BetweenCards, 0.5f)
+        << "the next card follows";
   }
 }
 

@@ -17,8 +17,8 @@ using Widgets::Journal::JournalDayView;
 
 // Colours as text, so a failure shows both.
 std::string ToText(Engine::Color color) {
-  return std::to_string(color.r) + " " + std::to_string(color.g) + " " + std::to_string(color.b) + " " +
-         std::to_string(color.a);
+  return std::to_string(color.r) + " " + std::to_string(color.g) + " " + std::to_string(color.b) +
+         " " + std::to_string(color.a);
 }
 
 class JournalSceneTest : public ::testing::Test, protected JournalScreensFixture {
@@ -49,7 +49,8 @@ TEST_F(JournalSceneTest, TheMonthOnTheFifteenthDimsAndLocksTheRestOfTheMonthAndS
   EXPECT_EQ(engine_.TextOf("daysContainer/2026-03-09/selectedImage/number"), "9");
   for (int day = 1; day <= 31; ++day) {
     const std::string date = "2026-03-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
-    EXPECT_FLOAT_EQ(MonthCell(date).Alpha(), day <= 15 ? 1.0f : JournalDayView::kFutureAlpha) << date;
+    EXPECT_FLOAT_EQ(MonthCell(date).Alpha(), day <= 15 ? 1.0f : JournalDayView::kFutureAlpha)
+        << date;
   }
 
   engine_.Tap("daysContainer/2026-03-20");
@@ -156,9 +157,10 @@ TEST_F(JournalSceneTest, TheWeekStripShowsTheLastSevenDaysEndingTodayWithNotesMa
   Store(Local(2026, 3, 10, 20, 0), {}, "only a note");
   Open(&NavigationProvider::Journal);
   std::vector<std::string> names;
-  for (const auto& cell : engine_.Get("weekTracksContainer").Children()) names.push_back(cell->Name());
-  EXPECT_EQ(names, (std::vector<std::string>{"2026-03-09", "2026-03-10", "2026-03-11", "2026-03-12", "2026-03-13",
-                                             "2026-03-14", "2026-03-15"}));
+  for (const auto& cell : engine_.Get("weekTracksContainer").Children())
+    names.push_back(cell->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"2026-03-09", "2026-03-10", "2026-03-11", "2026-03-12",
+                                             "2026-03-13", "2026-03-14", "2026-03-15"}));
   EXPECT_TRUE(engine_.Get("weekTracksContainer/2026-03-10/notesImage").ActiveSelf());
   EXPECT_FALSE(engine_.Get("weekTracksContainer/2026-03-11").Find("notesImage")->ActiveSelf());
   EXPECT_TRUE(engine_.Get("daysContainer/2026-03-10/notesImage").ActiveSelf());

@@ -15,9 +15,9 @@
 #include "app/screens/journal/JournalShareScene.h"
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/statistics/StatisticsScene.h"
+#include "core/time/DateTime.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
-#include "core/time/DateTime.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/engine/Node.h"
@@ -42,15 +42,20 @@ class JournalScreensFixture {
     JournalScene::Register();
     JournalShareScene::Register();
     Statistics::StatisticsScene::Register();
-    Engine::SceneRegistry::Register("TrackScene", [](Engine::Node& root) { root.AddChild("TrackStandIn"); });
+    Engine::SceneRegistry::Register("TrackScene",
+                                    [](Engine::Node& root) { root.AddChild("TrackStandIn"); });
     Placeholders::PlaceholderScene::RegisterMissing();
   }
   ~JournalScreensFixture() { TestSupport::ResetProcess(); }
 
-  static Morvane::Utils::DateTime Local(int year, int month, int day, int hour = 0, int minute = 0) {
-    return Morvane::Utils::DateTime(year, month, day, hour, minute, 0, 0, Morvane::Utils::DateTimeKind::Local);
+  static Morvane::Utils::DateTime Local(int year, int month, int day, int hour = 0,
+                                        int minute = 0) {
+    return Morvane::Utils::DateTime(year, month, day, hour, minute, 0, 0,
+                                    Morvane::Utils::DateTimeKind::Local);
   }
-  void SetLocalNow(const Morvane::Utils::DateTime& local) { clock_->SetNow(Morvane::Utils::ToUnixTicks(local)); }
+  void SetLocalNow(const Morvane::Utils::DateTime& local) {
+    clock_->SetNow(Morvane::Utils::ToUnixTicks(local));
+  }
 
   // Stores a check-in of the day of `date` with these tag ids and notes.
   static void Store(const Morvane::Utils::DateTime& date, const std::vector<std::string>& tagIds,
@@ -69,7 +74,8 @@ class JournalScreensFixture {
   static std::optional<DailyTrack> OpenedTrack() {
     if (CurrentScene() != "TrackScene") return std::nullopt;
     const std::any& object = Morvane::Navigation::NavigationService::GetSceneObject();
-    if (const auto* track = std::any_cast<std::shared_ptr<DailyTrack>>(&object); track && *track) return **track;
+    if (const auto* track = std::any_cast<std::shared_ptr<DailyTrack>>(&object); track && *track)
+      return **track;
     return std::nullopt;
   }
 

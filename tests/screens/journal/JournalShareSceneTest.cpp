@@ -14,8 +14,9 @@ using Infra::Providers::NavigationProvider;
 class JournalShareSceneTest : public ::testing::Test, protected JournalScreensFixture {
  protected:
   void SetUp() override {
-    Store(Local(2026, 3, 13, 20, 0), {"harm_yes", "difficulty_not_bad", "feeling_calm", "feeling_happy",
-                                      "concern_work"}, "Tea with Ana");
+    Store(Local(2026, 3, 13, 20, 0),
+          {"harm_yes", "difficulty_not_bad", "feeling_calm", "feeling_happy", "concern_work"},
+          "Tea with Ana");
     Store(Local(2026, 3, 14, 22, 0), {}, "Only words today");
     Store(Local(2026, 2, 13, 12, 0), {"harm_yes"}, "Too long ago");
     // An empty stored track is no check-in and stays out.
@@ -30,7 +31,8 @@ class JournalShareSceneTest : public ::testing::Test, protected JournalScreensFi
   }
 };
 
-TEST_F(JournalShareSceneTest, WritesEveryCompletedDayOfTheLastThirtyWithEveryPartWhileAllSwitchesAreOn) {
+TEST_F(JournalShareSceneTest,
+       WritesEveryCompletedDayOfTheLastThirtyWithEveryPartWhileAllSwitchesAreOn) {
   EXPECT_EQ(Text(),
             "Day: Friday, 13 March\n"
             "Check-in: Harm-free\n"
@@ -51,9 +53,10 @@ TEST_F(JournalShareSceneTest, WritesEveryCompletedDayOfTheLastThirtyWithEveryPar
 TEST_F(JournalShareSceneTest, EachSwitchLeavesOutItsLineAndWithAllOffOnlyTheDatesRemain) {
   Switch("harmToggle");
   Switch("feelingsToggle");
-  EXPECT_EQ(Text(),
-            "Day: Friday, 13 March\nHow the day felt: Not bad\nOn my mind: Work\nNotes: Tea with Ana\n\n"
-            "Day: Saturday, 14 March\nHow the day felt: \nOn my mind: \nNotes: Only words today\n\n");
+  EXPECT_EQ(
+      Text(),
+      "Day: Friday, 13 March\nHow the day felt: Not bad\nOn my mind: Work\nNotes: Tea with Ana\n\n"
+      "Day: Saturday, 14 March\nHow the day felt: \nOn my mind: \nNotes: Only words today\n\n");
   Switch("difficultyToggle");
   Switch("concernsToggle");
   Switch("notesToggle");
@@ -65,7 +68,8 @@ TEST_F(JournalShareSceneTest, EachSwitchLeavesOutItsLineAndWithAllOffOnlyTheDate
 }
 
 TEST_F(JournalShareSceneTest, DatesAndTagsFollowTheLanguage) {
-  Morvane::Localizations::LocalizationService::SetApplicationLanguage(Morvane::Localizations::Language::Spanish);
+  Morvane::Localizations::LocalizationService::SetApplicationLanguage(
+      Morvane::Localizations::Language::Spanish);
   Open(&NavigationProvider::JournalShare);
   EXPECT_EQ(Text().substr(0, Text().find("\n\n")),
             "Día: Viernes, 13 Marzo\nRegistro: Sin hacerme daño\nCómo fue el día: No tan mal\n"

@@ -64,7 +64,8 @@ TEST_F(LanguagesSceneTest, ListsTheSupportedLanguagesInOrderByTheirOwnNames) {
 }
 
 TEST_F(LanguagesSceneTest, ALanguageWithoutADisplayNameShowsItsEnumerationName) {
-  LocalizationService::SetSupportedLanguages({Language::Spanish, Language::Japanese, Language::English});
+  LocalizationService::SetSupportedLanguages(
+      {Language::Spanish, Language::Japanese, Language::English});
   OpenFromSettings();
   EXPECT_EQ(engine_.TextOf("Spanish/title"), "Español");
   EXPECT_EQ(engine_.TextOf("Japanese/title"), "Japanese");

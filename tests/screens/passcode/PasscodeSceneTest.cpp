@@ -59,7 +59,10 @@ class PasscodeSceneTest : public TestSupport::ClockedScreenTest {
   std::string Bullets() {
     std::string filled;
     for (int i = 0; i < 4; ++i) {
-      filled += engine_.Get("bullet_" + std::to_string(i)).GetComponent<PasscodeBullet>()->IsFilled() ? '*' : '_';
+      filled +=
+          engine_.Get("bullet_" + std::to_string(i)).GetComponent<PasscodeBullet>()->IsFilled()
+              ? '*'
+              : '_';
     }
     return filled;
   }
@@ -79,8 +82,10 @@ class PasscodeSceneTest : public TestSupport::ClockedScreenTest {
     engine_.Frame();
   }
 
-  std::shared_ptr<Platform::ScriptedBiometricPrompt> prompt_ = std::make_shared<Platform::ScriptedBiometricPrompt>(false);
-  std::shared_ptr<Platform::RecordingMailSender> mail_ = std::make_shared<Platform::RecordingMailSender>();
+  std::shared_ptr<Platform::ScriptedBiometricPrompt> prompt_ =
+      std::make_shared<Platform::ScriptedBiometricPrompt>(false);
+  std::shared_ptr<Platform::RecordingMailSender> mail_ =
+      std::make_shared<Platform::RecordingMailSender>();
 };
 
 TEST_F(PasscodeSceneTest, BulletsFollowTheDigitsAndDeleteNeverGoesBelowEmpty) {
@@ -101,7 +106,8 @@ TEST_F(PasscodeSceneTest, AWrongCodeShakesAndClearsAndAFifthDigitIsNeverTyped) {
   const Engine::Vec2 rest = engine_.Get("screen").Position();
   TypeCode("1234");
   EXPECT_TRUE(View().IsChecking());
-  EXPECT_TRUE(Morvane::Utils::UI::Loader::IsShown()) << "the loader shows while the code is checked";
+  EXPECT_TRUE(Morvane::Utils::UI::Loader::IsShown())
+      << "the loader shows while the code is checked";
   (void)engine_.Automation().Tap("digit_9");
   EXPECT_EQ(View().passcode, "1234") << "no fifth digit while checking";
   StepUntil([this] { return !View().IsChecking(); });
@@ -123,7 +129,8 @@ TEST_F(PasscodeSceneTest, TheRecoveryButtonMailsACodeThatThenOpensTheApp) {
   RepositoryProvider::PasscodeRepository()->SaveRecoveryEmail("ana@example.org");
   Open();
   engine_.Tap("recoveryButton");
-  StepUntil([this] { return !mail_->Messages().empty() && engine_.Find("Dialog/title") != nullptr; });
+  StepUntil(
+      [this] { return !mail_->Messages().empty() && engine_.Find("Dialog/title") != nullptr; });
   ASSERT_EQ(mail_->Messages().size(), 1u);
   EXPECT_EQ(engine_.TextOf("Dialog/title"), "Check your e-mail");
   EXPECT_NE(engine_.TextOf("Dialog/message").find("ana@example.org"), std::string::npos);
@@ -173,8 +180,10 @@ TEST_F(PasscodeSceneTest, TheLayoutFitsInBothLanguages) {
     for (const char* path : {"title", "recoveryButton/text"}) {
       EXPECT_FALSE(engine.Get(path).GetComponent<Engine::Label>()->IsEllipsized()) << path;
     }
-    EXPECT_GE(engine.Get("digit_1").CanvasBounds().y, engine.Get("bullet_0").CanvasBounds().Bottom());
-    EXPECT_GE(engine.Get("recoveryButton").CanvasBounds().y, engine.Get("digit_0").CanvasBounds().Bottom());
+    EXPECT_GE(engine.Get("digit_1").CanvasBounds().y,
+              engine.Get("bullet_0").CanvasBounds().Bottom());
+    EXPECT_GE(engine.Get("recoveryButton").CanvasBounds().y,
+              engine.Get("digit_0").CanvasBounds().Bottom());
     EXPECT_LE(engine.Get("recoveryButton").CanvasBounds().Bottom(), 1920);
     if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
       const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "passcode";

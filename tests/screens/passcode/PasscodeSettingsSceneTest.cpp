@@ -65,14 +65,19 @@ class PasscodeSettingsSceneTest : public TestSupport::ClockedScreenTest {
     }
     engine_.Frame();
   }
-  std::string DialogTitle() { return engine_.Find("Dialog/title") ? engine_.TextOf("Dialog/title") : ""; }
-  static Domain::Passcode::PasscodeRepository& Repository() { return *RepositoryProvider::PasscodeRepository(); }
+  std::string DialogTitle() {
+    return engine_.Find("Dialog/title") ? engine_.TextOf("Dialog/title") : "";
+  }
+  static Domain::Passcode::PasscodeRepository& Repository() {
+    return *RepositoryProvider::PasscodeRepository();
+  }
 };
 
 TEST_F(PasscodeSettingsSceneTest, TurningTheLockOnStoresTheAddressAndTheHashedPasscodeThenLeaves) {
   Repository().SavePasscodeRecovery("9999");
   Open();
-  EXPECT_FALSE(engine_.Get("PasscodeSettingsView").GetComponent<PasscodeSettingsView>()->body->ActiveSelf());
+  EXPECT_FALSE(
+      engine_.Get("PasscodeSettingsView").GetComponent<PasscodeSettingsView>()->body->ActiveSelf());
   engine_.Tap("passcodeToggle");
   EXPECT_TRUE(engine_.Get("body").ActiveInHierarchy());
   Fill("recoveryEmailInput", " ana@example.org ");
@@ -82,13 +87,16 @@ TEST_F(PasscodeSettingsSceneTest, TurningTheLockOnStoresTheAddressAndTheHashedPa
   EXPECT_EQ(Scene(), "HomeScene");
   EXPECT_TRUE(Repository().IsPasscodeEnabled());
   EXPECT_EQ(Repository().GetRecoveryEmail(), "ana@example.org");
-  EXPECT_TRUE(Platform::PasswordHash::IsProtected(StorageService::GetString("passcode_original", "")));
+  EXPECT_TRUE(
+      Platform::PasswordHash::IsProtected(StorageService::GetString("passcode_original", "")));
   EXPECT_TRUE(Repository().CheckPasscodeOriginal("2580"));
-  EXPECT_EQ(StorageService::GetString("passcode_recovery", "x"), "") << "a save ends the recovery code";
+  EXPECT_EQ(StorageService::GetString("passcode_recovery", "x"), "")
+      << "a save ends the recovery code";
   EXPECT_FALSE(Morvane::Utils::UI::Loader::IsShown());
 }
 
-TEST_F(PasscodeSettingsSceneTest, TheChecksRunInTheirOrderAndOnlyTheBiometricsChoiceIsStoredOnAFailure) {
+TEST_F(PasscodeSettingsSceneTest,
+       TheChecksRunInTheirOrderAndOnlyTheBiometricsChoiceIsStoredOnAFailure) {
   struct Case {
     const char* email;
     const char* passcode;
@@ -158,11 +166,13 @@ TEST_F(PasscodeSettingsSceneTest, TheLayoutFitsInBothLanguages) {
     }
     EXPECT_LE(engine.Get("repeatPasscodeInput").CanvasBounds().Bottom(), 1920);
     if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
-      const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "passcode_settings";
+      const std::filesystem::path folder =
+          std::filesystem::path(build) / "shots" / "passcode_settings";
       std::filesystem::create_directories(folder);
       engine.Get("passcodeInput").GetComponent<Engine::TextInput>()->SetText("25");
       engine.Frame();
-      engine.CaptureScreen(folder / (std::string(Morvane::Localizations::ToName(language)) + "_450x800.png"));
+      engine.CaptureScreen(
+          folder / (std::string(Morvane::Localizations::ToName(language)) + "_450x800.png"));
     }
     Repository().SetPasscodeEnable(false);
   }

@@ -45,7 +45,6 @@ class PledgeSceneTest : public TestSupport::ClockedScreenTest {
   }
   std::string Scene() { return Engine::SceneLoader::CurrentScene(); }
   static bool Pledged() { return Infra::Providers::ActionProvider::HasPledged()->Execute(); }
-
 };
 
 TEST_F(PledgeSceneTest, LeavingWithBackKeepsTheEditedReasonWithoutPledging) {
@@ -102,7 +101,8 @@ TEST_F(PledgeSceneTest, TheLayoutFitsInBothLanguages) {
     engine.LoadScene(PledgeScene::kName);
     engine.Frame();
     TestSupport::Layout::ExpectNotCut(engine, {"title", "pledgeButton/text"});
-    EXPECT_GE(engine.Get("pledgeButton").CanvasBounds().y, engine.Get("textInput").CanvasBounds().Bottom());
+    EXPECT_GE(engine.Get("pledgeButton").CanvasBounds().y,
+              engine.Get("textInput").CanvasBounds().Bottom());
     EXPECT_LE(engine.Get("pledgeButton").CanvasBounds().Bottom(),
               TestSupport::Layout::kCanvasBottom);
     const std::string name = TestSupport::Layout::NameOf(language);

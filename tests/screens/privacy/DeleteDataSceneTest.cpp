@@ -64,7 +64,8 @@ TEST_F(DeleteDataSceneTest, TheLayoutFitsInBothLanguages) {
     if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
       const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "delete_data";
       std::filesystem::create_directories(folder);
-      engine.CaptureScreen(folder / (std::string(Morvane::Localizations::ToName(language)) + "_450x800.png"));
+      engine.CaptureScreen(
+          folder / (std::string(Morvane::Localizations::ToName(language)) + "_450x800.png"));
     }
   }
 }

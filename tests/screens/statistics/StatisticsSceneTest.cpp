@@ -25,7 +25,9 @@ using Infra::Providers::NavigationProvider;
 
 class StatisticsSceneTest : public ::testing::Test, protected Journal::JournalScreensFixture {
  protected:
-  Engine::LineChart& Line() { return *engine_.Get("lineChartCard/lineChart").GetComponent<Engine::LineChart>(); }
+  Engine::LineChart& Line() {
+    return *engine_.Get("lineChartCard/lineChart").GetComponent<Engine::LineChart>();
+  }
   Engine::PieChart& Pie() { return *engine_.Get("pieChart").GetComponent<Engine::PieChart>(); }
   StatisticsView& View() { return *engine_.Get("StatisticsView").GetComponent<StatisticsView>(); }
   std::vector<float> Difficulties() {
@@ -35,7 +37,8 @@ class StatisticsSceneTest : public ::testing::Test, protected Journal::JournalSc
   }
   std::vector<std::string> Slices() {
     std::vector<std::string> slices;
-    for (const auto& entry : Pie().Entries()) slices.push_back(entry.label + " " + std::to_string(int(entry.value)));
+    for (const auto& entry : Pie().Entries())
+      slices.push_back(entry.label + " " + std::to_string(int(entry.value)));
     return slices;
   }
   void Tap(const char* chip) {
@@ -49,7 +52,8 @@ TEST_F(StatisticsSceneTest, WithNothingStoredTheLineIsFlatAndThePieIsOneGreySlic
   ASSERT_EQ(Line().DataSets().size(), 1u);
   EXPECT_EQ(Difficulties(), std::vector<float>(7, 0));
   EXPECT_EQ(Line().XLabelCount(), 7);
-  EXPECT_EQ(Line().YLabels(), (std::vector<std::string>{"Easy", "Not bad", "So-so", "Hard", "Very hard"}));
+  EXPECT_EQ(Line().YLabels(),
+            (std::vector<std::string>{"Easy", "Not bad", "So-so", "Hard", "Very hard"}));
   ASSERT_EQ(Pie().Entries().size(), 1u);
   EXPECT_EQ(Pie().Entries()[0].label, "Nothing here yet");
   EXPECT_FLOAT_EQ(Pie().Entries()[0].value, 1);
@@ -68,8 +72,8 @@ TEST_F(StatisticsSceneTest, TheLinePlotsEachDaysDifficultyAndLabelsEveryDayOfAWe
   Store(Local(2026, 3, 9, 8, 0), {"difficulty_not_bad"});
   Open(&NavigationProvider::Statistics);
   EXPECT_EQ(Difficulties(), (std::vector<float>{1, 0, 0, 0, 2, 0, 4}));
-  EXPECT_EQ(Line().XLabels(),
-            (std::vector<std::string>{"Mar 9", "Mar 10", "Mar 11", "Mar 12", "Mar 13", "Mar 14", "Mar 15"}));
+  EXPECT_EQ(Line().XLabels(), (std::vector<std::string>{"Mar 9", "Mar 10", "Mar 11", "Mar 12",
+                                                        "Mar 13", "Mar 14", "Mar 15"}));
 }
 
 TEST_F(StatisticsSceneTest, LongerPeriodsLabelEveryIntervalEndingUnderToday) {
@@ -98,7 +102,8 @@ TEST_F(StatisticsSceneTest, LongerPeriodsLabelEveryIntervalEndingUnderToday) {
     EXPECT_EQ(labelled, c.labelled);
     EXPECT_EQ(Line().XLabels().back(), c.last);
     for (const char* chip : {"last7DaysButton", "last30DaysButton", "last90DaysButton"}) {
-      EXPECT_EQ(engine_.Get(chip).GetComponent<Widgets::Tags::TagView>()->IsSelected(), std::string(chip) == c.chip);
+      EXPECT_EQ(engine_.Get(chip).GetComponent<Widgets::Tags::TagView>()->IsSelected(),
+                std::string(chip) == c.chip);
     }
   }
 }
@@ -169,7 +174,8 @@ TEST_F(StatisticsSceneTest, TheHomePanelShowsTheWeekWithADateUnderEveryDayAndOpe
     Widgets::Analytics::AnalyticsPanels::BuildWidgetPanelAnalytics(column);
   });
   engine_.LoadScene("PanelScene");
-  auto& chart = *engine_.Get("WidgetPanelAnalyticsView/lineChart").GetComponent<Engine::LineChart>();
+  auto& chart =
+      *engine_.Get("WidgetPanelAnalyticsView/lineChart").GetComponent<Engine::LineChart>();
   ASSERT_EQ(chart.DataSets().size(), 1u);
   std::vector<float> values;
   for (Engine::Vec2 entry : chart.DataSets()[0].entries) values.push_back(entry.y);
@@ -192,14 +198,16 @@ TEST_F(StatisticsSceneTest, ALongLegendGrowsThePieCardInsteadOfSqueezingThePie) 
   engine_.Frame();
   ASSERT_EQ(Pie().Entries().size(), feelings.size());
   EXPECT_GE(Pie().PieArea().width, 500);
-  const float legendRows = Engine::Theme::Label.size * Engine::Theme::Label.lineHeight * feelings.size();
+  const float legendRows =
+      Engine::Theme::Label.size * Engine::Theme::Label.lineHeight * feelings.size();
   EXPECT_GE(Pie().LegendArea().height + 0.5f, legendRows);
 }
 
 TEST_F(StatisticsSceneTest, ShareHandsTheSheetACaptureOfTheScreenWithoutText) {
   auto sheet = std::make_shared<Platform::Testing::RecordingShareSheet>();
   TestSupport::TemporaryFolder folder;
-  Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Share::ShareService>(sheet, folder.Path()));
+  Infra::Providers::DependencyProvider::Set(
+      std::make_shared<Morvane::Share::ShareService>(sheet, folder.Path()));
   Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Analytics::AnalyticsService>(
       std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{}, true));
   Open(&NavigationProvider::Statistics);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/time/DateTime.h"
 #include "core/time/Clock.h"
+#include "core/time/DateTime.h"
 #include "platform/clock/VirtualClock.h"
 
 namespace TestSupport {
@@ -14,7 +14,8 @@ namespace TestSupport {
 class ScreenTestClock {
  public:
   ScreenTestClock()
-      : clock_(std::make_shared<Platform::VirtualClock>()), previous_(Platform::Clock::Use(clock_)) {
+      : clock_(std::make_shared<Platform::VirtualClock>()),
+        previous_(Platform::Clock::Use(clock_)) {
     clock_->SetTimeZone("Europe/Madrid");
   }
   ~ScreenTestClock() { Platform::Clock::Use(previous_); }
@@ -26,7 +27,9 @@ class ScreenTestClock {
     return Morvane::Utils::DateTime(year, month, day, hour, minute, second, 0,
                                     Morvane::Utils::DateTimeKind::Local);
   }
-  void SetNow(const Morvane::Utils::DateTime& local) { clock_->SetNow(Morvane::Utils::ToUnixTicks(local)); }
+  void SetNow(const Morvane::Utils::DateTime& local) {
+    clock_->SetNow(Morvane::Utils::ToUnixTicks(local));
+  }
   const std::shared_ptr<Platform::VirtualClock>& Get() const { return clock_; }
 
  private:

@@ -83,7 +83,8 @@ TEST_F(TagsSceneTest, AddingAFeelingStoresItFirstAndShowsItsChipWithoutANewHisto
   Open();
   const size_t history = HistorySize();
   AddFeeling("Homesick");
-  EXPECT_EQ(storage_->GetString("custom_tags", ""), R"(["feeling_custom_homesick","feeling_custom_tense"])");
+  EXPECT_EQ(storage_->GetString("custom_tags", ""),
+            R"(["feeling_custom_homesick","feeling_custom_tense"])");
   EXPECT_EQ(ChipsIn("feelingsTagsContainer"),
             (std::vector<std::string>{"feeling_custom_homesick", "feeling_custom_tense"}));
   EXPECT_EQ(engine_.TextOf("feeling_custom_homesick/text"), "Homesick");
@@ -93,13 +94,16 @@ TEST_F(TagsSceneTest, AddingAFeelingStoresItFirstAndShowsItsChipWithoutANewHisto
   EXPECT_EQ(HistorySize(), history);
 
   AddFeeling("homesick");
-  EXPECT_EQ(storage_->GetString("custom_tags", ""), R"(["feeling_custom_homesick","feeling_custom_tense"])");
+  EXPECT_EQ(storage_->GetString("custom_tags", ""),
+            R"(["feeling_custom_homesick","feeling_custom_tense"])");
 }
 
 TEST_F(TagsSceneTest, AConcernOfTwoWordsShowsWithOnlyItsFirstLetterRaised) {
   Open();
   engine_.Tap("addConcernButton");
-  EXPECT_EQ(engine_.Get("InputDialogView/card/textInput").GetComponent<Engine::TextInput>()->Placeholder(),
+  EXPECT_EQ(engine_.Get("InputDialogView/card/textInput")
+                .GetComponent<Engine::TextInput>()
+                ->Placeholder(),
             "Concern");
   engine_.Type("My Job");
   engine_.Tap("InputDialogView/card/buttons/positiveButton");

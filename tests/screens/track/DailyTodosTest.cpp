@@ -56,14 +56,15 @@ class DailyTodosTest : public TestSupport::ClockedScreenTest {
     engine_.Step(0.1);
   }
   bool Done(const std::string& todo) {
-    return engine_.Get(todo + "/button").GetComponent<WidgetPanelDailyViewButton>()->IsShownCompleted();
+    return engine_.Get(todo + "/button")
+        .GetComponent<WidgetPanelDailyViewButton>()
+        ->IsShownCompleted();
   }
   bool Shown(const std::string& path) {
     Engine::Node* node = engine_.Find(path);
     return node && node->ActiveInHierarchy();
   }
   std::string Scene() { return Engine::SceneLoader::CurrentScene(); }
-
 };
 
 TEST_F(DailyTodosTest, ANewDayShowsEveryToDoOpenWithItsIcon) {

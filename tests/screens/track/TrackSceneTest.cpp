@@ -66,7 +66,9 @@ class TrackSceneTest : public TestSupport::ClockedScreenTest {
     }
     return ids;
   }
-  static std::string Stored() { return Morvane::Storage::StorageService::GetString("daily_tracks", ""); }
+  static std::string Stored() {
+    return Morvane::Storage::StorageService::GetString("daily_tracks", "");
+  }
   static std::string Seconds(const DateTime& date) {
     return std::to_string(Morvane::Utils::ToUnixSeconds(date));
   }
@@ -77,7 +79,8 @@ class TrackSceneTest : public TestSupport::ClockedScreenTest {
 TEST_F(TrackSceneTest, ShowsTheDayAndEveryGroupInItsOrder) {
   Open(std::make_shared<DailyTrack>(kNow));
   // The day's digits are a key of their own, so each language writes the day its way.
-  EXPECT_EQ(engine_.TextOf("dateText"), "Thursday, " + LocalizationService::GetText("05") + " March");
+  EXPECT_EQ(engine_.TextOf("dateText"),
+            "Thursday, " + LocalizationService::GetText("05") + " March");
   std::vector<std::string> harm;
   for (const auto& chip : engine_.Get("harmTagsContainer").Children()) harm.push_back(chip->Name());
   EXPECT_EQ(harm, (std::vector<std::string>{"harm_no", "harm_yes"}));
@@ -116,9 +119,10 @@ TEST_F(TrackSceneTest, LeavingStoresTheTrackAsCompactJsonWithItsNotes) {
   engine_.Type("A walk helped.");
   Back();
   EXPECT_EQ(Engine::SceneLoader::CurrentScene(), "HomeScene");
-  EXPECT_EQ(Stored(), "[{\"date\":" + Seconds(kNow) +
-                          R"(,"tags":["harm_no","difficulty_medium","feeling_calm","feeling_tired"],)"
-                          R"("notes":"A walk helped.","pledged":false}])");
+  EXPECT_EQ(Stored(),
+            "[{\"date\":" + Seconds(kNow) +
+                R"(,"tags":["harm_no","difficulty_medium","feeling_calm","feeling_tired"],)"
+                R"("notes":"A walk helped.","pledged":false}])");
 }
 
 TEST_F(TrackSceneTest, LeavingAtOnceStoresTheEmptyDay) {
@@ -146,20 +150,22 @@ TEST_F(TrackSceneTest, ANewCustomFeelingShowsFirstWithTheEarlierChoicesKept) {
     engine_.Step(0.1);
     Back();
     ASSERT_EQ(Engine::SceneLoader::CurrentScene(), "TrackScene");
-    EXPECT_EQ(engine_.Get("feelingsTagsContainer").Children().front()->Name(), "feeling_custom_homesick");
+    EXPECT_EQ(engine_.Get("feelingsTagsContainer").Children().front()->Name(),
+              "feeling_custom_homesick");
     EXPECT_EQ(SelectedIn("feelingsTagsContainer"), std::vector<std::string>{"feeling_sad"});
     EXPECT_EQ(SelectedIn("harmTagsContainer"), std::vector<std::string>{"harm_yes"});
     engine_.Tap("feeling_custom_homesick");
     Back();
-    EXPECT_TRUE(
-        Infra::Providers::ActionProvider::GetDailyTrack()->Execute(kNow).HasTag("feeling_custom_homesick"));
+    EXPECT_TRUE(Infra::Providers::ActionProvider::GetDailyTrack()->Execute(kNow).HasTag(
+        "feeling_custom_homesick"));
   }
 }
 
 // The system may end the app at any moment: the words are stored two seconds after the last
 // edit and whenever the app is paused, without leaving the screen.
 TEST_F(TrackSceneTest, EditsAreStoredTwoSecondsAfterTheLastOneAndWhenTheAppIsPaused) {
-  Open(std::make_shared<DailyTrack>(Infra::Providers::ActionProvider::GetDailyTrack()->Execute(kNow)));
+  Open(std::make_shared<DailyTrack>(
+      Infra::Providers::ActionProvider::GetDailyTrack()->Execute(kNow)));
   const int flushesBefore = storage_->FlushCount();
   engine_.Tap("notesInput");
   engine_.Type("Rain all day.");
@@ -168,7 +174,9 @@ TEST_F(TrackSceneTest, EditsAreStoredTwoSecondsAfterTheLastOneAndWhenTheAppIsPau
   engine_.Step(1.5);
   EXPECT_EQ(Stored().find("Rain all day."), std::string::npos) << "an edit restarts the wait";
   engine_.Step(0.6);
-  EXPECT_NE(Stored().find("\"tags\":[\"feeling_sad\"],\"notes\":\"Rain all day.\""), std::string::npos) << Stored();
+  EXPECT_NE(Stored().find("\"tags\":[\"feeling_sad\"],\"notes\":\"Rain all day.\""),
+            std::string::npos)
+      << Stored();
   EXPECT_EQ(storage_->FlushCount(), flushesBefore + 1) << "one durable write for the whole burst";
 
   engine_.Tap("notesInput");
@@ -195,13 +203,16 @@ TEST_F(TrackSceneTest, ASaveTheStoreRefusesKeepsTheWordsOnScreenAndSaysWhy) {
     Back();
     EXPECT_EQ(Engine::SceneLoader::CurrentScene(), TrackScene::kName) << "the screen stays";
     EXPECT_TRUE(engine_.Get("saveErrorText").ActiveInHierarchy());
-    EXPECT_EQ(engine_.TextOf("saveErrorText"), LocalizationService::GetText("track_save_failed_no_space"));
-    EXPECT_EQ(engine_.Get("notesInput").GetComponent<Engine::TextInput>()->Text(), "Words I must not lose");
+    EXPECT_EQ(engine_.TextOf("saveErrorText"),
+              LocalizationService::GetText("track_save_failed_no_space"));
+    EXPECT_EQ(engine_.Get("notesInput").GetComponent<Engine::TextInput>()->Text(),
+              "Words I must not lose");
     EXPECT_FALSE(engine_.Get("saveErrorText").GetComponent<Engine::Label>()->IsEllipsized());
     if (const char* build = std::getenv("TIDEWELL_BUILD_DIR")) {
       const std::filesystem::path folder = std::filesystem::path(build) / "shots" / "track";
       std::filesystem::create_directories(folder);
-      engine_.CaptureScreen(folder / (std::string(Morvane::Localizations::ToName(language)) + "_save_failed.png"));
+      engine_.CaptureScreen(
+          folder / (std::string(Morvane::Localizations::ToName(language)) + "_save_failed.png"));
     }
     engine_.Step(1.1);
     Back();

@@ -73,7 +73,8 @@ TEST_P(WelcomeLayoutTest, TextsFitAndPartsStayApart) {
 
   const Engine::Rect canvas{0, 0, 1080, 1920};
   std::vector<const Engine::Node*> parts;
-  for (const auto& child : engine.Get("WelcomeView2/content").Children()) parts.push_back(child.get());
+  for (const auto& child : engine.Get("WelcomeView2/content").Children())
+    parts.push_back(child.get());
   parts.push_back(&engine.Get("startButton"));
   for (size_t i = 0; i < parts.size(); ++i) {
     const Engine::Rect a = parts[i]->CanvasBounds();

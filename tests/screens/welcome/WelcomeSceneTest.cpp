@@ -11,16 +11,16 @@
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/screens/welcome/WelcomeScene.h"
 #include "app/screens/welcome/WelcomeView2.h"
-#include "libs/navigation/NavigationService.h"
 #include "core/reactivex/Observables.h"
+#include "libs/navigation/NavigationService.h"
 #include "libs/utils/ui/Loader.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/SceneRegistry.h"
 #include "platform/engine/headless/HeadlessEngine.h"
-#include "tests/support/LogCapture.h"
 #include "tests/screens/support/ScreenTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace Application::Core::View::Screens::Welcome {
 namespace {
@@ -39,7 +39,8 @@ class WelcomeSceneTest : public TestSupport::ScreenTest {
         [this](std::string_view name, const std::optional<std::string>& value) {
           properties_.emplace_back(name, value);
         }));
-    Engine::SceneRegistry::Register("HomeScene", [](Engine::Node& root) { root.AddChild("HomeStub"); });
+    Engine::SceneRegistry::Register("HomeScene",
+                                    [](Engine::Node& root) { root.AddChild("HomeStub"); });
     WelcomeScene::Register();
   }
 
@@ -60,7 +61,8 @@ TEST_F(WelcomeSceneTest, AnIncompleteChoiceExplainsWhatIsMissingAndStoresNothing
     engine_.Tap("startButton");
     engine_.Step(0.2);
     EXPECT_EQ(engine_.TextOf("Dialog/title"), "A little about you");
-    EXPECT_EQ(engine_.TextOf("Dialog/message"), "Please choose your gender and your age group to continue.");
+    EXPECT_EQ(engine_.TextOf("Dialog/message"),
+              "Please choose your gender and your age group to continue.");
     engine_.Tap("Dialog/button");
     engine_.Step(0.2);
     EXPECT_EQ(engine_.Find("Dialog"), nullptr);
@@ -82,9 +84,11 @@ TEST_F(WelcomeSceneTest, AGenderAndAnAgeAreStoredAsTheProfileAndHomeOpens) {
   engine_.Tap("age_25-34");
   engine_.Tap("startButton");
   engine_.Step(0.2);
-  EXPECT_EQ(storage_->GetString("user", ""), R"({"gender":"female","age":"25-34","role":"patient"})");
-  EXPECT_EQ(properties_,
-            (Properties{{"user_age", "25-34"}, {"user_role", "patient"}, {"user_gender", "female"}}));
+  EXPECT_EQ(storage_->GetString("user", ""),
+            R"({"gender":"female","age":"25-34","role":"patient"})");
+  EXPECT_EQ(
+      properties_,
+      (Properties{{"user_age", "25-34"}, {"user_role", "patient"}, {"user_gender", "female"}}));
   EXPECT_EQ(fetches, 1);
   EXPECT_EQ(Scene(), "HomeScene");
   ASSERT_FALSE(Morvane::Navigation::NavigationService::History().empty());

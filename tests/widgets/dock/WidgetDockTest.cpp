@@ -36,7 +36,8 @@ class WidgetDockTest : public ::testing::Test, protected Screens::Home::HomeScen
     for (const DockEntry& entry : kEntries) {
       SCOPED_TRACE(entry.node);
       const bool focused = std::string(entry.node) == current;
-      EXPECT_EQ(engine_.Get(Entry(entry.node)).GetComponent<WidgetDockButtonView>()->HasFocus(), focused);
+      EXPECT_EQ(engine_.Get(Entry(entry.node)).GetComponent<WidgetDockButtonView>()->HasFocus(),
+                focused);
       EXPECT_FLOAT_EQ(IconAlpha(entry.node), focused ? 1.0f : Engine::Theme::InactiveDockAlpha);
     }
   }

@@ -29,8 +29,7 @@ Engine::Node& AddCircle(Engine::Node& view) {
   circle.AddComponent<Engine::Panel>(Theme::TideLight, Theme::Radius::Pill);
   Engine::Node& disc = circle.AddChild("disc");
   disc.Stretch(kRing);
-  disc.AddComponent<Engine::Panel>(Engine::WithAlpha(Theme::Tide, 0.75f),
-                                   Theme::Radius::Pill);
+  disc.AddComponent<Engine::Panel>(Engine::WithAlpha(Theme::Tide, 0.75f), Theme::Radius::Pill);
   return circle;
 }
 
@@ -41,9 +40,11 @@ void BreathScene::Build(Engine::Node& root) {
   auto& breath = view.AddComponent<BreathView>();
   breath.circleTransform = &AddCircle(view);
   breath.instructionsText =
-      ActivityLayout::Text(view, "instructionsText", kInstructionTop, Theme::Title).GetComponent<Engine::Label>();
-  breath.timeRemainingText = ActivityLayout::Text(view, "timeRemainingText", kCountdownTop, Theme::Caption, Theme::InkSoft)
-                                 .GetComponent<Engine::Label>();
+      ActivityLayout::Text(view, "instructionsText", kInstructionTop, Theme::Title)
+          .GetComponent<Engine::Label>();
+  breath.timeRemainingText =
+      ActivityLayout::Text(view, "timeRemainingText", kCountdownTop, Theme::Caption, Theme::InkSoft)
+          .GetComponent<Engine::Label>();
   breath.startButton = &ActivityLayout::PrimaryButton(view, "startButton", kStartTop, "start_game");
 }
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "libs/localizations/LocalizationService.h"
 #include "core/reactivex/Observables.h"
+#include "libs/localizations/LocalizationService.h"
 #include "libs/utils/ui/AnimationExtensions.h"
 
 namespace Application::Core::View::Screens::Activities::Breath {
@@ -40,13 +40,15 @@ void BreathView::Setup() {
   timeElapsed_ = 0;
   ShowRemaining();
   // Only the first press starts: further presses are ignored until the minute is over.
-  exercise_.Add(startButton->OnClick().Take(1).Subscribe([this](Engine::Button::Unit) { StartActivity(); }));
+  exercise_.Add(
+      startButton->OnClick().Take(1).Subscribe([this](Engine::Button::Unit) { StartActivity(); }));
   instructionsText->SetText(LocalizationService::GetText("start"));
   circleTransform->SetScale(kSmallScale);
 }
 
 void BreathView::ShowRemaining() {
-  timeRemainingText->SetText(LocalizationService::GetText("x_seconds", kExerciseSeconds - timeElapsed_));
+  timeRemainingText->SetText(
+      LocalizationService::GetText("x_seconds", kExerciseSeconds - timeElapsed_));
 }
 
 void BreathView::StartActivity() {
@@ -62,21 +64,28 @@ void BreathView::RunCycle(int cycle) {
   instructionsText->SetText(LocalizationService::GetText("breath"));
   Vector3 small{kSmallScale, kSmallScale, kSmallScale};
   Vector3 large{kLargeScale, kLargeScale, kLargeScale};
-  exercise_.Add(AnimationExtensions::TweenScale(small, large, float(kPhaseSeconds), *circleTransform).Subscribe());
+  exercise_.Add(
+      AnimationExtensions::TweenScale(small, large, float(kPhaseSeconds), *circleTransform)
+          .Subscribe());
   Phase(kPhaseSeconds, "hold");
   exercise_.Add(Timer(2 * kPhaseSeconds).Subscribe([this, small, large](int64_t) {
     instructionsText->SetText(LocalizationService::GetText("release"));
-    exercise_.Add(AnimationExtensions::TweenScale(large, small, float(kPhaseSeconds), *circleTransform).Subscribe());
+    exercise_.Add(
+        AnimationExtensions::TweenScale(large, small, float(kPhaseSeconds), *circleTransform)
+            .Subscribe());
   }));
   Phase(3 * kPhaseSeconds, "wait");
   exercise_.Add(Timer(4 * kPhaseSeconds).Subscribe([this, cycle](int64_t) {
-    if (cycle + 1 < kCycles) RunCycle(cycle + 1);
-    else Setup();
+    if (cycle + 1 < kCycles)
+      RunCycle(cycle + 1);
+    else
+      Setup();
   }));
 }
 
 void BreathView::Phase(double after, const char* key) {
-  exercise_.Add(Timer(after).Subscribe([this, key](int64_t) { instructionsText->SetText(LocalizationService::GetText(key)); }));
+  exercise_.Add(Timer(after).Subscribe(
+      [this, key](int64_t) { instructionsText->SetText(LocalizationService::GetText(key)); }));
 }
 
 }  // namespace Application::Core::View::Screens::Activities::Breath

@@ -25,7 +25,8 @@ void BubbleView::Pop() {
   }
   if (normalImage) normalImage->SetActive(false);
   if (explodedImage) explodedImage->SetActive(true);
-  Morvane::Vibrations::VibrationService::Vibrate(Morvane::Vibrations::VibrationType::VIBRATION_IMPACT);
+  Morvane::Vibrations::VibrationService::Vibrate(
+      Morvane::Vibrations::VibrationType::VIBRATION_IMPACT);
   GetNode().SetRotation(static_cast<float>(Morvane::Utils::RandomUtils::RandomInt(0, 359)));
   pressedSignal_.OnNext(Morvane::Reactivex::Unit{});
 }

@@ -19,7 +19,9 @@ class BubbleView : public Engine::Component {
   bool pressed = false;
 
   // Emits once, when the bubble pops.
-  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnPressed() const { return pressedSignal_.AsObservable(); }
+  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnPressed() const {
+    return pressedSignal_.AsObservable();
+  }
 
   void Pop();
 

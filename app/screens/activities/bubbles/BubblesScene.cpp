@@ -49,7 +49,8 @@ BubbleView& AddBubble(Engine::Node& sheet, int index, Engine::Vec2 centre) {
 }  // namespace
 
 void BubblesScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "BubblesView", "Bubbles", Theme::Background, false);
+  auto frame =
+      Activities::ActivityFrame::Build(root, "BubblesView", "Bubbles", Theme::Background, false);
   auto& sheetView = frame.view.AddComponent<BubblesView>();
 
   // Rows shifted by half a bubble, as bubble wrap is.
@@ -59,13 +60,15 @@ void BubblesScene::Build(Engine::Node& root) {
   sheet.SetAnchor({0.5f, 0.52f});
   sheet.SetPivot({0.5f, 0.5f});
   sheet.SetSize({width, height});
-  sheet.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card).SetShadow(Theme::CardShadow);
+  sheet.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card)
+      .SetShadow(Theme::CardShadow);
 
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const float shift = row % 2 == 1 ? kPitch / 2 : 0;
-      const Engine::Vec2 centre{kSheetPadding + kBubbleSize / 2 + shift + kPitch * static_cast<float>(column),
-                                kSheetPadding + kBubbleSize / 2 + kRowPitch * static_cast<float>(row)};
+      const Engine::Vec2 centre{
+          kSheetPadding + kBubbleSize / 2 + shift + kPitch * static_cast<float>(column),
+          kSheetPadding + kBubbleSize / 2 + kRowPitch * static_cast<float>(row)};
       sheetView.bubbles.push_back(&AddBubble(sheet, row * kColumns + column, centre));
     }
   }

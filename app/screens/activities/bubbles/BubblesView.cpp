@@ -5,7 +5,8 @@
 namespace Application::Core::View::Screens::Activities::Bubbles {
 
 bool BubblesView::AllPopped() const {
-  return std::all_of(bubbles.begin(), bubbles.end(), [](const BubbleView* b) { return b->pressed; });
+  return std::all_of(bubbles.begin(), bubbles.end(),
+                     [](const BubbleView* b) { return b->pressed; });
 }
 
 void BubblesView::OnShow() {

@@ -43,7 +43,8 @@ void AddRandomButton(Engine::Node& view) {
 
 }  // namespace
 
-Engine::Node& ActivityLayout::Screen(Engine::Node& root, const std::string& viewName, const std::string& activityId) {
+Engine::Node& ActivityLayout::Screen(Engine::Node& root, const std::string& viewName,
+                                     const std::string& activityId) {
   Engine::Node& view = root.AddChild(viewName);
   view.Stretch();
   view.AddComponent<Engine::Panel>(Theme::Background);
@@ -54,21 +55,22 @@ Engine::Node& ActivityLayout::Screen(Engine::Node& root, const std::string& view
   return view;
 }
 
-Engine::Node& ActivityLayout::Text(Engine::Node& view, const std::string& name, float top, Theme::TextStyle style,
-                                   Engine::Color color, int lines) {
+Engine::Node& ActivityLayout::Text(Engine::Node& view, const std::string& name, float top,
+                                   Theme::TextStyle style, Engine::Color color, int lines) {
   Engine::Node& node = view.AddChild(name);
   node.SetAnchors({0, 0}, {1, 0});
   node.SetPivot({0.5f, 0});
   node.SetPosition({0, top});
-  node.SetSize({-2 * Theme::Space::ScreenMargin, float(lines) * style.size * style.lineHeight + Theme::Space::XS});
+  node.SetSize({-2 * Theme::Space::ScreenMargin,
+                float(lines) * style.size * style.lineHeight + Theme::Space::XS});
   auto& label = node.AddComponent<Engine::Label>("", style, color);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   return node;
 }
 
-Engine::Button& ActivityLayout::PrimaryButton(Engine::Node& view, const std::string& name, float top,
-                                              const std::string& key, float width) {
+Engine::Button& ActivityLayout::PrimaryButton(Engine::Node& view, const std::string& name,
+                                              float top, const std::string& key, float width) {
   Engine::Node& node = view.AddChild(name);
   node.SetAnchor({0.5f, 0});
   node.SetPivot({0.5f, 0});
@@ -86,7 +88,8 @@ Engine::Button& ActivityLayout::PrimaryButton(Engine::Node& view, const std::str
   return button;
 }
 
-Engine::Node& ActivityLayout::Card(Engine::Node& view, const std::string& name, float top, Engine::Vec2 size) {
+Engine::Node& ActivityLayout::Card(Engine::Node& view, const std::string& name, float top,
+                                   Engine::Vec2 size) {
   Engine::Node& card = view.AddChild(name);
   card.SetAnchor({0.5f, 0});
   card.SetPivot({0.5f, 0});

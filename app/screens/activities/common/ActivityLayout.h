@@ -20,18 +20,22 @@ class RandomActivityButton;
 class ActivityLayout {
  public:
   static constexpr float kTopBar = 96;
-  static constexpr float kContentTop = kTopBar + Engine::Theme::MinTouchTarget + Engine::Theme::Space::L;
+  static constexpr float kContentTop =
+      kTopBar + Engine::Theme::MinTouchTarget + Engine::Theme::Space::L;
 
   // Adds the screen's root under `root`, named `viewName`, with both buttons.
-  static Engine::Node& Screen(Engine::Node& root, const std::string& viewName, const std::string& activityId);
+  static Engine::Node& Screen(Engine::Node& root, const std::string& viewName,
+                              const std::string& activityId);
   // A line of text across the screen at `top`, centred: instructions, prompts, feedback.
-  static Engine::Node& Text(Engine::Node& view, const std::string& name, float top, Engine::Theme::TextStyle style,
+  static Engine::Node& Text(Engine::Node& view, const std::string& name, float top,
+                            Engine::Theme::TextStyle style,
                             Engine::Color color = Engine::Theme::Ink, int lines = 1);
   // A primary pill button centred at `top` with a localised caption.
   static Engine::Button& PrimaryButton(Engine::Node& view, const std::string& name, float top,
                                        const std::string& key, float width = 560);
   // A Surface card centred horizontally at `top`.
-  static Engine::Node& Card(Engine::Node& view, const std::string& name, float top, Engine::Vec2 size);
+  static Engine::Node& Card(Engine::Node& view, const std::string& name, float top,
+                            Engine::Vec2 size);
 };
 
 }  // namespace Application::Core::View::Screens::Activities

@@ -15,8 +15,9 @@ void ActivityPlaceholders::RegisterMissing() {
     if (Engine::SceneRegistry::Has(scene)) continue;
     Engine::SceneRegistry::Register(scene, [id](Engine::Node& root) {
       Engine::Node& view = ActivityLayout::Screen(root, id + "View", id);
-      Engine::Node& title = ActivityLayout::Text(view, "title", ActivityLayout::kContentTop + Engine::Theme::Space::XXXL,
-                                                 Engine::Theme::Title, Engine::Theme::Ink, 2);
+      Engine::Node& title = ActivityLayout::Text(
+          view, "title", ActivityLayout::kContentTop + Engine::Theme::Space::XXXL,
+          Engine::Theme::Title, Engine::Theme::Ink, 2);
       title.GetComponent<Engine::Label>()->SetText(Activity::Get(id).GetTitle());
     });
   }

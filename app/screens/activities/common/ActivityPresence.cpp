@@ -8,7 +8,9 @@ namespace Application::Core::View::Screens::Activities {
 using Domain::Activities::UrgeCheck;
 using Morvane::Reactivex::MainThread;
 
-void ActivityPresence::OnShow() { UrgeCheck::Instance().ActivityShown(activityId_, MainThread::FrameTime()); }
+void ActivityPresence::OnShow() {
+  UrgeCheck::Instance().ActivityShown(activityId_, MainThread::FrameTime());
+}
 
 void ActivityPresence::OnHide() { UrgeCheck::Instance().ActivityHidden(MainThread::FrameTime()); }
 

@@ -11,8 +11,10 @@ void BackButton::OnShow() {
   if (!button) button = GetNode().GetComponent<Engine::Button>();
   if (!button) throw std::logic_error("BackButton needs a button");
   OwnWhileShown(button->OnClick().Subscribe([this](Engine::Button::Unit) {
-    if (back) back();
-    else Infra::Providers::NavigationProvider::Back();
+    if (back)
+      back();
+    else
+      Infra::Providers::NavigationProvider::Back();
   }));
 }
 

@@ -11,8 +11,10 @@ void RandomActivityButton::OnShow() {
   if (!button) button = GetNode().GetComponent<Engine::Button>();
   if (!button) throw std::logic_error("RandomActivityButton needs a button");
   OwnWhileShown(button->OnClick().Subscribe([this](Engine::Button::Unit) {
-    if (pick) pick();
-    else Infra::Providers::ActionProvider::RandomActivity()->Execute();
+    if (pick)
+      pick();
+    else
+      Infra::Providers::ActionProvider::RandomActivity()->Execute();
   }));
 }
 

@@ -24,8 +24,9 @@ constexpr float kToolsTop = 1920 - Theme::Space::XXXL - kButton;
 constexpr float kColorsTop = kToolsTop - Theme::Space::M - kButton;
 constexpr float kCanvasHeight = kColorsTop - Theme::Space::XL - kCanvasTop;
 constexpr float kCanvasWidth = 1080 - 2 * Theme::Space::ScreenMargin;
-constexpr Engine::Color kColors[] = {Engine::Hex(0x4561FF), Engine::Hex(0x1FA89A), Engine::Hex(0xF2B872),
-                                     Engine::Hex(0xB49CE6), Engine::Hex(0xF08CA8), Engine::Hex(0x1B1F3B)};
+constexpr Engine::Color kColors[] = {Engine::Hex(0x4561FF), Engine::Hex(0x1FA89A),
+                                     Engine::Hex(0xF2B872), Engine::Hex(0xB49CE6),
+                                     Engine::Hex(0xF08CA8), Engine::Hex(0x1B1F3B)};
 constexpr int kColorCount = sizeof(kColors) / sizeof(kColors[0]);
 
 // Centres `count` buttons across the screen; returns the x of the one at `index`.
@@ -44,7 +45,8 @@ void Place(Engine::Node& node, float x, float y) {
 Engine::Button& AddTool(Engine::Node& board, const char* name, const char* icon, int index) {
   Engine::Node& node = board.AddChild(name);
   Place(node, RowX(index, 4, Theme::Space::XXL), kToolsTop);
-  node.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill).SetShadow(Theme::CardShadow);
+  node.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill)
+      .SetShadow(Theme::CardShadow);
   auto& button = node.AddComponent<Engine::Button>();
   Engine::Node& image = node.AddChild("icon");
   image.SetAnchor({0.5f, 0.5f});
@@ -67,14 +69,16 @@ Engine::Button& AddColor(Engine::Node& board, int index) {
 void DrawScene::Build(Engine::Node& root) {
   Engine::Node& view = ActivityLayout::Screen(root, "DrawView", "Draw");
   auto& draw = view.AddComponent<DrawView>();
-  draw.drawingText = ActivityLayout::Text(view, "drawingText", kPromptTop, Theme::Title).GetComponent<Engine::Label>();
+  draw.drawingText = ActivityLayout::Text(view, "drawingText", kPromptTop, Theme::Title)
+                         .GetComponent<Engine::Label>();
 
   Engine::Node& boardNode = view.AddChild("PaintboxBoard");
   boardNode.Stretch();
   auto& board = boardNode.AddComponent<PaintboxBoard>();
   Engine::Node& card = boardNode.AddChild("canvas");
   card.SetRect({Theme::Space::ScreenMargin, kCanvasTop, kCanvasWidth, kCanvasHeight});
-  card.AddComponent<Engine::Panel>(PaintboxBoard::kEraserColor, Theme::Radius::Card).SetShadow(Theme::CardShadow);
+  card.AddComponent<Engine::Panel>(PaintboxBoard::kEraserColor, Theme::Radius::Card)
+      .SetShadow(Theme::CardShadow);
   card.SetClipChildren(true);
   board.surface = &card.AddComponent<PaintboxSurface>();
   Engine::Node& drawable = card.AddChild("drawable");

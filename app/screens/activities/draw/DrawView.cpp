@@ -16,7 +16,8 @@ void DrawView::OnCreate() {
 }
 
 void DrawView::OnShow() {
-  drawingText->SetText(LocalizationService::GetText("draw_a_x", Morvane::Utils::RandomUtils::RandomElement(drawings_)));
+  drawingText->SetText(LocalizationService::GetText(
+      "draw_a_x", Morvane::Utils::RandomUtils::RandomElement(drawings_)));
 }
 
 }  // namespace Application::Core::View::Screens::Activities::Draw

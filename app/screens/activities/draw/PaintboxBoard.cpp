@@ -16,8 +16,10 @@ void PaintboxBoard::OnCreate() {
   }
   Use(pencilTrace, kPencilColor, pencilTool);
   Own(trashTool->OnClick().Subscribe([this](Engine::Button::Unit) { Clear(); }));
-  Own(eraserTool->OnClick().Subscribe([this](Engine::Button::Unit) { Use(eraserTrace, kEraserColor, eraserTool); }));
-  Own(pencilTool->OnClick().Subscribe([this](Engine::Button::Unit) { Use(pencilTrace, kPencilColor, pencilTool); }));
+  Own(eraserTool->OnClick().Subscribe(
+      [this](Engine::Button::Unit) { Use(eraserTrace, kEraserColor, eraserTool); }));
+  Own(pencilTool->OnClick().Subscribe(
+      [this](Engine::Button::Unit) { Use(pencilTrace, kPencilColor, pencilTool); }));
   for (Engine::Button* button : colorButtons) {
     Own(button->OnClick().Subscribe([this, button](Engine::Button::Unit) {
       auto* image = button->GetNode().GetComponent<Engine::Image>();
@@ -26,8 +28,10 @@ void PaintboxBoard::OnCreate() {
     }));
   }
   Own(nextTool->OnClick().Subscribe([this](Engine::Button::Unit) {
-    if (next) next();
-    else Infra::Providers::NavigationProvider::Activity("Draw");
+    if (next)
+      next();
+    else
+      Infra::Providers::NavigationProvider::Activity("Draw");
   }));
   surface->onDrag = [this](Engine::Vec2 point) { Stamp(point); };
 }
@@ -40,10 +44,13 @@ void PaintboxBoard::Use(const PaintboxTrace& trace, Engine::Color color, Engine:
   std::vector<Engine::Button*> choices = colorButtons;
   choices.push_back(pencilTool);
   choices.push_back(eraserTool);
-  for (Engine::Button* button : choices) button->GetNode().SetScale(button == chosen ? kChosenScale : 1.0f);
+  for (Engine::Button* button : choices)
+    button->GetNode().SetScale(button == chosen ? kChosenScale : 1.0f);
 }
 
-void PaintboxBoard::Stamp(Engine::Vec2 canvasPoint) { PaintboxTrace::Create(*trace_, *drawable, pointerColor_, canvasPoint); }
+void PaintboxBoard::Stamp(Engine::Vec2 canvasPoint) {
+  PaintboxTrace::Create(*trace_, *drawable, pointerColor_, canvasPoint);
+}
 
 void PaintboxBoard::Clear() {
   std::vector<Engine::Node*> marks;

@@ -4,8 +4,8 @@
 
 namespace Application::Core::View::Screens::Activities::Draw {
 
-Engine::Node& PaintboxTrace::Create(const PaintboxTrace& trace, Engine::Node& canvas, Engine::Color color,
-                                    Engine::Vec2 pointer) {
+Engine::Node& PaintboxTrace::Create(const PaintboxTrace& trace, Engine::Node& canvas,
+                                    Engine::Color color, Engine::Vec2 pointer) {
   Engine::Node& mark = canvas.AddChild("mark");
   Engine::Vec2 local = canvas.CanvasToLocal(pointer);
   // The canvas's local origin is its pivot; children are placed from its top-left corner.

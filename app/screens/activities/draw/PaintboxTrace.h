@@ -16,7 +16,8 @@ struct PaintboxTrace {
 
   // Adds a mark inside `canvas` at the canvas point `pointer` (canvas units), tinted `color`,
   // on top of the marks before it.
-  static Engine::Node& Create(const PaintboxTrace& trace, Engine::Node& canvas, Engine::Color color, Engine::Vec2 pointer);
+  static Engine::Node& Create(const PaintboxTrace& trace, Engine::Node& canvas, Engine::Color color,
+                              Engine::Vec2 pointer);
 };
 
 }  // namespace Application::Core::View::Screens::Activities::Draw

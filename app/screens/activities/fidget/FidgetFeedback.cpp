@@ -6,7 +6,8 @@
 namespace Application::Core::View::Screens::Activities::Fidget {
 
 void FidgetFeedback::Play(Engine::AudioSource* source, const Engine::ClipPtr& click, float volume) {
-  Morvane::Vibrations::VibrationService::Vibrate(Morvane::Vibrations::VibrationType::VIBRATION_IMPACT);
+  Morvane::Vibrations::VibrationService::Vibrate(
+      Morvane::Vibrations::VibrationType::VIBRATION_IMPACT);
   Activities::ActivitySound::Play(source, click, volume);
 }
 

@@ -56,7 +56,8 @@ Engine::Node& AddToy(Engine::Node& games, const std::string& name) {
 void AddButtonToy(Engine::Node& games, Engine::AudioSource& audio) {
   Engine::Node& toy = AddToy(games, "FidgetButton");
   auto& fidget = toy.AddComponent<FidgetButton>();
-  fidget.button = &AddPictureButton(toy, "button", "pictures/fidget_button.svg", {560, 560}, Theme::Radius::Pill);
+  fidget.button = &AddPictureButton(toy, "button", "pictures/fidget_button.svg", {560, 560},
+                                    Theme::Radius::Pill);
   fidget.click = SoundClips::Get("fidget_click");
   fidget.audio = &audio;
 }
@@ -64,8 +65,10 @@ void AddButtonToy(Engine::Node& games, Engine::AudioSource& audio) {
 void AddSwitchToy(Engine::Node& games, Engine::AudioSource& audio) {
   Engine::Node& toy = AddToy(games, "FidgetSwitch");
   auto& fidget = toy.AddComponent<FidgetSwitch>();
-  fidget.onButton = &AddPictureButton(toy, "onButton", "pictures/switch_on.svg", {400, 622}, kSwitchRadius);
-  fidget.offButton = &AddPictureButton(toy, "offButton", "pictures/switch_off.svg", {400, 622}, kSwitchRadius);
+  fidget.onButton =
+      &AddPictureButton(toy, "onButton", "pictures/switch_on.svg", {400, 622}, kSwitchRadius);
+  fidget.offButton =
+      &AddPictureButton(toy, "offButton", "pictures/switch_off.svg", {400, 622}, kSwitchRadius);
   fidget.offButton->GetNode().SetActive(false);
   fidget.click = SoundClips::Get("switch_click");
   fidget.audio = &audio;
@@ -85,9 +88,10 @@ void AddRidges(Engine::Node& content) {
 void AddGearToy(Engine::Node& games, Engine::AudioSource& audio) {
   Engine::Node& toy = AddToy(games, "FidgetGear");
   auto& fidget = toy.AddComponent<FidgetGear>();
-  Engine::Node& housing = AddCentred(toy, "housing", {kGearWidth + 2 * Theme::Space::XL,
-                                                      kGearHeight + 2 * Theme::Space::XL});
-  housing.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card).SetShadow(Theme::CardShadow);
+  Engine::Node& housing = AddCentred(
+      toy, "housing", {kGearWidth + 2 * Theme::Space::XL, kGearHeight + 2 * Theme::Space::XL});
+  housing.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card)
+      .SetShadow(Theme::CardShadow);
 
   Engine::Node& scroll = AddCentred(toy, "scroll", {kGearWidth, kGearHeight});
   scroll.AddComponent<Engine::Panel>(Theme::TideLight, Theme::Radius::Button);
@@ -133,13 +137,15 @@ void AddWheelToy(Engine::Node& games, Engine::AudioSource& audio) {
   fidget.audio = &audio;
 }
 
-Engine::Button& AddArrow(Engine::Node& view, const std::string& name, const char* picture, float side) {
+Engine::Button& AddArrow(Engine::Node& view, const std::string& name, const char* picture,
+                         float side) {
   Engine::Node& arrow = view.AddChild(name);
   arrow.SetAnchor({0.5f, 1});
   arrow.SetPivot({0.5f, 1});
   arrow.SetPosition({side * (kArrowSize / 2 + Theme::Space::XXL), -kArrowBottom});
   arrow.SetSize({kArrowSize, kArrowSize});
-  arrow.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill).SetShadow(Theme::CardShadow);
+  arrow.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill)
+      .SetShadow(Theme::CardShadow);
   auto& button = arrow.AddComponent<Engine::Button>();
   Engine::Node& icon = arrow.AddChild("icon");
   icon.SetAnchor({0.5f, 0.5f});
@@ -152,7 +158,8 @@ Engine::Button& AddArrow(Engine::Node& view, const std::string& name, const char
 }  // namespace
 
 void FidgetScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "FidgetView", "Fidget", Theme::Background, false);
+  auto frame =
+      Activities::ActivityFrame::Build(root, "FidgetView", "Fidget", Theme::Background, false);
   auto& audio = frame.view.AddComponent<Engine::AudioSource>();
   auto& fidget = frame.view.AddComponent<FidgetView>();
 

@@ -1,8 +1,8 @@
 #include "app/screens/activities/fidget/Spinner.h"
 
-#include "app/domain/activities/WheelAngle.h"
 #include <algorithm>
 
+#include "app/domain/activities/WheelAngle.h"
 #include "platform/engine/Node.h"
 
 namespace Application::Core::View::Screens::Activities::Fidget {
@@ -19,7 +19,8 @@ bool Spinner::HitTest(Engine::Vec2 local) const {
 float Spinner::PointerDegrees(Engine::Vec2 canvasPoint) const {
   // The centre on the canvas: the node's pivot, which the layout puts at its middle.
   const Engine::Vec2 centre = GetNode().LocalToCanvas().Apply({0, 0});
-  return static_cast<float>(WheelAngle::PointerDegrees(canvasPoint.x - centre.x, canvasPoint.y - centre.y));
+  return static_cast<float>(
+      WheelAngle::PointerDegrees(canvasPoint.x - centre.x, canvasPoint.y - centre.y));
 }
 
 void Spinner::OnDragBegin(const Engine::PointerEvent& event) {
@@ -32,7 +33,8 @@ void Spinner::OnDrag(const Engine::PointerEvent& event) {
   const float degrees = PointerDegrees(event.position);
   lastAngularVelocity = static_cast<float>(WheelAngle::Step(previousDegrees, degrees));
   // Kept within one turn, so hours of spinning lose no precision.
-  GetNode().SetRotation(static_cast<float>(WheelAngle::Normalize(GetNode().Rotation() + lastAngularVelocity)));
+  GetNode().SetRotation(
+      static_cast<float>(WheelAngle::Normalize(GetNode().Rotation() + lastAngularVelocity)));
   previousDegrees = degrees;
 }
 

@@ -14,10 +14,10 @@ namespace {
 namespace Theme = Engine::Theme;
 
 struct WaveLayer {
-  float level;       // the wave's rest height, a share of the node's height from the top
-  float height;      // its swell, in canvas units
-  float length;      // its wave length, in canvas units
-  float period;      // seconds for one wave length to pass
+  float level;   // the wave's rest height, a share of the node's height from the top
+  float height;  // its swell, in canvas units
+  float length;  // its wave length, in canvas units
+  float period;  // seconds for one wave length to pass
   Engine::Color color;
 };
 
@@ -48,7 +48,8 @@ void CalmWaves::DrawWave(Engine::Painter& painter, size_t layer) const {
   for (float x = 0; x <= rect.width + kPointStep; x += kPointStep) {
     const double u = kTwoPi * x / wave.length;
     // Two swells of different lengths, so the sea never repeats exactly.
-    const double y = std::sin(u - phase) + 0.4 * std::sin(1.7 * u + 0.6 * phase + static_cast<double>(layer));
+    const double y =
+        std::sin(u - phase) + 0.4 * std::sin(1.7 * u + 0.6 * phase + static_cast<double>(layer));
     points_.push_back({rect.x + x, rest + static_cast<float>(y * wave.height)});
   }
   points_.push_back({rect.x + rect.width + kPointStep, rect.Bottom()});
@@ -62,8 +63,10 @@ void CalmWaves::Draw(Engine::Painter& painter) {
   const double breath = 0.5 - 0.5 * std::cos(kTwoPi * time_ / kBreathSeconds);
   const Engine::Vec2 centre{rect.x + rect.width / 2, rect.y + rect.height * 0.39f};
   const float radius = rect.width * (0.2f + 0.03f * static_cast<float>(breath));
-  painter.FillCircle(centre, radius * 1.35f, Engine::WithAlpha(Theme::TideLight, 0.6f + 0.4f * static_cast<float>(breath)));
-  painter.FillCircle(centre, radius, Engine::WithAlpha(Theme::Sea, 0.18f + 0.12f * static_cast<float>(breath)));
+  painter.FillCircle(centre, radius * 1.35f,
+                     Engine::WithAlpha(Theme::TideLight, 0.6f + 0.4f * static_cast<float>(breath)));
+  painter.FillCircle(centre, radius,
+                     Engine::WithAlpha(Theme::Sea, 0.18f + 0.12f * static_cast<float>(breath)));
   for (size_t layer = 0; layer < kLayers.size(); ++layer) DrawWave(painter, layer);
 }
 

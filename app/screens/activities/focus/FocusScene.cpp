@@ -10,7 +10,8 @@
 namespace Application::Core::View::Screens::Activities::Focus {
 
 void FocusScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "FocusView", "Focus", Engine::Theme::Background, true, "focus_instructions");
+  auto frame = Activities::ActivityFrame::Build(
+      root, "FocusView", "Focus", Engine::Theme::Background, true, "focus_instructions");
   frame.view.AddComponent<FocusView>();
   Engine::Node& waves = frame.stage.AddChild("waves");
   waves.Stretch();

@@ -22,8 +22,8 @@ struct ActivityFrame {
   // `viewName` names the root (the screen component's class). `instructionKey` is a phrase key,
   // or empty for a label the screen fills itself; with `withInstructions` false there is none.
   static ActivityFrame Build(Engine::Node& root, const std::string& viewName,
-                             const std::string& activityId, Engine::Color background, bool withInstructions,
-                             const std::string& instructionKey = "");
+                             const std::string& activityId, Engine::Color background,
+                             bool withInstructions, const std::string& instructionKey = "");
 };
 
 }  // namespace Application::Core::View::Screens::Activities

@@ -6,8 +6,8 @@ namespace Application::Core::View::Screens::Activities {
 
 using Morvane::Sounds::SoundService;
 
-void ScreenAudio::PlayAmbient(Engine::AudioSource& source, const Engine::ClipPtr& clip, float volume,
-                              bool loop) {
+void ScreenAudio::PlayAmbient(Engine::AudioSource& source, const Engine::ClipPtr& clip,
+                              float volume, bool loop) {
   if (!clip || !SoundService::IsMusicEnabled()) return;
   auto& player = *source.Player();
   player.SetClip(clip);

@@ -7,8 +7,8 @@
 
 namespace Application::Core::View::Screens::Activities {
 
-Engine::Node& StartLayout::Picture(Engine::Node& stage, const std::string& name, const char* picture,
-                                   Engine::Vec2 size, float centreY) {
+Engine::Node& StartLayout::Picture(Engine::Node& stage, const std::string& name,
+                                   const char* picture, Engine::Vec2 size, float centreY) {
   Engine::Node& node = stage.AddChild(name);
   node.SetAnchor({0.5f, centreY});
   node.SetPivot({0.5f, 0.5f});
@@ -24,7 +24,8 @@ Engine::Button& StartLayout::HitArea(Engine::Node& stage, const Engine::Node& pi
   node.SetPosition(picture.Position());
   node.SetSize(picture.SizeDelta());
   // Transparent; its rounding shapes the shade of a press so it does not show as a square.
-  node.AddComponent<Engine::Panel>(Engine::WithAlpha(Engine::Theme::Surface, 0), Engine::Theme::Radius::Pill);
+  node.AddComponent<Engine::Panel>(Engine::WithAlpha(Engine::Theme::Surface, 0),
+                                   Engine::Theme::Radius::Pill);
   return node.AddComponent<Engine::Button>();
 }
 

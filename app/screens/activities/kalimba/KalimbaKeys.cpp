@@ -26,7 +26,9 @@ void KalimbaKeys::OnPointerDown(const Engine::PointerEvent& event) {
   MoveTo(event.pointerId, event.position);
 }
 
-void KalimbaKeys::OnPointerUp(const Engine::PointerEvent& event) { current_.erase(event.pointerId); }
+void KalimbaKeys::OnPointerUp(const Engine::PointerEvent& event) {
+  current_.erase(event.pointerId);
+}
 
 // Said without a finger: every finger starts afresh.
 void KalimbaKeys::OnPointerCancel() { current_.clear(); }
@@ -34,7 +36,9 @@ void KalimbaKeys::OnPointerCancel() { current_.clear(); }
 // The drag begins where the finger went down, on the key already entered.
 void KalimbaKeys::OnDragBegin(const Engine::PointerEvent&) {}
 
-void KalimbaKeys::OnDrag(const Engine::PointerEvent& event) { MoveTo(event.pointerId, event.position); }
+void KalimbaKeys::OnDrag(const Engine::PointerEvent& event) {
+  MoveTo(event.pointerId, event.position);
+}
 
 void KalimbaKeys::OnDragEnd(const Engine::PointerEvent& event) { current_.erase(event.pointerId); }
 

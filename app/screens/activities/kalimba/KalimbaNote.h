@@ -24,7 +24,9 @@ class KalimbaNote : public Engine::Component {
 
   // The finger came onto the key.
   void Enter();
-  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnPressed() const { return pressed_.AsObservable(); }
+  Morvane::Reactivex::Observable<Morvane::Reactivex::Unit> OnPressed() const {
+    return pressed_.AsObservable();
+  }
 
  protected:
   void OnCreate() override;

@@ -58,7 +58,8 @@ void AddKey(Engine::Node& keysNode, size_t index, Engine::AudioSource& audio, Ka
 }  // namespace
 
 void KalimbaScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "KalimbaView", "Kalimba", Theme::Background, false);
+  auto frame =
+      Activities::ActivityFrame::Build(root, "KalimbaView", "Kalimba", Theme::Background, false);
   frame.view.AddComponent<Activities::MusicPause>();
   auto& audio = frame.view.AddComponent<Engine::AudioSource>();
 

@@ -10,7 +10,8 @@ namespace Application::Core::View::Screens::Activities::Memory {
 using Morvane::Utils::UI::AnimationExtensions;
 
 void MemoryCardView::OnShow() {
-  if (!button || !iconImage || !cover) throw std::logic_error("MemoryCardView is missing a layout field");
+  if (!button || !iconImage || !cover)
+    throw std::logic_error("MemoryCardView is missing a layout field");
   cover->SetActive(true);
   cover->SetAlpha(1);
   isDiscover_ = false;
@@ -30,15 +31,15 @@ void MemoryCardView::Cover() {
 
 const std::string& MemoryCardView::GetImage() const { return iconImage->Source(); }
 
-void MemoryCardView::PlayTap() const {
-  ActivitySound::Play(speaker, tapSound, 1.0f);
-}
+void MemoryCardView::PlayTap() const { ActivitySound::Play(speaker, tapSound, 1.0f); }
 
 Morvane::Reactivex::Observable<MemoryCardView*> MemoryCardView::OnClick() {
-  return button->OnClick().Filter([this](Engine::Button::Unit) { return !isDiscover_; }).Map([this](Engine::Button::Unit) {
-    PlayTap();
-    return this;
-  });
+  return button->OnClick()
+      .Filter([this](Engine::Button::Unit) { return !isDiscover_; })
+      .Map([this](Engine::Button::Unit) {
+        PlayTap();
+        return this;
+      });
 }
 
 }  // namespace Application::Core::View::Screens::Activities::Memory

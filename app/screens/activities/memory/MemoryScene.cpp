@@ -11,8 +11,8 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
-#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/Theme.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/widgets/GridLayoutGroup.h"
 
 namespace Application::Core::View::Screens::Activities::Memory {
@@ -28,7 +28,8 @@ constexpr float kPadding = Theme::Space::XL;
 constexpr float kHintTop = ActivityLayout::kContentTop;
 constexpr float kFeedbackTop = kHintTop + 2 * 40 * 1.4f + Theme::Space::S;
 constexpr float kBoardTop = kFeedbackTop + 60 * 1.2f + Theme::Space::L;
-constexpr const char* kPictures[MemoryScene::kPairs] = {"shell", "leaf", "moon", "cloud", "star", "drop"};
+constexpr const char* kPictures[MemoryScene::kPairs] = {"shell", "leaf", "moon",
+                                                        "cloud", "star", "drop"};
 
 Engine::Node& AddFeedback(Engine::Node& view, const char* name, const char* key) {
   Engine::Node& node = view.AddChild(name);
@@ -44,7 +45,8 @@ Engine::Node& AddFeedback(Engine::Node& view, const char* name, const char* key)
   return node;
 }
 
-MemoryCardView& AddCard(Engine::Node& board, int index, const std::string& picture, const Engine::ClipPtr& tap) {
+MemoryCardView& AddCard(Engine::Node& board, int index, const std::string& picture,
+                        const Engine::ClipPtr& tap) {
   Engine::Node& node = board.AddChild("card_" + std::to_string(index));
   node.SetSize({kCard, kCard});
   node.AddComponent<Engine::Panel>(Theme::TideLight, Theme::Radius::Card);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/reactivex/Observables.h"
 #include "app/screens/activities/common/ActivitySound.h"
+#include "core/reactivex/Observables.h"
 #include "libs/utils/RandomUtils.h"
 #include "libs/utils/ui/AnimationExtensions.h"
 #include "libs/vibrations/VibrationService.h"
@@ -27,7 +27,8 @@ void Restart(Morvane::Reactivex::Disposables& group) {
 }  // namespace
 
 void MemoryView::OnShow() {
-  if (cards.empty() || !greatFeedback || !awesomeFeedback) throw std::logic_error("MemoryView is missing a layout field");
+  if (cards.empty() || !greatFeedback || !awesomeFeedback)
+    throw std::logic_error("MemoryView is missing a layout field");
   greatFeedback->SetAlpha(0);
   awesomeFeedback->SetAlpha(0);
   Shuffle();
@@ -45,7 +46,8 @@ void MemoryView::Shuffle() {
   // Each card in turn moves to a random place among its siblings: random, though not uniform.
   int count = static_cast<int>(cards.front()->GetNode().Parent()->Children().size());
   for (MemoryCardView* card : cards) {
-    card->GetNode().SetSiblingIndex(static_cast<size_t>(Morvane::Utils::RandomUtils::RandomInt(0, count - 1)));
+    card->GetNode().SetSiblingIndex(
+        static_cast<size_t>(Morvane::Utils::RandomUtils::RandomInt(0, count - 1)));
   }
 }
 
@@ -54,7 +56,8 @@ void MemoryView::Listen() {
   std::vector<Observable<MemoryCardView*>> presses;
   for (MemoryCardView* card : cards) presses.push_back(card->OnClick());
   listening_ = true;
-  disposables_.Add(Morvane::Reactivex::Observables::Merge(presses).Subscribe([this](MemoryCardView* card) { OnCard(card); }));
+  disposables_.Add(Morvane::Reactivex::Observables::Merge(presses).Subscribe(
+      [this](MemoryCardView* card) { OnCard(card); }));
 }
 
 void MemoryView::StopListening() {
@@ -73,7 +76,8 @@ void MemoryView::OnCard(MemoryCardView* card) {
   MemoryCardView* first = firstCard_;
   if (first->GetImage() == card->GetImage()) {
     firstCard_ = nullptr;
-    bool all = std::all_of(cards.begin(), cards.end(), [](MemoryCardView* c) { return c->IsDiscover(); });
+    bool all =
+        std::all_of(cards.begin(), cards.end(), [](MemoryCardView* c) { return c->IsDiscover(); });
     if (all) {
       Won();
     } else {

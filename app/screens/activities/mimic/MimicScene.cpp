@@ -28,8 +28,8 @@ constexpr float kBoard = 2 * kButton + kGap + 2 * kPadding;
 constexpr float kStartTop = kBoardTop + kBoard + Theme::Space::XXL;
 // Four soft colours from the app's palette and its gentle companions: blue, sea green, a warm
 // sand and a lavender.
-constexpr Engine::Color kColors[4] = {Engine::Hex(0x4561FF), Engine::Hex(0x1FA89A), Engine::Hex(0xF2B872),
-                                      Engine::Hex(0xB49CE6)};
+constexpr Engine::Color kColors[4] = {Engine::Hex(0x4561FF), Engine::Hex(0x1FA89A),
+                                      Engine::Hex(0xF2B872), Engine::Hex(0xB49CE6)};
 
 MimicColor& AddColor(Engine::Node& board, int index) {
   Engine::Node& node = board.AddChild("color_" + std::to_string(index));
@@ -65,7 +65,8 @@ void MimicScene::Build(Engine::Node& root) {
   auto& mimic = view.AddComponent<MimicView>();
   ActivityLayout::Text(view, "hint", kHintTop, Theme::Body, Theme::InkSoft, 2)
       .AddComponent<Morvane::Localizations::Localizable>("mimic_hint");
-  mimic.levelText = ActivityLayout::Text(view, "levelText", kLevelTop, Theme::Heading).GetComponent<Engine::Label>();
+  mimic.levelText = ActivityLayout::Text(view, "levelText", kLevelTop, Theme::Heading)
+                        .GetComponent<Engine::Label>();
   mimic.greatText = &AddGreat(view);
   Engine::Node& card = ActivityLayout::Card(view, "container", kBoardTop, {kBoard, kBoard});
   mimic.container = &card;

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/screens/activities/common/ActivitySound.h"
-#include "libs/localizations/LocalizationService.h"
 #include "core/reactivex/Observables.h"
+#include "libs/localizations/LocalizationService.h"
 #include "libs/utils/RandomUtils.h"
 #include "libs/utils/StringEx.h"
 #include "libs/utils/ui/AnimationExtensions.h"
@@ -20,11 +20,13 @@ using Morvane::Vibrations::VibrationService;
 using Morvane::Vibrations::VibrationType;
 
 void MimicView::OnShow() {
-  if (!container || !startStopButtonText || !levelText || !startButton || !greatText || colorButtons.size() != 4) {
+  if (!container || !startStopButtonText || !levelText || !startButton || !greatText ||
+      colorButtons.size() != 4) {
     throw std::logic_error("MimicView is missing a layout field");
   }
   for (size_t i = 0; i < colorButtons.size(); ++i) {
-    if (colorButtons[i]->colorId != static_cast<int>(i)) throw std::logic_error("MimicView: colour button out of place");
+    if (colorButtons[i]->colorId != static_cast<int>(i))
+      throw std::logic_error("MimicView: colour button out of place");
   }
   greatText->SetAlpha(0);
   Relabel();
@@ -40,11 +42,13 @@ void MimicView::OnHide() {
 }
 
 void MimicView::Relabel() {
-  startStopButtonText->SetText(
-      Morvane::Utils::StringEx::ToTitleCase(LocalizationService::GetText(started_ ? "stop_game" : "start_game")));
+  startStopButtonText->SetText(Morvane::Utils::StringEx::ToTitleCase(
+      LocalizationService::GetText(started_ ? "stop_game" : "start_game")));
 }
 
-void MimicView::ShowLevel() { levelText->SetText(LocalizationService::GetText("level_x", sequenceLength_ - 3)); }
+void MimicView::ShowLevel() {
+  levelText->SetText(LocalizationService::GetText("level_x", sequenceLength_ - 3));
+}
 
 void MimicView::StartStop() {
   started_ = !started_;
@@ -83,7 +87,8 @@ void MimicView::Guide() {
     std::vector<Observable<int>> taps;
     for (MimicColor* button : colorButtons) taps.push_back(button->OnClick());
     tapsOn_ = true;
-    disposables_.Add(Morvane::Reactivex::Observables::Merge(taps).Subscribe([this](int color) { Tap(color); }));
+    disposables_.Add(
+        Morvane::Reactivex::Observables::Merge(taps).Subscribe([this](int color) { Tap(color); }));
   });
   disposables_.Add(guide_);
 }

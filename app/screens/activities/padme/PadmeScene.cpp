@@ -16,13 +16,16 @@ namespace Theme = Engine::Theme;
 using Activities::StartLayout;
 
 void PadmeScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "PadmeView", "Padme", Theme::Background, true);
+  auto frame =
+      Activities::ActivityFrame::Build(root, "PadmeView", "Padme", Theme::Background, true);
   frame.view.AddComponent<Activities::MusicPause>();
   auto& padme = frame.view.AddComponent<PadmeView>();
 
-  Engine::Node& glow = StartLayout::Picture(frame.stage, "glow", "pictures/lotus_glow.svg", {940, 940}, 0.5f);
+  Engine::Node& glow =
+      StartLayout::Picture(frame.stage, "glow", "pictures/lotus_glow.svg", {940, 940}, 0.5f);
   StartLayout::Breathe(glow, 5.0f);
-  Engine::Node& lotus = StartLayout::Picture(frame.stage, "symbol", "pictures/lotus.svg", {640, 640}, 0.5f);
+  Engine::Node& lotus =
+      StartLayout::Picture(frame.stage, "symbol", "pictures/lotus.svg", {640, 640}, 0.5f);
   padme.playButton = &StartLayout::HitArea(frame.stage, lotus);
   padme.instructions = frame.instructions->GetComponent<Engine::Label>();
   padme.audioSource = &frame.view.AddComponent<Engine::AudioSource>();

@@ -1,9 +1,9 @@
 #include "app/screens/activities/padme/PadmeView.h"
 
 #include "app/screens/activities/frame/ScreenAudio.h"
-#include "platform/engine/Node.h"
-#include "libs/localizations/LocalizationService.h"
 #include "core/reactivex/Observables.h"
+#include "libs/localizations/LocalizationService.h"
+#include "platform/engine/Node.h"
 
 namespace Application::Core::View::Screens::Activities::Padme {
 
@@ -11,7 +11,8 @@ void PadmeView::OnShow() {
   disposables.Dispose();
   disposables.Clear();
   if (instructions && !started_) {
-    instructions->SetText(Morvane::Localizations::LocalizationService::GetText("tap_symbol_to_start"));
+    instructions->SetText(
+        Morvane::Localizations::LocalizationService::GetText("tap_symbol_to_start"));
   }
   if (playButton) OwnWhileShown(playButton->OnClick().Subscribe([this] { Play(); }));
 }

@@ -44,7 +44,8 @@ void PuzzleBoard::Press(PuzzleBoardPiece& piece) {
 }
 
 bool PuzzleBoard::IsComplete() const {
-  return std::all_of(pieces_.begin(), pieces_.end(), [](const PuzzleBoardPiece* p) { return p->Straightened(); });
+  return std::all_of(pieces_.begin(), pieces_.end(),
+                     [](const PuzzleBoardPiece* p) { return p->Straightened(); });
 }
 
 Morvane::Reactivex::Observable<PuzzleBoard::Unit> PuzzleBoard::OnCompleteBoard() {

@@ -22,7 +22,8 @@ void PuzzleBoardPiece::SetImage(const PuzzleSprite& sprite) {
   image->SetSource(sprite.picture);
   Engine::Node& node = image->GetNode();
   Engine::Vec2 piece = GetNode().SizeDelta();
-  node.SetRect({-float(sprite.column) * piece.x, -float(sprite.row) * piece.y, kGrid * piece.x, kGrid * piece.y});
+  node.SetRect({-float(sprite.column) * piece.x, -float(sprite.row) * piece.y, kGrid * piece.x,
+                kGrid * piece.y});
 }
 
 }  // namespace Application::Core::View::Screens::Activities::Puzzle

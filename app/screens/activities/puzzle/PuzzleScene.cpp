@@ -29,7 +29,8 @@ constexpr const char* kPictures[] = {"sea", "hills", "lighthouse", "garden"};
 PuzzleBoardPiece& MakePiece(Engine::Node& board, int index) {
   Engine::Node& node = board.AddChild("piece_" + std::to_string(index));
   node.SetPivot({0.5f, 0.5f});
-  node.SetPosition({float(index % 3) * (kPiece + kGap) + kPiece / 2, float(index / 3) * (kPiece + kGap) + kPiece / 2});
+  node.SetPosition({float(index % 3) * (kPiece + kGap) + kPiece / 2,
+                    float(index / 3) * (kPiece + kGap) + kPiece / 2});
   node.SetSize({kPiece, kPiece});
   node.SetClipChildren(true);
   auto& piece = node.AddComponent<PuzzleBoardPiece>();
@@ -45,7 +46,8 @@ PuzzleBoard& AddBoard(Engine::Node& card, int index, const std::string& picture)
   node.Stretch(kPadding);
   auto& board = node.AddComponent<PuzzleBoard>();
   for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) board.sprites.push_back({"pictures/puzzle_" + picture + ".svg", column, row});
+    for (int column = 0; column < 3; ++column)
+      board.sprites.push_back({"pictures/puzzle_" + picture + ".svg", column, row});
   }
   board.pieceTemplate = &MakePiece;
   return board;

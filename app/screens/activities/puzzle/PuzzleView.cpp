@@ -21,13 +21,15 @@ void PuzzleView::OnShow() {
   cycleBoards_.Shuffle();
   std::vector<Observable<Unit>> completions;
   for (PuzzleBoard* board : boards) completions.push_back(board->OnCompleteBoard());
-  OwnWhileShown(Morvane::Reactivex::Observables::Merge(completions).Subscribe([this](Unit) { Completed(); }));
+  OwnWhileShown(
+      Morvane::Reactivex::Observables::Merge(completions).Subscribe([this](Unit) { Completed(); }));
   ShowNextBoard();
 }
 
 void PuzzleView::Completed() {
   ActivitySound::Play(speaker, winClip, 1.0f);
-  Morvane::Vibrations::VibrationService::Vibrate(Morvane::Vibrations::VibrationType::VIBRATION_SUCCESS);
+  Morvane::Vibrations::VibrationService::Vibrate(
+      Morvane::Vibrations::VibrationType::VIBRATION_SUCCESS);
   greatText->SetPosition({greatText->Position().x, 0});
   OwnWhileShown(Morvane::Utils::UI::AnimationExtensions::FadeUp(*greatText));
   OwnWhileShown(Timer(kNextBoardSeconds).Subscribe([this](int64_t) { ShowNextBoard(); }));

@@ -106,8 +106,10 @@ void RainScene::Build(Engine::Node& root) {
   card.SetPivot({0.5f, 1});
   card.SetPosition({0, -Theme::Space::XXXL});
   card.SetSize({-2 * Theme::Space::ScreenMargin, kCardHeight});
-  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card).SetShadow(Theme::CardShadow);
-  rain.rainIntensity = &AddSliderRow(card, 0, "rainIntensity", "rain_strength", kMaxRain, kStartRain);
+  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card)
+      .SetShadow(Theme::CardShadow);
+  rain.rainIntensity =
+      &AddSliderRow(card, 0, "rainIntensity", "rain_strength", kMaxRain, kStartRain);
   rain.thunderIntensity =
       &AddSliderRow(card, 1, "thunderIntensity", "thunder_pause", kMaxThunder, kStartThunder);
 }

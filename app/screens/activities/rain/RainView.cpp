@@ -22,11 +22,13 @@ void RainView::OnShow() {
   // after it is shown and would set their clip, and so stop it, after a start made here.
   startPending_ = true;
   if (rainIntensity) {
-    OwnWhileShown(rainIntensity->OnValueChanged().Subscribe([this](float value) { SetRain(value); }));
+    OwnWhileShown(
+        rainIntensity->OnValueChanged().Subscribe([this](float value) { SetRain(value); }));
   }
   if (thunderIntensity) {
     SetThunder(thunderIntensity->Value());
-    OwnWhileShown(thunderIntensity->OnValueChanged().Subscribe([this](float value) { SetThunder(value); }));
+    OwnWhileShown(
+        thunderIntensity->OnValueChanged().Subscribe([this](float value) { SetThunder(value); }));
   }
 }
 
@@ -51,7 +53,8 @@ void RainView::SetRain(float strength) {
     if (!source) continue;
     source->Player()->SetVolume(RainMix::IsLayerAudible(layer, strength) ? kLayerVolume : 0.0f);
   }
-  if (rainParticle) rainParticle->SetEmissionRate(static_cast<float>(RainMix::DropsPerSecond(strength)));
+  if (rainParticle)
+    rainParticle->SetEmissionRate(static_cast<float>(RainMix::DropsPerSecond(strength)));
 }
 
 void RainView::SetThunder(float strength) {
@@ -59,7 +62,9 @@ void RainView::SetThunder(float strength) {
   // Ended members are dropped, so a slider moved every frame does not pile them up.
   disposables.Clear();
   disposables.Add(Interval(RainMix::kThunderRollSeconds).Subscribe([this, strength](int64_t) {
-    if (RainMix::Thunders(strength, [](int low, int high) { return Morvane::Utils::RandomUtils::RandomInt(low, high); })) {
+    if (RainMix::Thunders(strength, [](int low, int high) {
+          return Morvane::Utils::RandomUtils::RandomInt(low, high);
+        })) {
       Thunder();
     }
   }));

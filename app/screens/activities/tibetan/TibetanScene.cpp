@@ -16,13 +16,16 @@ namespace Theme = Engine::Theme;
 using Activities::StartLayout;
 
 void TibetanScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "TibetanView", "Tibetan", Theme::Background, true);
+  auto frame =
+      Activities::ActivityFrame::Build(root, "TibetanView", "Tibetan", Theme::Background, true);
   frame.view.AddComponent<Activities::MusicPause>();
   auto& tibetan = frame.view.AddComponent<TibetanView>();
 
-  Engine::Node& rings = StartLayout::Picture(frame.stage, "symbol", "pictures/bowl_rings.svg", {900, 520}, 0.4f);
+  Engine::Node& rings =
+      StartLayout::Picture(frame.stage, "symbol", "pictures/bowl_rings.svg", {900, 520}, 0.4f);
   StartLayout::Breathe(rings, 4.0f);
-  Engine::Node& bowl = StartLayout::Picture(frame.stage, "bowl", "pictures/bowl.svg", {760, 560}, 0.6f);
+  Engine::Node& bowl =
+      StartLayout::Picture(frame.stage, "bowl", "pictures/bowl.svg", {760, 560}, 0.6f);
   tibetan.playButton = &StartLayout::HitArea(frame.stage, bowl);
   tibetan.symbol = &rings;
   tibetan.instructions = frame.instructions->GetComponent<Engine::Label>();

@@ -8,7 +8,8 @@ namespace Application::Core::View::Screens::Activities::Tibetan {
 void TibetanView::OnShow() {
   if (symbol) symbol->SetActive(started_);
   if (instructions && !started_) {
-    instructions->SetText(Morvane::Localizations::LocalizationService::GetText("tap_bowl_to_start"));
+    instructions->SetText(
+        Morvane::Localizations::LocalizationService::GetText("tap_bowl_to_start"));
   }
   if (playButton) OwnWhileShown(playButton->OnClick().Subscribe([this] { Play(); }));
 }

@@ -16,7 +16,8 @@ namespace {
 namespace Theme = Engine::Theme;
 using Morvane::Localizations::LocalizationService;
 
-constexpr float kInputTop = Activities::ActivityFrame::kInstructionTop + Activities::ActivityFrame::kInstructionHeight + 32;
+constexpr float kInputTop =
+    Activities::ActivityFrame::kInstructionTop + Activities::ActivityFrame::kInstructionHeight + 32;
 constexpr float kButtonBottom = 96;
 constexpr float kInputGap = 64;
 
@@ -30,7 +31,8 @@ void ShowSavedDialog() {
 }  // namespace
 
 void WriteScene::Build(Engine::Node& root) {
-  auto frame = Activities::ActivityFrame::Build(root, "WriteView", "Write", Theme::Background, true, "write_instructions");
+  auto frame = Activities::ActivityFrame::Build(root, "WriteView", "Write", Theme::Background, true,
+                                                "write_instructions");
   auto& write = frame.view.AddComponent<WriteView>();
 
   Engine::Node& button = frame.view.AddChild("saveRow");
@@ -47,7 +49,8 @@ void WriteScene::Build(Engine::Node& root) {
   input.SetPosition({0, kInputTop});
   input.SetSize({-2 * Theme::Space::ScreenMargin,
                  -(kInputTop + kButtonBottom + Theme::PrimaryButtonHeight + kInputGap)});
-  write.notesInput = &input.AddComponent<Engine::TextInput>(LocalizationService::GetText("write_placeholder"), true);
+  write.notesInput = &input.AddComponent<Engine::TextInput>(
+      LocalizationService::GetText("write_placeholder"), true);
 
   write.getDailyTrack = [](const Morvane::Utils::DateTime& date) {
     return Infra::Providers::ActionProvider::GetDailyTrack()->Execute(date);

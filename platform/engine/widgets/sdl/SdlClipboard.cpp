@@ -11,6 +11,8 @@ std::string SdlClipboard::GetText() {
   return result;
 }
 
-void SdlClipboard::SetText(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+void SdlClipboard::SetText(std::string_view text) {
+  SDL_SetClipboardText(std::string(text).c_str());
+}
 
 }  // namespace Engine

@@ -22,8 +22,10 @@ void SdlTextInputMethod::Show(Rect canvasRect) {
     SDL_GetWindowSize(window_, &windowWidth, &height);
     SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &drawableWidth, &height);
     double points = static_cast<double>(windowWidth) / std::max(1, drawableWidth);
-    SDL_Rect area{static_cast<int>(std::lround(pixels.x * points)), static_cast<int>(std::lround(pixels.y * points)),
-                  static_cast<int>(std::lround(pixels.width * points)), static_cast<int>(std::lround(pixels.height * points))};
+    SDL_Rect area{static_cast<int>(std::lround(pixels.x * points)),
+                  static_cast<int>(std::lround(pixels.y * points)),
+                  static_cast<int>(std::lround(pixels.width * points)),
+                  static_cast<int>(std::lround(pixels.height * points))};
     SDL_SetTextInputRect(&area);
   }
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
