@@ -100,4 +100,17 @@ Engine::Node& ActivityLayout::Card(Engine::Node& view, const std::string& name, 
   return card;
 }
 
+Engine::Node& ActivityLayout::Praise(Engine::Node& view, float top, const std::string& key) {
+  Engine::Node& node = view.AddChild("greatText");
+  node.SetAnchors({0, top / 1920}, {1, top / 1920});
+  node.SetPivot({0.5f, 0});
+  node.SetSize({-2 * Engine::Theme::Space::ScreenMargin,
+                Engine::Theme::Title.size * Engine::Theme::Title.lineHeight});
+  auto& label = node.AddComponent<Engine::Label>("", Engine::Theme::Title, Engine::Theme::SeaDeep);
+  label.SetAlignment(Engine::TextAlign::Center);
+  label.SetWrap(false);
+  node.AddComponent<Morvane::Localizations::Localizable>(key);
+  return node;
+}
+
 }  // namespace Application::Core::View::Screens::Activities

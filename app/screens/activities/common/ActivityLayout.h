@@ -33,6 +33,9 @@ class ActivityLayout {
   // A primary pill button centred at `top` with a localised caption.
   static Engine::Button& PrimaryButton(Engine::Node& view, const std::string& name, float top,
                                        const std::string& key, float width = 560);
+  // The one-line word of praise ("greatText") a game shows when it is won, at `top`, in Title
+  // type and Sea deep, localised from `key`.
+  static Engine::Node& Praise(Engine::Node& view, float top, const std::string& key);
   // A Surface card centred horizontally at `top`.
   static Engine::Node& Card(Engine::Node& view, const std::string& name, float top,
                             Engine::Vec2 size);

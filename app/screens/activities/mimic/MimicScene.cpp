@@ -46,18 +46,6 @@ MimicColor& AddColor(Engine::Node& board, int index) {
   return color;
 }
 
-Engine::Node& AddGreat(Engine::Node& view) {
-  Engine::Node& node = view.AddChild("greatText");
-  node.SetAnchors({0, kGreatTop / 1920}, {1, kGreatTop / 1920});
-  node.SetPivot({0.5f, 0});
-  node.SetSize({-2 * Theme::Space::ScreenMargin, 60 * 1.2f});
-  auto& label = node.AddComponent<Engine::Label>("", Theme::Title, Theme::SeaDeep);
-  label.SetAlignment(Engine::TextAlign::Center);
-  label.SetWrap(false);
-  node.AddComponent<Morvane::Localizations::Localizable>("game_great");
-  return node;
-}
-
 }  // namespace
 
 void MimicScene::Build(Engine::Node& root) {
@@ -67,7 +55,7 @@ void MimicScene::Build(Engine::Node& root) {
       .AddComponent<Morvane::Localizations::Localizable>("mimic_hint");
   mimic.levelText = ActivityLayout::Text(view, "levelText", kLevelTop, Theme::Heading)
                         .GetComponent<Engine::Label>();
-  mimic.greatText = &AddGreat(view);
+  mimic.greatText = &ActivityLayout::Praise(view, kGreatTop, "game_great");
   Engine::Node& card = ActivityLayout::Card(view, "container", kBoardTop, {kBoard, kBoard});
   mimic.container = &card;
   for (int i = 0; i < 4; ++i) mimic.colorButtons.push_back(&AddColor(card, i));

@@ -53,18 +53,6 @@ PuzzleBoard& AddBoard(Engine::Node& card, int index, const std::string& picture)
   return board;
 }
 
-Engine::Node& AddGreat(Engine::Node& view) {
-  Engine::Node& node = view.AddChild("greatText");
-  node.SetAnchors({0, kGreatTop / 1920}, {1, kGreatTop / 1920});
-  node.SetPivot({0.5f, 0});
-  node.SetSize({-2 * Theme::Space::ScreenMargin, 60 * 1.2f});
-  auto& label = node.AddComponent<Engine::Label>("", Theme::Title, Theme::SeaDeep);
-  label.SetAlignment(Engine::TextAlign::Center);
-  label.SetWrap(false);
-  node.AddComponent<Morvane::Localizations::Localizable>("game_awesome");
-  return node;
-}
-
 }  // namespace
 
 void PuzzleScene::Build(Engine::Node& root) {
@@ -72,7 +60,7 @@ void PuzzleScene::Build(Engine::Node& root) {
   auto& puzzle = view.AddComponent<PuzzleView>();
   ActivityLayout::Text(view, "hint", kHintTop, Theme::Body, Theme::InkSoft, 2)
       .AddComponent<Morvane::Localizations::Localizable>("puzzle_hint");
-  puzzle.greatText = &AddGreat(view);
+  puzzle.greatText = &ActivityLayout::Praise(view, kGreatTop, "game_awesome");
   Engine::Node& card = ActivityLayout::Card(view, "boardCard", kBoardTop, {kBoard, kBoard});
   int index = 0;
   for (const char* picture : kPictures) puzzle.boards.push_back(&AddBoard(card, index++, picture));
