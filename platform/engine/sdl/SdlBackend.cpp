@@ -335,9 +335,36 @@ double SdlBackend::NowSeconds() {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+namespace {
+
+bool Queued(SDL_EventType type) {
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, type, type) > 0;
+}
+
+bool PressQueued() {
+  return Queued(SDL_MOUSEBUTTONDOWN) || Queued(SDL_FINGERDOWN) || Queued(SDL_KEYDOWN);
+}
+
+}  // namespace
+
+// A press ends the wait at once, so a finger on a kalimba key is heard within the audio buffer
+// instead of after the rest of the frame; anything else waits for the frame as before. With
+// nothing queued the wait blocks in the system, so an idle window costs nothing.
 void SdlBackend::WaitUntil(double seconds) {
-  double remaining = seconds - NowSeconds();
-  if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000));
+  constexpr Uint32 kPollMilliseconds = 4;
+  for (;;) {
+    const double remaining = seconds - NowSeconds();
+    if (remaining <= 0.001) return;
+    SDL_PumpEvents();
+    if (PressQueued()) return;
+    const auto milliseconds = static_cast<Uint32>(remaining * 1000);
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      // Motion or the like is waiting for the next frame: look for a press now and then.
+      SDL_Delay(std::min(milliseconds, kPollMilliseconds));
+    } else {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
+    }
+  }
 }
 
 }  // namespace Engine
