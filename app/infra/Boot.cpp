@@ -32,6 +32,7 @@
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/pledge/PledgeScene.h"
 #include "app/screens/privacy/DeleteDataScene.h"
+#include "app/screens/settings/SettingsScene.h"
 #include "app/screens/splash/SplashScene.h"
 #include "app/screens/statistics/StatisticsScene.h"
 #include "app/screens/tags/TagsScene.h"
@@ -108,6 +109,7 @@ void Boot::RegisterScenes() {
   View::Screens::Passcode::PasscodeSettingsScene::Register();
   View::Screens::Backup::BackupScene::Register();
   View::Screens::Privacy::DeleteDataScene::Register();
+  View::Screens::Settings::SettingsScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);

@@ -29,8 +29,9 @@ struct Settings {
   std::string mailFrom;
 
   std::string storeAppId;
-  std::string privacyPolicyUrl;
-  std::string termsUrl;
+  // The maker's web site without a trailing slash; the privacy policy and the terms of service
+  // are pages under it.
+  std::string webSite;
   std::string shareLink;
   std::string communityAccount;
   // The community account's profile page on the web, for devices without the app.

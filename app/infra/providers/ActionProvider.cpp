@@ -190,4 +190,14 @@ std::shared_ptr<Actions::Privacy::DeleteAllData> ActionProvider::DeleteAllData()
   });
 }
 
+std::shared_ptr<Actions::ShowPrivacy> ActionProvider::ShowPrivacy() {
+  return Lazy<Actions::ShowPrivacy>(
+      [] { return std::make_shared<Actions::ShowPrivacy>(Platform::Settings::Current().webSite); });
+}
+
+std::shared_ptr<Actions::ShowTerms> ActionProvider::ShowTerms() {
+  return Lazy<Actions::ShowTerms>(
+      [] { return std::make_shared<Actions::ShowTerms>(Platform::Settings::Current().webSite); });
+}
+
 }  // namespace Application::Core::Infra::Providers

@@ -18,6 +18,7 @@
 #include "app/actions/ShareCard.h"
 #include "app/actions/ShareContent.h"
 #include "app/actions/ShareJournal.h"
+#include "app/actions/ShowWebPage.h"
 #include "app/actions/backup/BackupActions.h"
 #include "app/actions/passcode/Biometrics.h"
 #include "app/actions/passcode/Login.h"
@@ -67,6 +68,10 @@ class ActionProvider {
   static std::shared_ptr<Actions::Privacy::ExportData> ExportData();
   // Works on the data folder the app was started with.
   static std::shared_ptr<Actions::Privacy::DeleteAllData> DeleteAllData();
+
+  // The privacy policy and the terms of service, under the web site of the settings.
+  static std::shared_ptr<Actions::ShowPrivacy> ShowPrivacy();
+  static std::shared_ptr<Actions::ShowTerms> ShowTerms();
 };
 
 }  // namespace Application::Core::Infra::Providers
