@@ -75,15 +75,15 @@ std::shared_ptr<const ClipSound> DecodeWav(std::span<const std::byte> bytes, std
     return nullptr;
   }
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec spec;
+  SDL_AudioSpec loaded;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!source || !SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length)) {
+  if (!source || !SDL_LoadWAV_RW(source, 1, &loaded, &buffer, &length)) {
     error = SDL_GetError();
     return nullptr;
   }
   SDL_AudioCVT convert;
-  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+  if (SDL_BuildAudioCVT(&convert, loaded.format, loaded.channels, loaded.freq, AUDIO_S16SYS,
                         kOutputChannels, kOutputRate) < 0) {
     error = SDL_GetError();
     SDL_FreeWAV(buffer);
