@@ -3,6 +3,7 @@
 #include "app/domain/tracks/UnreadableTracksNotice.h"
 #include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
+#include "platform/preferences/SqlitePreferencesStore.h"
 
 namespace Application::Core::Actions {
 

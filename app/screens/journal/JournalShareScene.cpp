@@ -17,32 +17,13 @@ namespace Application::Core::View::Screens::Journal {
 namespace {
 
 namespace Theme = Engine::Theme;
+using Morvane::Localizations::TextFormat;
 using Widgets::Journal::PanelCard;
 using Widgets::Journal::ScreenPage;
 using Widgets::Journal::SwitchKnob;
 
-constexpr float kRowHeight = 128;
+constexpr float kRowHeight = SwitchKnob::kRowHeight;
 constexpr float kBottomBar = Theme::PrimaryButtonHeight + 2 * Theme::Space::XL;
-
-Meta::Shared::SimpleToggle& AddSwitchRow(Engine::Node& card, int index, const char* name,
-                                         const char* key) {
-  Engine::Node& row = card.AddChild(std::string(name) + "Row");
-  row.SetAnchors({0, 0}, {1, 0});
-  row.SetPivot({0.5f, 0});
-  row.SetPosition({0, Theme::Space::M + index * kRowHeight});
-  row.SetSize({-2 * Theme::Space::CardPadding, kRowHeight});
-  Engine::Node& caption = row.AddChild("caption");
-  caption.SetAnchors({0, 0}, {1, 1});
-  caption.SetPivot({0, 0});
-  caption.SetSize({-(Theme::MinTouchTarget + Theme::Space::XL), 0});
-  auto& label = caption.AddComponent<Engine::Label>("", Theme::Body, Theme::Ink);
-  label.SetWrap(false);
-  label.SetEllipsis(true);
-  label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
-  caption.AddComponent<Morvane::Localizations::Localizable>(
-      key, Morvane::Localizations::TextFormat::Title);
-  return SwitchKnob::Build(row, name);
-}
 
 Engine::Label& AddJournalText(Engine::Node& column) {
   Engine::Node& card = column.AddChild("journalCard");
@@ -70,12 +51,16 @@ void JournalShareScene::Build(Engine::Node& root) {
   Engine::Node& switches =
       PanelCard::Build(column, "switches", 5 * kRowHeight + 2 * Theme::Space::M);
   auto& share = view.AddComponent<JournalShareView>();
-  share.harmToggle = &AddSwitchRow(switches, 0, "harmToggle", "journal_share_harm");
-  share.difficultyToggle =
-      &AddSwitchRow(switches, 1, "difficultyToggle", "journal_share_difficulty");
-  share.concernsToggle = &AddSwitchRow(switches, 2, "concernsToggle", "journal_share_concerns");
-  share.feelingsToggle = &AddSwitchRow(switches, 3, "feelingsToggle", "journal_share_feelings");
-  share.notesToggle = &AddSwitchRow(switches, 4, "notesToggle", "journal_share_notes");
+  share.harmToggle =
+      &SwitchKnob::Row(switches, 0, "harmToggle", "journal_share_harm", TextFormat::Title);
+  share.difficultyToggle = &SwitchKnob::Row(switches, 1, "difficultyToggle",
+                                            "journal_share_difficulty", TextFormat::Title);
+  share.concernsToggle =
+      &SwitchKnob::Row(switches, 2, "concernsToggle", "journal_share_concerns", TextFormat::Title);
+  share.feelingsToggle =
+      &SwitchKnob::Row(switches, 3, "feelingsToggle", "journal_share_feelings", TextFormat::Title);
+  share.notesToggle =
+      &SwitchKnob::Row(switches, 4, "notesToggle", "journal_share_notes", TextFormat::Title);
   share.journalText = &AddJournalText(column);
 
   Engine::Node& bar = view.AddChild("bottomBar");

@@ -22,27 +22,8 @@ namespace {
 namespace Theme = Engine::Theme;
 using Track::TrackingLayout;
 
-constexpr float kRowHeight = 128;
+constexpr float kRowHeight = Widgets::Journal::SwitchKnob::kRowHeight;
 constexpr float kInputHeight = 128;
-
-Meta::Shared::SimpleToggle& AddSwitchRow(Engine::Node& card, int index, const char* name,
-                                         const char* key) {
-  Engine::Node& row = card.AddChild(std::string(name) + "Row");
-  row.SetAnchors({0, 0}, {1, 0});
-  row.SetPivot({0.5f, 0});
-  row.SetPosition({0, Theme::Space::M + static_cast<float>(index) * kRowHeight});
-  row.SetSize({-2 * Theme::Space::CardPadding, kRowHeight});
-  Engine::Node& caption = row.AddChild("caption");
-  caption.SetAnchors({0, 0}, {1, 1});
-  caption.SetPivot({0, 0});
-  caption.SetSize({-(Theme::MinTouchTarget + Theme::Space::XL), 0});
-  auto& label = caption.AddComponent<Engine::Label>("", Theme::Body, Theme::Ink);
-  label.SetWrap(false);
-  label.SetEllipsis(true);
-  label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
-  caption.AddComponent<Morvane::Localizations::Localizable>(key);
-  return Widgets::Journal::SwitchKnob::Build(row, name);
-}
 
 Engine::TextInput& AddInput(Engine::Node& body, const char* name, const char* captionKey,
                             bool secret) {
@@ -75,9 +56,10 @@ void PasscodeSettingsScene::Build(Engine::Node& root) {
   card.SetSize({0, 2 * kRowHeight + 2 * Theme::Space::M});
   card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card)
       .SetShadow(Theme::CardShadow);
-  settings.passcodeToggle = &AddSwitchRow(card, 0, "passcodeToggle", "passcode_settings_enable");
-  settings.biometricsToggle =
-      &AddSwitchRow(card, 1, "biometricsToggle", "passcode_settings_biometrics");
+  settings.passcodeToggle =
+      &Widgets::Journal::SwitchKnob::Row(card, 0, "passcodeToggle", "passcode_settings_enable");
+  settings.biometricsToggle = &Widgets::Journal::SwitchKnob::Row(card, 1, "biometricsToggle",
+                                                                 "passcode_settings_biometrics");
   TrackingLayout::Space(column, Theme::Space::S);
 
   Engine::Node& body = column.AddChild("body");

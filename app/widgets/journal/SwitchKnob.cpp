@@ -2,7 +2,9 @@
 
 #include "app/meta/shared/ColorSwapper.h"
 #include "app/meta/shared/SimpleToggle.h"
+#include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/Theme.h"
@@ -49,6 +51,27 @@ Meta::Shared::SimpleToggle& SwitchKnob::Build(Engine::Node& row, const char* nam
   toggle.button = &button;
   toggle.swappers = {&colour, &knob};
   return toggle;
+}
+
+Meta::Shared::SimpleToggle& SwitchKnob::Row(Engine::Node& card, int index, const char* name,
+                                            const char* key,
+                                            Morvane::Localizations::TextFormat format) {
+  namespace Theme = Engine::Theme;
+  Engine::Node& row = card.AddChild(std::string(name) + "Row");
+  row.SetAnchors({0, 0}, {1, 0});
+  row.SetPivot({0.5f, 0});
+  row.SetPosition({0, Theme::Space::M + static_cast<float>(index) * kRowHeight});
+  row.SetSize({-2 * Theme::Space::CardPadding, kRowHeight});
+  Engine::Node& caption = row.AddChild("caption");
+  caption.SetAnchors({0, 0}, {1, 1});
+  caption.SetPivot({0, 0});
+  caption.SetSize({-(Theme::MinTouchTarget + Theme::Space::XL), 0});
+  auto& label = caption.AddComponent<Engine::Label>("", Theme::Body, Theme::Ink);
+  label.SetWrap(false);
+  label.SetEllipsis(true);
+  label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
+  caption.AddComponent<Morvane::Localizations::Localizable>(key, format);
+  return Build(row, name);
 }
 
 }  // namespace Application::Core::View::Widgets::Journal
