@@ -1,6 +1,7 @@
 #include "core/reactivex/MainThread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,14 +15,16 @@ namespace {
 struct Callback {
   std::function<void()> run;
   bool alive = true;
+  // False for a poll of input state, which has nothing new to see until an event arrives.
+  bool wantsEveryFrame = true;
 };
 
 // Per-frame callbacks. A pass runs over a snapshot, so callbacks may add or dispose callbacks
 // (their own included) while it runs; disposed ones are dropped after the pass.
 class CallbackList {
  public:
-  Disposable Add(std::function<void()> run) {
-    auto callback = std::make_shared<Callback>(Callback{std::move(run)});
+  Disposable Add(std::function<void()> run, bool wantsEveryFrame = true) {
+    auto callback = std::make_shared<Callback>(Callback{std::move(run), true, wantsEveryFrame});
     items_.push_back(callback);
     std::weak_ptr<Callback> weak = callback;
     return Disposable::Create([weak] {
@@ -37,6 +40,11 @@ class CallbackList {
   }
 
   void Clear() { items_.clear(); }
+  bool WantsEveryFrame() const {
+    return std::any_of(items_.begin(), items_.end(), [](const auto& callback) {
+      return callback->alive && callback->wantsEveryFrame;
+    });
+  }
 
  private:
   std::vector<std::shared_ptr<Callback>> items_;
@@ -88,6 +96,11 @@ class TimerQueue {
     running_ = false;
   }
 
+  std::optional<double> NextDue() const {
+    if (queue_.empty()) return std::nullopt;
+    return queue_.begin()->first.first;
+  }
+
  private:
   void Fire(const std::shared_ptr<Timer>& timer, double now) {
     if (!timer->periodic) {
@@ -126,6 +139,7 @@ struct SchedulerState {
   TimerQueue timers;
   std::mutex postedMutex;
   std::vector<std::function<void()>> posted;
+  std::atomic<void (*)()> wakeUp{nullptr};
 };
 
 SchedulerState& State() {
@@ -174,12 +188,33 @@ int64_t MainThread::FrameCount() { return State().frameCount; }
 
 void MainThread::Post(std::function<void()> work) {
   auto& state = State();
-  std::lock_guard lock(state.postedMutex);
-  state.posted.push_back(std::move(work));
+  {
+    std::lock_guard lock(state.postedMutex);
+    state.posted.push_back(std::move(work));
+  }
+  if (auto wakeUp = state.wakeUp.load()) wakeUp();
 }
+
+std::optional<double> MainThread::NextTimerDue() { return State().timers.NextDue(); }
+
+bool MainThread::HasFrameCallbacks() {
+  return State().updates.WantsEveryFrame() || State().endOfFrame.WantsEveryFrame();
+}
+
+bool MainThread::HasPostedWork() {
+  auto& state = State();
+  std::lock_guard lock(state.postedMutex);
+  return !state.posted.empty();
+}
+
+void MainThread::SetWakeUp(void (*wakeUp)()) { State().wakeUp.store(wakeUp); }
 
 Disposable MainThread::AddUpdate(std::function<void()> callback) {
   return State().updates.Add(std::move(callback));
+}
+
+Disposable MainThread::AddInputPoll(std::function<void()> callback) {
+  return State().updates.Add(std::move(callback), false);
 }
 
 Disposable MainThread::AddEndOfFrame(std::function<void()> callback) {

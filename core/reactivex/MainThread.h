@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/reactivex/Disposable.h"
 
@@ -48,6 +49,9 @@ class MainThread {
   // Calls `callback` in every later RunUpdate / RunEndOfFrame until the handle is disposed.
   static Disposable AddUpdate(std::function<void()> callback);
   static Disposable AddEndOfFrame(std::function<void()> callback);
+  // Like AddUpdate, for a callback that only reads input state: it does not keep an idle frame
+  // loop awake, since nothing it looks at changes until an event arrives.
+  static Disposable AddInputPoll(std::function<void()> callback);
 
   // Calls `callback` once in the first RunTimers whose frame time has reached FrameTime() +
   // `delaySeconds` (a delay of 0 or less fires in this frame's timer phase, or the next one when
@@ -58,6 +62,17 @@ class MainThread {
   // per frame.
   static Disposable SchedulePeriodic(double delaySeconds, double periodSeconds,
                                      std::function<void()> callback);
+
+  // For a frame loop that sleeps while nothing happens: the frame time at which the earliest
+  // timer is due (none when no timer waits), and whether per-frame callbacks (tweens, EveryUpdate
+  // streams) want every frame.
+  static std::optional<double> NextTimerDue();
+  static bool HasFrameCallbacks();
+  // Thread-safe: whether work posted from another thread waits for the next frame.
+  static bool HasPostedWork();
+  // Called by Post from whichever thread posts, so a sleeping frame loop wakes for the work.
+  // Set once at start, before other threads run; it must be safe to call from any thread.
+  static void SetWakeUp(void (*wakeUp)());
 
   // Forgets all callbacks, timers, posted work and frame time. For tests.
   static void Reset();

@@ -28,6 +28,11 @@ Observable<Unit> EveryUpdate() {
       [](const Observer<Unit>& o) { return MainThread::AddUpdate([o] { o.OnNext(Unit{}); }); });
 }
 
+Observable<Unit> EveryFrameWhileAwake() {
+  return Observable<Unit>(
+      [](const Observer<Unit>& o) { return MainThread::AddInputPoll([o] { o.OnNext(Unit{}); }); });
+}
+
 Observable<Unit> EveryEndOfFrame() {
   return Observable<Unit>(
       [](const Observer<Unit>& o) { return MainThread::AddEndOfFrame([o] { o.OnNext(Unit{}); }); });

@@ -109,6 +109,9 @@ Observable<int64_t> Interval(double periodSeconds);
 Observable<Unit> EveryUpdate();
 // One Unit in every end-of-frame phase.
 Observable<Unit> EveryEndOfFrame();
+// Once per frame, for reading state that only input or a drawn change can move (a slider's value,
+// a scroll position): unlike EveryUpdate it does not keep an idle window's frame loop awake.
+Observable<Unit> EveryFrameWhileAwake();
 
 // Reads `getter` once per frame and emits its value when it differs from the last one read; the
 // first reading is emitted too.
@@ -116,6 +119,13 @@ template <class F>
 auto EveryValueChanged(F getter) -> Observable<std::decay_t<std::invoke_result_t<F>>> {
   using V = std::decay_t<std::invoke_result_t<F>>;
   return EveryUpdate().Map([getter](Unit) { return V(getter()); }).DistinctUntilChanged();
+}
+
+// EveryValueChanged for a value only input or a drawn change can move (see EveryFrameWhileAwake).
+template <class F>
+auto EveryShownValueChanged(F getter) -> Observable<std::decay_t<std::invoke_result_t<F>>> {
+  using V = std::decay_t<std::invoke_result_t<F>>;
+  return EveryFrameWhileAwake().Map([getter](Unit) { return V(getter()); }).DistinctUntilChanged();
 }
 
 template <class T>

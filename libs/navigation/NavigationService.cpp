@@ -48,7 +48,7 @@ void PollBackKey() {
 // The poll starts with the first navigation, which is when there is a screen to go back from.
 void EnsureBackPoll() {
   State& state = GetState();
-  if (state.backPoll.IsEmpty()) state.backPoll = MainThread::AddUpdate(PollBackKey);
+  if (state.backPoll.IsEmpty()) state.backPoll = MainThread::AddInputPoll(PollBackKey);
 }
 
 void PushHistory(const SceneNavigation& navigation) {

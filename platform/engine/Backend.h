@@ -23,6 +23,11 @@ class Backend {
   virtual double NowSeconds() = 0;
   // Waits until NowSeconds() reaches `seconds` (a headless backend just moves its clock).
   virtual void WaitUntil(double seconds) = 0;
+  // Whether the loop may sleep past the frame cap while nothing happens (a window, where every
+  // wake-up costs power). Headless runs keep their fixed frames so virtual time steps alike.
+  virtual bool SleepsWhenIdle() const { return false; }
+  // Waits until `seconds`, returning at once when any event arrives (or work is posted).
+  virtual void WaitForEvent(double seconds) { WaitUntil(seconds); }
 };
 
 }  // namespace Engine

@@ -1,8 +1,14 @@
 #include "platform/engine/FrameLoop.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/AppLifecycle.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/Capture.h"
+#include "platform/engine/Lifecycle.h"
+#include "platform/engine/Redraw.h"
 
 namespace Engine {
 
@@ -17,6 +23,8 @@ FrameLoop::~FrameLoop() {
 }
 
 bool FrameLoop::RunFrame() {
+  const unsigned long generation = Redraw::Generation();
+  const unsigned long changes = Lifecycle::Changes();
   if (!backend_.Poll(stage_) || AppLifecycle::TerminationRequested()) {
     // Whatever ends the app, what is on screen is stored before the shutdown begins.
     if (!quit_) AppLifecycle::Pause();
@@ -31,8 +39,30 @@ bool FrameLoop::RunFrame() {
     backend_.Present(renderer_);
     if (onPresented_) onPresented_();
   }
-  backend_.WaitUntil(now + kFrameSeconds);
+  const bool quiet = generation == Redraw::Generation() && changes == Lifecycle::Changes();
+  WaitForNextFrame(now, quiet);
   return !quit_;
+}
+
+// A frame that changed nothing visible, with no tween or per-frame stream running, is followed by
+// a sleep until the next timer, an event or posted work (at most kLongestIdleSeconds, so anything
+// that polls in its Update still runs now and then). Otherwise the next frame comes at the 30 fps
+// cap, or earlier when a timer falls due sooner, so a timed change is not up to a frame late.
+void FrameLoop::WaitForNextFrame(double frameStart, bool quiet) {
+  using Morvane::Reactivex::MainThread;
+  std::optional<double> untilTimer;
+  if (auto due = MainThread::NextTimerDue()) {
+    const double wait = *due - MainThread::FrameTime();
+    // A timer due now or every frame keeps the frames coming at the cap.
+    if (wait > kShortestTimerWaitSeconds) untilTimer = wait;
+  }
+  const bool everyFrame =
+      MainThread::HasFrameCallbacks() || (MainThread::NextTimerDue() && !untilTimer);
+  if (quiet && !everyFrame && backend_.SleepsWhenIdle()) {
+    backend_.WaitForEvent(frameStart + std::min(kLongestIdleSeconds, untilTimer.value_or(1e9)));
+    return;
+  }
+  backend_.WaitUntil(frameStart + std::min(kFrameSeconds, untilTimer.value_or(1e9)));
 }
 
 void FrameLoop::Run() {

@@ -10,12 +10,17 @@ namespace Engine {
 class Backend;
 
 // The main loop: poll input, run one stage frame with the real elapsed time, draw only when
-// something changed, present, then wait out the rest of the frame at the 30 fps cap. The delta
+// something changed, present, then wait out the rest of the frame at the 30 fps cap (or sleep
+// while nothing happens). The delta
 // time is never clamped: after the window was hidden for a while the next frame is one long
 // frame, so running tweens jump to their end.
 class FrameLoop {
  public:
   static constexpr double kFrameSeconds = 1.0 / 30;
+  // How long an idle window sleeps at most between frames.
+  static constexpr double kLongestIdleSeconds = 0.5;
+  // A timer due sooner than this after a frame does not shorten the wait for the next one.
+  static constexpr double kShortestTimerWaitSeconds = 0.002;
 
   FrameLoop(Backend& backend, Stage& stage);
   ~FrameLoop();
@@ -33,6 +38,8 @@ class FrameLoop {
   void OnPresented(std::function<void()> callback) { onPresented_ = std::move(callback); }
 
  private:
+  void WaitForNextFrame(double frameStart, bool quiet);
+
   Backend& backend_;
   Stage& stage_;
   Renderer renderer_;

@@ -19,6 +19,7 @@ class Node;
 class Redraw {
  public:
   static void Request() {
+    ++generation_;
     if (confinedDepth_ > 0) {
       areas_.push_back(confinedArea_);
     } else {
@@ -27,6 +28,7 @@ class Redraw {
   }
   // Records that only pixels inside `canvasArea` (plus the renderer's overhang) changed.
   static void RequestArea(const Rect& canvasArea) {
+    ++generation_;
     if (confinedDepth_ > 0) {
       areas_.push_back(confinedArea_);
     } else {
@@ -38,6 +40,9 @@ class Redraw {
   static bool WholePending() { return pending_; }
   // The changed rectangles in canvas units, when only parts changed.
   static const std::vector<Rect>& Areas() { return areas_; }
+  // Counts every request ever made: while it stays the same, nothing visible has changed, so
+  // work derived from what is visible (a layout) still holds.
+  static unsigned long Generation() { return generation_; }
   static void Clear() {
     pending_ = false;
     areas_.clear();
@@ -60,6 +65,7 @@ class Redraw {
 
  private:
   static inline bool pending_ = true;
+  static inline unsigned long generation_ = 1;
   static inline std::vector<Rect> areas_;
   static inline int confinedDepth_ = 0;
   static inline Rect confinedArea_;

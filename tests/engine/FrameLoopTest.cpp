@@ -71,6 +71,67 @@ TEST(FrameLoop, PresentsOnlyFramesThatChanged) {
   EXPECT_EQ(backend.presented, first + 1);
 }
 
+// A window backend: it may sleep while nothing happens, and records those sleeps apart.
+class SleepingBackend : public ScriptedBackend {
+ public:
+  std::vector<double> sleeps;
+
+  bool SleepsWhenIdle() const override { return true; }
+  void WaitForEvent(double seconds) override { sleeps.push_back(seconds - now); }
+};
+
+TEST(FrameLoop, AnIdleWindowSleepsUntilItsNextTimerOrHalfASecond) {
+  MainThread::Reset();
+  SleepingBackend backend;
+  Stage stage;
+  FrameLoop loop(backend, stage);
+  loop.RunFrame();
+  backend.sleeps.clear();
+  loop.RunFrame();
+  ASSERT_EQ(backend.sleeps.size(), 1u);
+  EXPECT_NEAR(backend.sleeps.back(), FrameLoop::kLongestIdleSeconds, 1e-9);
+
+  auto timer = MainThread::Schedule(0.2, [] {});
+  loop.RunFrame();
+  EXPECT_NEAR(backend.sleeps.back(), 0.2, 1e-9) << "wakes for the timer, not half a second later";
+
+  // Something drawn in a frame keeps the next one at the frame cap.
+  stage.SceneRoot().AddChild("card").AddComponent<Panel>();
+  size_t sleepsBefore = backend.sleeps.size();
+  loop.RunFrame();
+  EXPECT_EQ(backend.sleeps.size(), sleepsBefore);
+  EXPECT_NEAR(backend.waits.back(), 1.0 / 30, 1e-9);
+}
+
+TEST(FrameLoop, PerFrameWorkKeepsTheFramesComingButAnInputPollDoesNot) {
+  MainThread::Reset();
+  SleepingBackend backend;
+  Stage stage;
+  FrameLoop loop(backend, stage);
+  loop.RunFrame();
+  backend.sleeps.clear();
+  {
+    auto tween = MainThread::AddEndOfFrame([] {});
+    loop.RunFrame();
+    loop.RunFrame();
+    EXPECT_TRUE(backend.sleeps.empty()) << "a running tween needs every frame";
+    tween.Dispose();
+  }
+  auto poll = MainThread::AddInputPoll([] {});
+  loop.RunFrame();
+  EXPECT_EQ(backend.sleeps.size(), 1u) << "polling input state waits for the event that moves it";
+}
+
+TEST(FrameLoop, ATimerDueWithinAFrameShortensTheWaitToItsDueTime) {
+  MainThread::Reset();
+  ScriptedBackend backend;
+  Stage stage;
+  FrameLoop loop(backend, stage);
+  auto timer = MainThread::Schedule(0.01, [] {});
+  loop.RunFrame();
+  EXPECT_NEAR(backend.waits.back(), 0.01, 1e-9);
+}
+
 TEST(HeadlessEngine, MovesTheVirtualWallClockWithFrameTime) {
   Platform::ScopedClock<Platform::VirtualClock> clock(1'000 * Platform::Clock::kTicksPerSecond,
                                                       "Europe/Madrid");

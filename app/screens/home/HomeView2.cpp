@@ -53,14 +53,14 @@ void HomeView2::ChangeVolume(float value) { Morvane::Sounds::SoundService::SetMu
 Morvane::Reactivex::Observable<float> HomeView2::OnVolumeChanged() const {
   if (soundSlider == nullptr) return Morvane::Reactivex::Observables::Never<float>();
   Engine::Slider* slider = soundSlider;
-  return Morvane::Reactivex::Observables::EveryValueChanged(
+  return Morvane::Reactivex::Observables::EveryShownValueChanged(
       [slider] { return slider->Value() / kSliderScale; });
 }
 
 Morvane::Reactivex::Observable<float> HomeView2::OnPositionChanged() const {
   if (scroll == nullptr) return Morvane::Reactivex::Observables::Never<float>();
   Engine::ScrollView* view = scroll;
-  return Morvane::Reactivex::Observables::EveryValueChanged(
+  return Morvane::Reactivex::Observables::EveryShownValueChanged(
       [view] { return view->ContentAnchoredPosition().y; });
 }
 

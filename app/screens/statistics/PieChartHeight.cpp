@@ -1,5 +1,6 @@
 #include "app/screens/statistics/PieChartHeight.h"
 
+#include "platform/engine/Redraw.h"
 #include "platform/engine/Theme.h"
 
 namespace Application::Core::View::Screens::Statistics {
@@ -17,8 +18,11 @@ float PieChartHeight::Height() const {
 }
 
 void PieChartHeight::Update(float) {
-  if (layoutElement && layoutElement->preferredHeight != Height())
+  if (layoutElement && layoutElement->preferredHeight != Height()) {
     layoutElement->preferredHeight = Height();
+    // The groups above lay out again only when something visible changed.
+    Engine::Redraw::Request();
+  }
 }
 
 }  // namespace Application::Core::View::Screens::Statistics

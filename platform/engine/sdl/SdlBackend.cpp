@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/AppLifecycle.h"
 #include "platform/engine/Redraw.h"
 #include "platform/engine/Renderer.h"
@@ -17,6 +18,14 @@
 namespace Engine {
 
 namespace {
+
+// Work posted from another thread (the sound card opened, a download done) wakes a loop that
+// sleeps through an idle stretch. SDL_PushEvent may be called from any thread.
+void WakeTheEventWait() {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  SDL_PushEvent(&event);
+}
 
 constexpr float kWheelStep = 96;
 
@@ -121,6 +130,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
     return nullptr;
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  Morvane::Reactivex::MainThread::SetWakeUp(&WakeTheEventWait);
   backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       windowSize.width, windowSize.height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -152,6 +162,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
 }
 
 SdlBackend::~SdlBackend() {
+  Morvane::Reactivex::MainThread::SetWakeUp(nullptr);
   Clipboard::Install(nullptr);
   TextInputMethod::Install(nullptr);
   if (texture_) SDL_DestroyTexture(texture_);
@@ -364,6 +375,17 @@ void SdlBackend::WaitUntil(double seconds) {
     } else {
       SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
     }
+  }
+}
+
+void SdlBackend::WaitForEvent(double seconds) {
+  for (;;) {
+    const double remaining = seconds - NowSeconds();
+    if (remaining <= 0.001) return;
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    if (Morvane::Reactivex::MainThread::HasPostedWork()) return;
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(remaining * 1000) + 1) == 1) return;
   }
 }
 

@@ -36,6 +36,8 @@ class SdlBackend : public Backend {
   void Present(const Renderer& renderer) override;
   double NowSeconds() override;
   void WaitUntil(double seconds) override;
+  bool SleepsWhenIdle() const override { return true; }
+  void WaitForEvent(double seconds) override;
 
  private:
   SdlBackend() = default;

@@ -1,7 +1,9 @@
 #include "platform/engine/widgets/LayoutGroup.h"
 
 #include "core/reactivex/MainThread.h"
+#include "platform/engine/Lifecycle.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Redraw.h"
 #include "platform/engine/widgets/LayoutElement.h"
 
 namespace Engine {
@@ -41,6 +43,10 @@ std::vector<Node*> LayoutGroup::LaidOutChildren() const {
 
 void LayoutGroup::Arrange() {
   arrangedFrame_ = MainThread::FrameCount();
+  // Taken before placing: when placing changes something, the next frame arranges once more and
+  // finds everything where it was.
+  arrangedGeneration_ = Redraw::Generation();
+  arrangedChanges_ = Lifecycle::Changes();
   Vec2 size = GetNode().RectSize();
   Rect inner{padding_.left, padding_.top, size.x - padding_.left - padding_.right,
              size.y - padding_.top - padding_.bottom};
@@ -49,7 +55,10 @@ void LayoutGroup::Arrange() {
 }
 
 void LayoutGroup::Refresh() {
-  if (arrangedFrame_ != MainThread::FrameCount()) Arrange();
+  if (arrangedFrame_ == MainThread::FrameCount()) return;
+  if (arrangedGeneration_ == Redraw::Generation() && arrangedChanges_ == Lifecycle::Changes())
+    return;
+  Arrange();
 }
 
 void LayoutGroup::Fit(Vec2 content) {

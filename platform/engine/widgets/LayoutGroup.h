@@ -43,7 +43,8 @@ class LayoutGroup : public Component {
   // Places the children now.
   void Arrange();
   // Arranges unless that already happened in this frame (a parent group or a scroll view may
-  // have done it before this group's own Update).
+  // have done it before this group's own Update), or nothing visible and no node or component
+  // has changed since the last arrangement, so an idle screen does not lay itself out again.
   void Refresh();
 
   // The size a child takes when laid out with `width` (no width: its own), arranging its own
@@ -71,6 +72,10 @@ class LayoutGroup : public Component {
   bool fitWidth_ = false;
   bool fitHeight_ = false;
   int64_t arrangedFrame_ = -1;
+  // What was visible when the children were last placed: Redraw's generation and Lifecycle's
+  // changes.
+  unsigned long arrangedGeneration_ = 0;
+  unsigned long arrangedChanges_ = 0;
 };
 
 }  // namespace Engine

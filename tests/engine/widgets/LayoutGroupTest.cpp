@@ -2,6 +2,7 @@
 
 #include "platform/engine/Label.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/Theme.h"
 #include "platform/engine/widgets/FlowLayoutGroup.h"
 #include "platform/engine/widgets/GridLayoutGroup.h"
 #include "platform/engine/widgets/LayoutElement.h"
@@ -42,6 +43,34 @@ TEST_F(LayoutGroups, AVerticalGroupStacksStretchesAndFitsItsHeight) {
   EXPECT_EQ(RectOf(*root.Find("a")), (Rect{10, 20, 560, 100}));
   EXPECT_EQ(RectOf(*root.Find("b")), (Rect{10, 128, 560, 60}));
   EXPECT_FLOAT_EQ(root.RectSize().y, 20 + 100 + 8 + 60 + 40);
+}
+
+// Groups arrange once per frame only while something visible or the tree changes; an idle screen
+// keeps its layout without placing every child again.
+TEST_F(LayoutGroups, AnIdleGroupKeepsItsLayoutAndAVisibleChangeReflowsIt) {
+  root.SetRect({0, 0, 600, 10});
+  auto& group = root.AddComponent<VerticalLayoutGroup>();
+  group.SetFitHeight(true);
+  Node& a = Box(root, "a", {50, 100});
+  auto& element = a.AddComponent<LayoutElement>();
+  Node& caption = Box(root, "caption", {600, 10});
+  caption.AddComponent<Label>("One line", Theme::Body, Theme::Ink);
+  caption.AddComponent<LayoutElement>().fitText = true;
+  Frame();
+  Frame();
+  const float settled = root.RectSize().y;
+
+  element.preferredHeight = 300;  // a field write, which nothing visible announces
+  Frame();
+  EXPECT_FLOAT_EQ(root.RectSize().y, settled) << "nothing visible changed, so no new layout";
+
+  caption.GetComponent<Label>()->SetText(
+      "A caption long enough to wrap onto a second line and a "
+      "third one at this width, surely, once it is set");
+  Frame();
+  Frame();
+  EXPECT_GT(root.RectSize().y, settled + 200) << "the new text and the new height both count";
+  EXPECT_FLOAT_EQ(RectOf(caption).y, 300);
 }
 
 TEST_F(LayoutGroups, AHorizontalGroupCentresAcrossAndKeepsAChildsPivot) {
