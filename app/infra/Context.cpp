@@ -1,12 +1,16 @@
 #include "app/infra/Context.h"
 
+#include <algorithm>
+
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/startup/AppStartupSteps.h"
+#include "app/infra/startup/SplashWarmUp.h"
 #include "core/log/Log.h"
 #include "core/reactivex/Observables.h"
 #include "libs/navigation/NavigationService.h"
 #include "libs/storage/StorageService.h"
+#include "platform/engine/AppLifecycle.h"
 #include "platform/engine/Node.h"
 
 namespace Application::Core::Infra {
@@ -35,8 +39,13 @@ void Context::OnCreate() {
     steps->InitializeExperiment();
     steps->LoadConfiguration();
   }
+  Own(SplashWarmUp::Start());
   Observable<Unit> configuration = WaitForConfiguration(*steps);
-  Observable<Unit> minimum = Observables::Timer(kMinimumSplashSeconds).AsUnit();
+  // The second counts from the launch: loading and opening the window are part of the wait.
+  Observable<Unit> minimum =
+      Observables::Timer(
+          std::max(0.0, kMinimumSplashSeconds - Engine::AppLifecycle::SecondsSinceLaunch()))
+          .AsUnit();
   Own(Observables::Merge(configuration, minimum)
           .Last()
           .SelectMany([](const Unit&) { return NavigationProvider::SplashHide(); })

@@ -20,6 +20,13 @@ class AppLifecycle {
 
   static void InstallTerminationHandler();
   static bool TerminationRequested();
+
+  // How long the person has already waited since they started the app (loading libraries and
+  // opening the window included), so a splash that must stay a second counts from the launch,
+  // as a phone's launch screen does. Zero until a window run turns on real launch time, so
+  // headless runs and tests keep their virtual timeline.
+  static double SecondsSinceLaunch();
+  static void UseRealLaunchTime();
 };
 
 }  // namespace Engine

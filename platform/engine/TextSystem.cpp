@@ -50,4 +50,20 @@ PangoContext* TextSystem::Context() {
   return context;
 }
 
+void TextSystem::Warm(const Theme::TextStyle& style) {
+  PangoLayout* layout = pango_layout_new(Context());
+  PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
+  pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
+  pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+  // Letters, digits and the accents and marks of the languages the app speaks.
+  pango_layout_set_text(
+      layout,
+      "Tidewell 0123456789 \xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xB1 \xC2\xBF\xC2\xA1", -1);
+  int width = 0, height = 0;
+  pango_layout_get_size(layout, &width, &height);
+  g_object_unref(layout);
+}
+
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Theme.h"
+
 typedef struct _PangoContext PangoContext;
 
 namespace Engine {
@@ -11,6 +13,9 @@ namespace Engine {
 class TextSystem {
  public:
   static PangoContext* Context();
+  // Lays out a sample in `style`, so its font is matched and loaded now rather than in the
+  // first frame that needs it.
+  static void Warm(const Theme::TextStyle& style);
 };
 
 }  // namespace Engine

@@ -141,6 +141,7 @@ int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
   }
   if (options.timeZone)
     Platform::Clock::Use(std::make_shared<Platform::SystemClock>(options.timeZone));
+  AppLifecycle::UseRealLaunchTime();
   std::string error;
   auto window = SdlBackend::Open(options.size, Tidewell::kProductName, error);
   if (!window) {

@@ -42,7 +42,18 @@ ClipPtr AudioDevice::LoadFile(const std::filesystem::path& path) {
     Platform::Log::Warning("audio: cannot open " + path.string() + "; it plays as silence");
     return Empty(path.filename().string());
   }
-  std::vector<char> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // One read of the whole file: a stream iterator copies it a character at a time, which cost
+  // milliseconds on the home screen's first load.
+  std::vector<char> data;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error) {
+    data.resize(static_cast<size_t>(size));
+    file.read(data.data(), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<size_t>(file.gcount()));
+  } else {
+    data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
   return LoadMemory(std::as_bytes(std::span(data)), path.filename().string());
 }
 

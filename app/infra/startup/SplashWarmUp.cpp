@@ -1,0 +1,37 @@
+#include "app/infra/startup/SplashWarmUp.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/domain/tracks/StoredTracks.h"
+#include "core/reactivex/Disposables.h"
+#include "core/reactivex/MainThread.h"
+#include "platform/engine/TextSystem.h"
+#include "platform/engine/Theme.h"
+
+namespace Application::Core::Infra {
+
+using Morvane::Reactivex::Disposable;
+using Morvane::Reactivex::MainThread;
+namespace Theme = Engine::Theme;
+
+Disposable SplashWarmUp::Start() {
+  std::vector<std::function<void()>> steps{
+      [] { Domain::Tracks::StoredTracks::Read(); },
+  };
+  // The splash itself already drew in Display.
+  for (const Theme::TextStyle& style :
+       {Theme::Title, Theme::Heading, Theme::Body, Theme::Label, Theme::Caption, Theme::Quote}) {
+    steps.push_back([style] { Engine::TextSystem::Warm(style); });
+  }
+  auto scheduled = std::make_shared<Morvane::Reactivex::Disposables>();
+  double at = kFirstStepSeconds;
+  for (auto& step : steps) {
+    scheduled->Add(MainThread::Schedule(at, std::move(step)));
+    at += kStepSeconds;
+  }
+  return Disposable::Create([scheduled] { scheduled->Dispose(); });
+}
+
+}  // namespace Application::Core::Infra
