@@ -80,6 +80,44 @@ void PaintArea(cairo_t* cr, cairo_surface_t* source, int x, int y, PixelRect are
   cairo_restore(cr);
 }
 
+// The shadow of a `width` x `height` card drawn `pad` pixels in from the raster's top-left.
+cairo_surface_t* RasterShadow(int width, int height, int pad, float radius,
+                              const Theme::Shadow& shadow) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width + 2 * pad, height + 2 * pad);
+  cairo_t* cr = cairo_create(surface);
+  Painter painter(cr);
+  painter.DrawShadowLayers({static_cast<float>(pad), static_cast<float>(pad),
+                            static_cast<float>(width), static_cast<float>(height)},
+                           radius, shadow);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  return surface;
+}
+
+// Cuts `surface` into `raster`'s nine pieces (corner sizes already set) and releases it; false,
+// leaving the surface alone, when its middle does not repeat pixel for pixel.
+bool CutNinePatch(cairo_surface_t* surface, ShadowCache::Raster& raster) {
+  const int width = cairo_image_surface_get_width(surface);
+  const int height = cairo_image_surface_get_height(surface);
+  if (raster.left + raster.right >= width || raster.top + raster.bottom >= height ||
+      !RepeatsInTheMiddle(surface, raster.left, raster.top, raster.right, raster.bottom)) {
+    return false;
+  }
+  const int columns[] = {0, raster.left, width - raster.right, width};
+  const int rows[] = {0, raster.top, height - raster.bottom, height};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      int pieceWidth = column == 1 ? 1 : columns[column + 1] - columns[column];
+      int pieceHeight = row == 1 ? 1 : rows[row + 1] - rows[row];
+      raster.pieces[size_t(row * 3 + column)] =
+          Cut(surface, columns[column], rows[row], pieceWidth, pieceHeight);
+    }
+  }
+  cairo_surface_destroy(surface);
+  return true;
+}
+
 }  // namespace
 
 void ShadowCache::Raster::Paint(cairo_t* cr, int x, int y, double alpha, PixelRect skip) const {
@@ -132,38 +170,23 @@ const ShadowCache::Raster& ShadowCache::Get(int width, int height, float radius,
   raster.pad = pad;
   raster.width = width + 2 * pad;
   raster.height = height + 2 * pad;
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.width, raster.height);
-  cairo_t* cr = cairo_create(surface);
-  Painter painter(cr);
-  painter.DrawShadowLayers({static_cast<float>(pad), static_cast<float>(pad),
-                            static_cast<float>(width), static_cast<float>(height)},
-                           radius, shadow);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
   // The curves end `radius` in from the (offset) card's sides; two pixels more for antialiasing.
   raster.left = static_cast<int>(std::ceil(pad + std::max(0.0f, shadow.offset.x) + radius)) + 2;
   raster.right = static_cast<int>(std::ceil(pad - std::min(0.0f, shadow.offset.x) + radius)) + 2;
   raster.top = static_cast<int>(std::ceil(pad + std::max(0.0f, shadow.offset.y) + radius)) + 2;
   raster.bottom = static_cast<int>(std::ceil(pad - std::min(0.0f, shadow.offset.y) + radius)) + 2;
-  bool split = raster.left + raster.right < raster.width &&
-               raster.top + raster.bottom < raster.height &&
-               RepeatsInTheMiddle(surface, raster.left, raster.top, raster.right, raster.bottom);
-  if (!split) {
-    raster.whole = surface;
-    return entries_[key] = raster;
+  // A big card's corners and edges are those of a card just big enough to have a repeating
+  // middle, so only that much is rastered: a month of journal text is a card thousands of pixels
+  // tall. Should that smaller raster not repeat, the whole one is made as before.
+  const int proxyWidth = std::min(width, raster.left + raster.right + kProxyMiddle - 2 * pad);
+  const int proxyHeight = std::min(height, raster.top + raster.bottom + kProxyMiddle - 2 * pad);
+  if (proxyWidth < width || proxyHeight < height) {
+    cairo_surface_t* proxy = RasterShadow(proxyWidth, proxyHeight, pad, radius, shadow);
+    if (CutNinePatch(proxy, raster)) return entries_[key] = raster;
+    cairo_surface_destroy(proxy);
   }
-  const int columns[] = {0, raster.left, raster.width - raster.right, raster.width};
-  const int rows[] = {0, raster.top, raster.height - raster.bottom, raster.height};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      int pieceWidth = column == 1 ? 1 : columns[column + 1] - columns[column];
-      int pieceHeight = row == 1 ? 1 : rows[row + 1] - rows[row];
-      raster.pieces[size_t(row * 3 + column)] =
-          Cut(surface, columns[column], rows[row], pieceWidth, pieceHeight);
-    }
-  }
-  cairo_surface_destroy(surface);
+  cairo_surface_t* surface = RasterShadow(width, height, pad, radius, shadow);
+  if (!CutNinePatch(surface, raster)) raster.whole = surface;
   return entries_[key] = raster;
 }
 

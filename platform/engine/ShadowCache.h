@@ -24,6 +24,8 @@ namespace Engine {
 class ShadowCache {
  public:
   static constexpr size_t kMaxEntries = 96;
+  // The middle columns (rows) a big card's shadow is rastered with before it is cut.
+  static constexpr int kProxyMiddle = 8;
 
   struct Raster {
     int pad = 0;                // pixels the raster reaches beyond the card on the top and left

@@ -41,6 +41,7 @@ SqlitePreferencesStore::SqlitePreferencesStore(DataFolderLock lock,
     : lock_(std::move(lock)),
       connection_(std::move(connection)),
       select_(connection_.get(), "SELECT kind, value FROM prefs WHERE key = ?1"),
+      selectKind_(connection_.get(), "SELECT kind FROM prefs WHERE key = ?1"),
       replace_(connection_.get(), "REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)"),
       delete_(connection_.get(), "DELETE FROM prefs WHERE key = ?1") {}
 
@@ -124,9 +125,12 @@ bool SqlitePreferencesStore::Has(std::string_view key) const {
 }
 
 std::optional<ValueKind> SqlitePreferencesStore::KindOf(std::string_view key) const {
+  // Only the kind column: the value may be megabytes of check-ins that a kind does not need.
   std::optional<ValueKind> kind;
-  if (FindRow(key)) {
-    const std::string stored = select_.ColumnText(0);
+  selectKind_.Reset();
+  selectKind_.Bind(1, key);
+  if (selectKind_.Step()) {
+    const std::string stored = selectKind_.ColumnText(0);
     if (stored == kString)
       kind = ValueKind::String;
     else if (stored == kInt)
@@ -135,7 +139,7 @@ std::optional<ValueKind> SqlitePreferencesStore::KindOf(std::string_view key) co
     else
       kind = ValueKind::Float;
   }
-  select_.Reset();
+  selectKind_.Reset();
   return kind;
 }
 

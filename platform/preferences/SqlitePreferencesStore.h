@@ -57,6 +57,7 @@ class SqlitePreferencesStore final : public PreferencesStore {
   DataFolderLock lock_;
   PreferencesDatabase::Connection connection_;
   mutable SqliteStatement select_;
+  mutable SqliteStatement selectKind_;
   SqliteStatement replace_;
   SqliteStatement delete_;
   WriteFailure lastFailure_ = WriteFailure::None;
