@@ -1,9 +1,10 @@
 // The first load of every built screen (scene built and its first frame drawn, at 450 x 800) with
 // 0, 10 and 20 years of daily check-ins stored, as the binary runs it: the real store on disk, the
 // real scene table. Each figure is measured in a fresh process, so no picture, text or
-// document is cached from an earlier measurement; the splash is shown first (as in every run), so
-// fonts are loaded. Prints the median of RUNS (default 5) per cell and the ratios to no history.
-// The figure is the loading thread's processor time, which a busy machine does not inflate.
+// document is cached from an earlier measurement; the splash is shown first for its second (as in
+// every run), with the check-ins and fonts it prepares while it shows. Prints the median of RUNS
+// (default 5) per cell and the ratios to no history. The figure is the loading thread's processor
+// time, which a busy machine does not inflate.
 //   build/bench/screens/screens_bench [SCENE...]
 // Targets: at most 16 ms at ten years, at most 30 ms at twenty.
 #include <unistd.h>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "app/infra/Boot.h"
+#include "app/infra/Context.h"
+#include "app/infra/startup/SplashWarmUp.h"
 #include "app/screens/gallery/GalleryScene.h"
 #include "core/time/DateTime.h"
 #include "platform/clock/VirtualClock.h"
@@ -69,8 +72,10 @@ double LoadOnce(const fs::path& folder, const std::string& scene) {
   clock->SetNow(Morvane::Utils::ToUnixTicks(kNow));
   Engine::HeadlessEngine engine({450, 800}, clock);
   if (scene != "SplashScene") {
+    // The splash's second, with what the app does while it shows.
     engine.LoadScene("SplashScene");
-    engine.Step(0.1);
+    Morvane::Reactivex::Disposable warmUp = Application::Core::Infra::SplashWarmUp::Start();
+    engine.Step(Application::Core::Infra::Context::kMinimumSplashSeconds);
   }
   double begin = CpuMilliseconds();
   engine.LoadScene(scene);

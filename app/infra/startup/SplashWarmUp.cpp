@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/domain/tracks/StoredTracks.h"
+#include "app/widgets/dock/WidgetDockLayout.h"
 #include "core/reactivex/Disposables.h"
 #include "core/reactivex/MainThread.h"
+#include "platform/engine/ImageCache.h"
 #include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 
@@ -20,6 +23,10 @@ Disposable SplashWarmUp::Start() {
   std::vector<std::function<void()>> steps{
       [] { Domain::Tracks::StoredTracks::Read(); },
   };
+  // Every main screen shows the dock.
+  for (const std::string& picture : View::Widgets::Dock::WidgetDockLayout::Pictures()) {
+    steps.push_back([picture] { Engine::ImageCache::Shared().NaturalSize(picture); });
+  }
   // The splash itself already drew in Display.
   for (const Theme::TextStyle& style :
        {Theme::Title, Theme::Heading, Theme::Body, Theme::Label, Theme::Caption, Theme::Quote}) {

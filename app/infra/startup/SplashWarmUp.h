@@ -5,9 +5,9 @@
 namespace Application::Core::Infra {
 
 // What the first screen would otherwise do in its first frame, done while the splash stands
-// still: the check-ins parsed (into the one parsed copy every screen reads) and the fonts of
-// each text style loaded. One piece a frame, so the splash's own fade never stalls. Disposing
-// the handle stops what has not run yet.
+// still: the check-ins parsed (into the one parsed copy every screen reads), the dock's pictures
+// read and the fonts of each text style loaded. One piece a frame, so the splash's own fade never
+// stalls. Disposing the handle stops what has not run yet.
 class SplashWarmUp {
  public:
   static constexpr double kFirstStepSeconds = 0.1;

@@ -108,6 +108,12 @@ WidgetDockView& WidgetDockLayout::Build(Engine::Node& screen) {
   return dock;
 }
 
+std::vector<std::string> WidgetDockLayout::Pictures() {
+  std::vector<std::string> pictures;
+  for (const Entry& entry : kEntries) pictures.emplace_back(entry.icon);
+  return pictures;
+}
+
 bool WidgetDockLayout::IsDockScreen(const std::string& screenId) {
   for (const Entry& entry : kEntries) {
     if (screenId == entry.screenId) return true;

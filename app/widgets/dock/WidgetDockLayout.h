@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Node;
@@ -23,6 +24,8 @@ class WidgetDockLayout {
  public:
   static WidgetDockView& Build(Engine::Node& screen);
 
+  // The dock's icons, for loading them before the first main screen needs them.
+  static std::vector<std::string> Pictures();
   // Whether a screen id is one of the five screens the dock switches between.
   static bool IsDockScreen(const std::string& screenId);
   // For a stand-in screen: on the five dock screens adds the dock and lifts the stand-in's back
