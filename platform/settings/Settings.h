@@ -29,6 +29,8 @@ struct Settings {
   std::string mailFrom;
 
   std::string storeAppId;
+  // The store's details page of the app, with "{0}" where the app id goes.
+  std::string storePage;
   // The maker's web site without a trailing slash; the privacy policy and the terms of service
   // are pages under it.
   std::string webSite;

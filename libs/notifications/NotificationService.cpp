@@ -1,0 +1,57 @@
+#include "libs/notifications/NotificationService.h"
+
+#include <algorithm>
+
+#include "libs/notifications/DesktopNotificationSender.h"
+#include "libs/notifications/NotificationsRepository.h"
+
+namespace Morvane::Notifications {
+namespace {
+
+std::shared_ptr<NotificationSender>& Installed() {
+  static std::shared_ptr<NotificationSender> sender;
+  return sender;
+}
+
+}  // namespace
+
+std::shared_ptr<NotificationSender> NotificationService::Sender() {
+  std::shared_ptr<NotificationSender>& sender = Installed();
+  if (!sender) sender = std::make_shared<DesktopNotificationSender>();
+  return sender;
+}
+
+void NotificationService::Use(std::shared_ptr<NotificationSender> sender) {
+  Installed() = std::move(sender);
+}
+
+void NotificationService::Send(const std::string& channelId, const std::string& title,
+                               const std::string& text, Utils::TimeSpan fireTime,
+                               const std::optional<std::string>& data) {
+  const std::string id = Sender()->Send(channelId, title, text, fireTime, data.value_or(""));
+  if (!id.empty()) NotificationsRepository::Add(Notification(id, channelId));
+}
+
+// The list is read once and written once: removing entry by entry would rewrite the whole
+// document per entry, which a long (or damaged, very long) list turns into minutes of work.
+void NotificationService::ClearChannel(const std::string& channelId) {
+  std::vector<Notification> all = NotificationsRepository::GetAll();
+  const auto ofChannel = [&channelId](const Notification& notification) {
+    return notification.GetChannel() == channelId;
+  };
+  if (std::none_of(all.begin(), all.end(), ofChannel)) return;
+  const std::shared_ptr<NotificationSender> sender = Sender();
+  for (const Notification& notification : all) {
+    if (!ofChannel(notification)) continue;
+    sender->CancelScheduled(notification.GetId());
+    sender->CancelDisplayed(notification.GetId());
+  }
+  std::erase_if(all, ofChannel);
+  NotificationsRepository::SaveAll(all);
+}
+
+void NotificationService::ClearBadge() { Sender()->ClearBadge(); }
+
+std::optional<std::string> NotificationService::GetData() { return Sender()->GetData(); }
+
+}  // namespace Morvane::Notifications
