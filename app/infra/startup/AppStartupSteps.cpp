@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/infra/ReminderWatch.h"
 #include "app/infra/initializers/HookPushMessaging.h"
 #include "app/infra/initializers/InitializeApp.h"
 #include "app/infra/initializers/InitializeExperiment.h"
@@ -68,6 +69,8 @@ void AppStartupSteps::InitializeNotifications() {
   Initializers::InitializeNotifications(ServiceProvider::AnalyticsService(),
                                         [] { ActionProvider::SendPokeNotifications()->Execute(); })
       .Execute();
+  // Only now: whatever was due in the old schedule has just been replaced.
+  ReminderWatch::Start();
 }
 
 Observable<StartupSteps::Unit> AppStartupSteps::StartAdvertising() {
