@@ -5,6 +5,8 @@
 #                                      units are in place, and the installed binary starts on its
 #                                      installed resources alone
 #   run_install.sh BUILD_DIR package   cpack builds a .deb holding the same tree
+#   run_install.sh BUILD_DIR reminders-script   scripts/install-reminders writes, starts, stops
+#                                      and removes the user timer
 set -euo pipefail
 build=$1
 case_name=$2
@@ -48,6 +50,23 @@ case "$case_name" in
     printf 'wait 4\nexpect-scene WelcomeScene\n' >"$work/first.script"
     "$work/root/usr/bin/tidewell" --headless --data-dir "$work/data" --script "$work/first.script" \
       >/dev/null || fail "the packaged binary did not start" ;;
+  reminders-script)
+    # scripts/install-reminders with systemctl recorded instead of run.
+    source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+    printf '#!/bin/sh\necho "$*" >>"%s/systemctl.log"\n' "$work" >"$work/systemctl"
+    chmod +x "$work/systemctl"
+    export XDG_CONFIG_HOME="$work/config" TIDEWELL_SYSTEMCTL="$work/systemctl"
+    TIDEWELL_BINARY="$build/app/tidewell" "$source_dir/scripts/install-reminders" >/dev/null
+    units="$work/config/systemd/user"
+    grep -qx "ExecStart=$build/app/tidewell --remind" "$units/tidewell-reminders.service" ||
+      fail "the service does not run this tidewell: $(cat "$units/tidewell-reminders.service")"
+    grep -qx -- "--user enable --now tidewell-reminders.timer" "$work/systemctl.log" ||
+      fail "the timer was not started"
+    "$source_dir/scripts/install-reminders" --remove >/dev/null
+    [ ! -e "$units/tidewell-reminders.service" ] && [ ! -e "$units/tidewell-reminders.timer" ] ||
+      fail "the units were left behind"
+    grep -qx -- "--user disable --now tidewell-reminders.timer" "$work/systemctl.log" ||
+      fail "the timer was not stopped" ;;
   *)
     fail "unknown case" ;;
 esac
