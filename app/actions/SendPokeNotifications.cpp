@@ -13,8 +13,9 @@ SendPokeNotifications::SendPokeNotifications(std::shared_ptr<GetDailyTrack> getD
     : getDailyTrack_(std::move(getDailyTrack)) {}
 
 void SendPokeNotifications::Execute() const {
-  // Some sixty small writes: one commit instead of one flush each.
+  // One write of the list and the sender's schedule, in one commit, instead of some sixty.
   const Morvane::Storage::StorageService::Batch batch;
+  const NotificationService::Changes changes;
   NotificationService::ClearBadge();
   NotificationService::ClearChannel(kChannel);
 

@@ -46,6 +46,9 @@ class DesktopNotificationSender : public NotificationSender {
   void CancelDisplayed(const std::string&) override {}
   void ClearBadge() override {}
   std::optional<std::string> GetData() override { return openedWith_; }
+  // Holds the schedule in memory from the first change to the last and writes it once.
+  void BeginChanges() override;
+  bool EndChanges() override;
 
   // The waiting reminders in scheduling order; an unreadable schedule is kept aside and is empty.
   static std::vector<DesktopReminder> Schedule();
@@ -59,8 +62,13 @@ class DesktopNotificationSender : public NotificationSender {
 
  private:
   static bool Save(const std::vector<DesktopReminder>& reminders);
+  static std::int32_t LastId();
 
   std::optional<std::string> openedWith_;
+  int changes_ = 0;
+  bool changed_ = false;
+  std::vector<DesktopReminder> pending_;
+  std::int32_t pendingLastId_ = 0;
 };
 
 }  // namespace Morvane::Notifications

@@ -24,6 +24,12 @@ class NotificationSender {
   virtual void ClearBadge() = 0;
   // The data of the notification whose tap opened the app; nothing when it was not opened so.
   virtual std::optional<std::string> GetData() = 0;
+
+  // A run of changes follows (NotificationService::Changes): a sender that keeps its own
+  // records may hold their writes until the run ends. EndChanges answers whether they were
+  // kept. Neither does anything by default.
+  virtual void BeginChanges() {}
+  virtual bool EndChanges() { return true; }
 };
 
 }  // namespace Morvane::Notifications

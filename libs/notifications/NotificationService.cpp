@@ -13,7 +13,51 @@ std::shared_ptr<NotificationSender>& Installed() {
   return sender;
 }
 
+// The run of changes in progress: how deep, and the list as it will be written.
+struct Run {
+  int depth = 0;
+  std::shared_ptr<NotificationSender> sender;
+  std::optional<std::vector<Notification>> list;
+};
+
+Run& Current() {
+  static Run run;
+  return run;
+}
+
+std::vector<Notification> List() {
+  Run& run = Current();
+  if (run.depth == 0) return NotificationsRepository::GetAll();
+  if (!run.list) run.list = NotificationsRepository::GetAll();
+  return *run.list;
+}
+
+void SaveList(std::vector<Notification> list) {
+  Run& run = Current();
+  if (run.depth == 0) {
+    NotificationsRepository::SaveAll(list);
+  } else {
+    run.list = std::move(list);
+  }
+}
+
 }  // namespace
+
+NotificationService::Changes::Changes() {
+  Run& run = Current();
+  if (run.depth++ > 0) return;
+  run.sender = Sender();
+  run.sender->BeginChanges();
+}
+
+NotificationService::Changes::~Changes() {
+  Run& run = Current();
+  if (--run.depth > 0) return;
+  // The sender's records first: a list naming ids the sender never kept cancels nothing.
+  run.sender->EndChanges();
+  if (run.list) NotificationsRepository::SaveAll(*run.list);
+  run = Run{};
+}
 
 std::shared_ptr<NotificationSender> NotificationService::Sender() {
   std::shared_ptr<NotificationSender>& sender = Installed();
@@ -29,13 +73,16 @@ void NotificationService::Send(const std::string& channelId, const std::string& 
                                const std::string& text, Utils::TimeSpan fireTime,
                                const std::optional<std::string>& data) {
   const std::string id = Sender()->Send(channelId, title, text, fireTime, data.value_or(""));
-  if (!id.empty()) NotificationsRepository::Add(Notification(id, channelId));
+  if (id.empty()) return;
+  std::vector<Notification> list = List();
+  list.emplace_back(id, channelId);
+  SaveList(std::move(list));
 }
 
 // The list is read once and written once: removing entry by entry would rewrite the whole
 // document per entry, which a long (or damaged, very long) list turns into minutes of work.
 void NotificationService::ClearChannel(const std::string& channelId) {
-  std::vector<Notification> all = NotificationsRepository::GetAll();
+  std::vector<Notification> all = List();
   const auto ofChannel = [&channelId](const Notification& notification) {
     return notification.GetChannel() == channelId;
   };
@@ -47,7 +94,7 @@ void NotificationService::ClearChannel(const std::string& channelId) {
     sender->CancelDisplayed(notification.GetId());
   }
   std::erase_if(all, ofChannel);
-  NotificationsRepository::SaveAll(all);
+  SaveList(std::move(all));
 }
 
 void NotificationService::ClearBadge() { Sender()->ClearBadge(); }

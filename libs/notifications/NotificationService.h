@@ -15,6 +15,18 @@ namespace Morvane::Notifications {
 // installs its own with Use().
 class NotificationService {
  public:
+  // While one lives, the list of what was scheduled (and the sender's own records) are changed
+  // in memory and written once when it ends: a rebuild of a whole schedule is one write, not
+  // one per notification. Should the process end before, nothing of the run was written and the
+  // next rebuild starts from the schedule before it.
+  class Changes {
+   public:
+    Changes();
+    ~Changes();
+    Changes(const Changes&) = delete;
+    Changes& operator=(const Changes&) = delete;
+  };
+
   // Records Notification(id, channel) when the sender scheduled something.
   static void Send(const std::string& channelId, const std::string& title, const std::string& text,
                    Utils::TimeSpan fireTime, const std::optional<std::string>& data = {});

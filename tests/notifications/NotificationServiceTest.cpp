@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/notifications/DesktopNotificationSender.h"
 #include "libs/notifications/NotificationService.h"
 #include "libs/notifications/NotificationsRepository.h"
 #include "libs/notifications/testing/RecordingNotificationSender.h"
@@ -76,6 +77,33 @@ TEST_F(NotificationServiceTest, AHundredThousandEntriesAreClearedWithOneWrite) {
   EXPECT_EQ(storage->FlushCount(), flushes + 1);
   EXPECT_EQ(sender->cancelledScheduled.size(), 50'000u);
   EXPECT_EQ(NotificationsRepository::GetAll().size(), 50'000u);
+}
+
+TEST_F(NotificationServiceTest, ARunOfChangesIsWrittenOnceAndLeavesWhatSingleChangesWould) {
+  const auto rebuild = [] {
+    NotificationService::ClearChannel("poke");
+    for (int day = 1; day <= 31; ++day)
+      NotificationService::Send("poke", "Title", "Body", TimeSpan::FromDays(day), "Body");
+  };
+  NotificationService::Use(std::make_shared<DesktopNotificationSender>());
+  rebuild();
+  rebuild();
+  const std::string list = StorageService::GetString("notifications");
+  const auto schedule = DesktopNotificationSender::Schedule();
+
+  StorageService::Delete("notifications");
+  StorageService::Delete(DesktopNotificationSender::kScheduleKey);
+  StorageService::Delete(DesktopNotificationSender::kLastIdKey);
+  rebuild();
+  const std::uint64_t writes = storage->WriteCount();
+  {
+    const NotificationService::Changes changes;
+    rebuild();
+    EXPECT_EQ(storage->WriteCount(), writes) << "nothing is written before the run ends";
+  }
+  EXPECT_EQ(storage->WriteCount(), writes + 3) << "the last id, the schedule and the list";
+  EXPECT_EQ(StorageService::GetString("notifications"), list);
+  EXPECT_EQ(DesktopNotificationSender::Schedule(), schedule);
 }
 
 TEST_F(NotificationServiceTest, TheBadgeAndTheOpeningDataComeFromTheSender) {
