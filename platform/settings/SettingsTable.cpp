@@ -29,7 +29,7 @@ constexpr std::array kEntries{
     SettingEntry{"mail.from", "TIDEWELL_MAIL_FROM", false, "", &S::mailFrom},
     SettingEntry{"store.app_id", "TIDEWELL_STORE_APP_ID", false, "", &S::storeAppId},
     SettingEntry{"store.page", "TIDEWELL_STORE_PAGE", false, "appstream://{0}", &S::storePage},
-    SettingEntry{"web.site", "TIDEWELL_WEB_SITE", false, "https://tidewell.app", &S::webSite},
+    SettingEntry{"web.site", "TIDEWELL_WEB_SITE", false, "", &S::webSite},
     SettingEntry{"share.link", "TIDEWELL_SHARE_LINK", false, "https://tidewell.app", &S::shareLink},
     SettingEntry{"community.account", "TIDEWELL_COMMUNITY_ACCOUNT", false, "tidewell.app",
                  &S::communityAccount},

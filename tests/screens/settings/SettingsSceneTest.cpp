@@ -170,12 +170,22 @@ TEST_F(SettingsSceneTest, ChoosingALanguageReturnsHereWithEveryLabelInIt) {
   EXPECT_EQ(engine_.TextOf("version"), std::string("Versión ") + Tidewell::kVersion);
 }
 
-TEST_F(SettingsSceneTest, ThePrivacyAndTermsRowsOpenTheirPagesOfTheWebSite) {
+TEST_F(SettingsSceneTest, ThePrivacyAndTermsRowsOpenTheAppsOwnPagesWhileNoSiteIsSet) {
   Tap("privacyRow");
   Tap("termsRow");
-  EXPECT_EQ(opener_->opened, (std::vector<std::string>{"https://tidewell.app/privacy-policy/",
-                                                       "https://tidewell.app/terms-of-service/"}));
+  ASSERT_EQ(opener_->opened.size(), 2u);
+  for (const auto& [address, page] :
+       {std::pair{opener_->opened[0], "privacy-policy.html"},
+        std::pair{opener_->opened[1], "terms-of-service.html"}}) {
+    EXPECT_EQ(address.rfind("file:///", 0), 0u) << address;
+    EXPECT_EQ(address.substr(address.size() - std::string(page).size()), page);
+    const std::string path = address.substr(std::string("file://").size());
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+  }
   EXPECT_EQ(Scene(), SettingsScene::kName);
+
+  EXPECT_EQ(Actions::ShowPrivacy("https://tidewell.app").Address(),
+            "https://tidewell.app/privacy-policy/");
 
   // A site written with a trailing slash does not double it.
   EXPECT_EQ(Actions::ShowTerms("https://example.org/").Address(),
