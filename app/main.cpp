@@ -20,8 +20,8 @@
 #include "platform/clock/VirtualClock.h"
 #include "platform/desktopbus/GioDesktopNotifier.h"
 #include "platform/desktopbus/SessionInstance.h"
-#include "platform/engine/app/CommandLine.h"
 #include "platform/engine/WindowControl.h"
+#include "platform/engine/app/CommandLine.h"
 #include "platform/engine/app/Launcher.h"
 #include "platform/engine/sdl/SdlMessageBox.h"
 #include "platform/links/CommandLineLinks.h"
@@ -120,10 +120,9 @@ int main(int argc, char** argv) {
   std::optional<double> remindWait;
   std::optional<std::string> openedWith;
   const std::vector<std::string> arguments = RemindCommand::Take(
-      Boot::TakeContactFiles(
-          Platform::DevelopmentMode::Take(
-              Platform::CommandLineLinks::Take(std::vector<std::string>(argv + 1, argv + argc))),
-          contactFiles),
+      Boot::TakeContactFiles(Platform::DevelopmentMode::Take(Platform::CommandLineLinks::Take(
+                                 std::vector<std::string>(argv + 1, argv + argc))),
+                             contactFiles),
       remind, remindWait, openedWith);
   // A developer command: it rewrites a phrase table and needs neither a window nor user data.
   if (auto code = Morvane::Localizations::SavePhrases::RunCommand(arguments, std::cerr))
@@ -155,8 +154,7 @@ int main(int argc, char** argv) {
     try {
       Boot::OpenStorage(options.dataDir);
     } catch (const Platform::PreferencesError& failure) {
-      if (failure.GetCause() != Platform::PreferencesError::Cause::AlreadyRunning || !window)
-        throw;
+      if (failure.GetCause() != Platform::PreferencesError::Cause::AlreadyRunning || !window) throw;
       if (HandToRunningApp(openedWith)) return 0;
       // A `--remind` run holds the folder for a moment only; an app that does not answer
       // gets the failure as before.

@@ -41,7 +41,8 @@ ShowWebPage::ShowWebPage(std::string site, std::string path, std::string ownPage
 
 void ShowWebPage::Execute() const {
   if (address_.empty()) {
-    Platform::Log::Warning("No page to open: no web site is set and the app's own page is missing.");
+    Platform::Log::Warning(
+        "No page to open: no web site is set and the app's own page is missing.");
     return;
   }
   Platform::UrlOpener::Current().Open(address_);

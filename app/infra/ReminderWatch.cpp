@@ -40,8 +40,8 @@ void ReminderWatch::Start() {
     notifier->Poll();
     if (ExtraPoll()) ExtraPoll()();
   });
-  Morvane::Reactivex::MainThread::SchedulePeriodic(kCheckSeconds, kCheckSeconds,
-                                                   [notifier] { ShowDue(*notifier, NowSeconds()); });
+  Morvane::Reactivex::MainThread::SchedulePeriodic(
+      kCheckSeconds, kCheckSeconds, [notifier] { ShowDue(*notifier, NowSeconds()); });
 }
 
 int ReminderWatch::ShowDue(Platform::DesktopNotifier& notifier, std::int64_t nowUnixSeconds) {

@@ -22,8 +22,8 @@ DesktopReminder ReadReminder(const Json::JsonObject& object) {
   if (!id || !channel) throw Json::JsonParseError("a reminder needs an id and a channel");
   std::string text = object.GetStringOr("text", "");
   std::string data = object.GetStringOr("data", text);
-  return DesktopReminder{std::move(*id),         std::move(*channel), object.GetStringOr("title", ""),
-                         std::move(text),        std::move(data),     object.GetInt64("fire_at")};
+  return DesktopReminder{std::move(*id),  std::move(*channel), object.GetStringOr("title", ""),
+                         std::move(text), std::move(data),     object.GetInt64("fire_at")};
 }
 
 std::int64_t NowSeconds() {
@@ -72,8 +72,8 @@ void DesktopNotificationSender::BeginChanges() {
 
 bool DesktopNotificationSender::EndChanges() {
   if (changes_ == 0 || --changes_ > 0) return true;
-  const bool saved = !changed_ || (StorageService::SaveInt(kLastIdKey, pendingLastId_) &&
-                                   Save(pending_));
+  const bool saved =
+      !changed_ || (StorageService::SaveInt(kLastIdKey, pendingLastId_) && Save(pending_));
   pending_.clear();
   return saved;
 }
@@ -107,9 +107,9 @@ std::string DesktopNotificationSender::Send(const std::string& channelId, const 
 
 void DesktopNotificationSender::CancelScheduled(const std::string& notificationId) {
   std::vector<DesktopReminder> reminders = changes_ > 0 ? std::move(pending_) : Schedule();
-  const size_t removed = std::erase_if(reminders, [&notificationId](const DesktopReminder& waiting) {
-    return waiting.id == notificationId;
-  });
+  const size_t removed = std::erase_if(
+      reminders,
+      [&notificationId](const DesktopReminder& waiting) { return waiting.id == notificationId; });
   if (changes_ > 0) {
     pending_ = std::move(reminders);
     changed_ = changed_ || removed > 0;

@@ -7,7 +7,8 @@ namespace Morvane::Notifications {
 NotificationDto NotificationDto::Read(const Storage::Json::JsonObject& object) {
   std::optional<std::string> id = object.GetString("id");
   std::optional<std::string> channel = object.GetString("channel");
-  if (!id || !channel) throw Storage::Json::JsonParseError("a notification needs an id and a channel");
+  if (!id || !channel)
+    throw Storage::Json::JsonParseError("a notification needs an id and a channel");
   return NotificationDto(std::move(*id), std::move(*channel));
 }
 

@@ -32,8 +32,8 @@ GioDesktopNotifier::GioDesktopNotifier(std::string appName, std::string desktopI
       reinterpret_cast<GDBusSignalCallback>(&GioDesktopNotifier::OnSignal), this, nullptr);
   closedSubscription_ = g_dbus_connection_signal_subscribe(
       connection_, kService, kService, "NotificationClosed", kPath, nullptr,
-      G_DBUS_SIGNAL_FLAGS_NONE, reinterpret_cast<GDBusSignalCallback>(&GioDesktopNotifier::OnSignal),
-      this, nullptr);
+      G_DBUS_SIGNAL_FLAGS_NONE,
+      reinterpret_cast<GDBusSignalCallback>(&GioDesktopNotifier::OnSignal), this, nullptr);
   g_main_context_pop_thread_default(context_);
 }
 
@@ -55,8 +55,8 @@ bool GioDesktopNotifier::IsAvailable() {
   GError* error = nullptr;
   GVariant* reply = g_dbus_connection_call_sync(
       connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-      "NameHasOwner", g_variant_new("(s)", kService), G_VARIANT_TYPE("(b)"),
-      G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, &error);
+      "NameHasOwner", g_variant_new("(s)", kService), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE,
+      kCallTimeoutMs, nullptr, &error);
   if (!reply) {
     g_clear_error(&error);
     return false;

@@ -31,8 +31,7 @@ class GioDesktopNotifier : public DesktopNotifier {
 
  private:
   static void OnSignal(GDBusConnection* connection, const char* sender, const char* path,
-                       const char* interface, const char* signal, GVariant* parameters,
-                       void* self);
+                       const char* interface, const char* signal, GVariant* parameters, void* self);
 
   std::string appName_;
   std::string desktopId_;

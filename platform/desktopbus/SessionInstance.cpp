@@ -37,8 +37,8 @@ bool Call(const std::string& desktopId, const char* method, GVariant* parameters
   GError* error = nullptr;
   GVariant* reply = g_dbus_connection_call_sync(
       connection, desktopId.c_str(), SessionInstance::ObjectPath(desktopId).c_str(),
-      "org.freedesktop.Application", method, parameters, nullptr,
-      G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, nullptr, &error);
+      "org.freedesktop.Application", method, parameters, nullptr, G_DBUS_CALL_FLAGS_NO_AUTO_START,
+      kCallTimeoutMs, nullptr, &error);
   g_object_unref(connection);
   if (!reply) {
     g_clear_error(&error);
@@ -76,7 +76,9 @@ std::unique_ptr<SessionInstance> SessionInstance::Claim(const std::string& deskt
     return nullptr;
   }
   static const GDBusInterfaceVTable vtable{
-      reinterpret_cast<GDBusInterfaceMethodCallFunc>(&SessionInstance::OnCall), nullptr, nullptr,
+      reinterpret_cast<GDBusInterfaceMethodCallFunc>(&SessionInstance::OnCall),
+      nullptr,
+      nullptr,
       {}};
   g_main_context_push_thread_default(instance->context_);
   instance->registration_ = g_dbus_connection_register_object(
@@ -172,16 +174,15 @@ bool SessionInstance::ActivateRunning(const std::string& desktopId) {
   return Call(desktopId, "Activate", g_variant_new("(a{sv})", &platformData));
 }
 
-bool SessionInstance::OpenReminderInRunning(const std::string& desktopId,
-                                            const std::string& data) {
+bool SessionInstance::OpenReminderInRunning(const std::string& desktopId, const std::string& data) {
   GVariantBuilder parameter;
   g_variant_builder_init(&parameter, G_VARIANT_TYPE("av"));
   g_variant_builder_add(&parameter, "v", g_variant_new_string(data.c_str()));
   GVariantBuilder platformData;
   g_variant_builder_init(&platformData, G_VARIANT_TYPE("a{sv}"));
-  return Call(desktopId, "ActivateAction",
-              g_variant_new("(sav@a{sv})", "reminder", &parameter,
-                            g_variant_builder_end(&platformData)));
+  return Call(
+      desktopId, "ActivateAction",
+      g_variant_new("(sav@a{sv})", "reminder", &parameter, g_variant_builder_end(&platformData)));
 }
 
 }  // namespace Platform

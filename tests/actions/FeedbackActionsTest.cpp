@@ -155,7 +155,8 @@ TEST_F(FeedbackActionsTest, TheRatePromptFiresOnTheFirstDayOfUseThenOnEveryFourt
 
 TEST_F(FeedbackActionsTest, AnUnreadablePromptDateCountsAsNeverAndIsWrittenAfresh) {
   StorageService::SaveString("periodic_date", "yesterday");
-  ShowPeriodic periodic({std::make_shared<Domain::Periodic::PeriodicRate>([](int) { return true; })});
+  ShowPeriodic periodic(
+      {std::make_shared<Domain::Periodic::PeriodicRate>([](int) { return true; })});
   EXPECT_TRUE(periodic.Execute());
   EXPECT_FALSE(periodic.Execute());
 }

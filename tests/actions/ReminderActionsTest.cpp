@@ -54,8 +54,8 @@ TEST_F(ReminderActionsTest, TodaysReminderComesWhileTwentyOneHundredIsAheadAndTh
     sender->sent.clear();
     SetNow(Local(2026, 3, 15, c.hour, c.minute));
     if (c.checkedIn)
-      repository->Save(Domain::Tracks::DailyTrack(Local(2026, 3, 15, 7),
-                                                  {Domain::Tags::Tags::Get().Sad}));
+      repository->Save(
+          Domain::Tracks::DailyTrack(Local(2026, 3, 15, 7), {Domain::Tags::Tags::Get().Sad}));
     Run();
     ASSERT_EQ(sender->sent.size(), c.reminders) << c.hour << ":" << c.minute;
     EXPECT_EQ(sender->sent.front().fireTime, c.first) << c.hour << ":" << c.minute;

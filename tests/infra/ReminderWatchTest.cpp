@@ -1,11 +1,10 @@
-#include "app/infra/ReminderWatch.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/infra/ReminderWatch.h"
 #include "app/infra/providers/DependencyProvider.h"
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/analytics/testing/RecordingEventLogger.h"

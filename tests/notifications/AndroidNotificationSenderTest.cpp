@@ -1,9 +1,8 @@
-#include "libs/notifications/AndroidNotificationSender.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "libs/notifications/AndroidNotificationSender.h"
 #include "libs/notifications/testing/FakeAndroidNotificationPlatform.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"

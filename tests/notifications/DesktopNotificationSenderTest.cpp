@@ -1,10 +1,9 @@
-#include "libs/notifications/DesktopNotificationSender.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "libs/notifications/DesktopNotificationSender.h"
 #include "libs/storage/StorageService.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"

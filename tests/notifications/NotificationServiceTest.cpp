@@ -69,8 +69,8 @@ TEST_F(NotificationServiceTest, AnUnreadableListIsKeptAsideAndCancelsNothing) {
 TEST_F(NotificationServiceTest, AHundredThousandEntriesAreClearedWithOneWrite) {
   std::string document = "[";
   for (int i = 0; i < 100'000; ++i)
-    document += (i ? "," : "") + std::string(R"({"id":")") + std::to_string(i) + R"(","channel":")" +
-                (i % 2 ? "poke" : "news") + "\"}";
+    document += (i ? "," : "") + std::string(R"({"id":")") + std::to_string(i) +
+                R"(","channel":")" + (i % 2 ? "poke" : "news") + "\"}";
   StorageService::SaveString("notifications", document + "]");
   const int flushes = storage->FlushCount();
   NotificationService::ClearChannel("poke");

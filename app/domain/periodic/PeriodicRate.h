@@ -18,7 +18,9 @@ class PeriodicRate : public PeriodicAction {
   // `rateApp` is the RateApp action's Execute(score).
   explicit PeriodicRate(std::function<bool(int score)> rateApp) : rateApp_(std::move(rateApp)) {}
 
-  bool CanHandle() override { return PeriodicRepository().Attempt(kName, kScoreInitial, kScoreLimit); }
+  bool CanHandle() override {
+    return PeriodicRepository().Attempt(kName, kScoreInitial, kScoreLimit);
+  }
   void Handle() override {
     if (rateApp_) rateApp_(1);
   }

@@ -1,13 +1,13 @@
 #include "app/infra/providers/ActionProvider.h"
 
 #include "Version.h"
+#include "app/domain/periodic/PeriodicRate.h"
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/providers/RepositoryProvider.h"
 #include "app/infra/providers/ServiceProvider.h"
 #include "libs/utils/PlatformUtils.h"
 #include "platform/preferences/SqlitePreferencesStore.h"
-#include "app/domain/periodic/PeriodicRate.h"
 #include "platform/settings/Settings.h"
 
 namespace Application::Core::Infra::Providers {

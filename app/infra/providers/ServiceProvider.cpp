@@ -4,13 +4,12 @@
 #include <string_view>
 #include <utility>
 
+#include "Version.h"
 #include "app/infra/initializers/DesktopServices.h"
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/RepositoryProvider.h"
-#include "Version.h"
 #include "libs/app/UniqueDeviceIdentifierUtils.h"
 #include "libs/localizations/LocalizationService.h"
-#include "platform/urls/UrlOpener.h"
 #include "platform/ads/DesktopAdvertisingService.h"
 #include "platform/biometrics/DesktopBiometricPrompt.h"
 #include "platform/mail/CurlMailSender.h"
@@ -18,6 +17,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/share/DesktopShareSheet.h"
 #include "platform/share/ShareFolders.h"
+#include "platform/urls/UrlOpener.h"
 
 namespace Application::Core::Infra::Providers {
 
@@ -69,7 +69,9 @@ std::shared_ptr<Morvane::Feedback::FeedbackService> ServiceProvider::FeedbackSer
     environment.productName = Tidewell::kProductName;
     environment.version = Tidewell::kVersion;
     environment.platformName = "Linux";
-    environment.deviceId = [] { return Morvane::Utils::UniqueDeviceIdentifierUtils::GetAsString(); };
+    environment.deviceId = [] {
+      return Morvane::Utils::UniqueDeviceIdentifierUtils::GetAsString();
+    };
     environment.storePageTemplate = Platform::Settings::Current().storePage;
     environment.openUrl = [](const std::string& url) { Platform::UrlOpener::Current().Open(url); };
     environment.makeRater = [] { return std::make_shared<Morvane::Feedback::AppRaterDesktop>(); };

@@ -58,17 +58,17 @@ Morvane::Reactivex::Disposable AppStartupSteps::HookPushMessaging() {
 
 void AppStartupSteps::InitializeFeedback() {
   std::shared_ptr<Morvane::Feedback::FeedbackService> feedback = ServiceProvider::FeedbackService();
-  Initializers::InitializeFeedback(Platform::Settings::Current(),
-                                   [feedback](const std::string& email, const std::string& appId) {
-                                     feedback->Initialize(email, appId);
-                                   })
-      .Execute();
+  Initializers::InitializeFeedback(Platform::Settings::Current(), [feedback](
+                                                                      const std::string& email,
+                                                                      const std::string& appId) {
+    feedback->Initialize(email, appId);
+  }).Execute();
 }
 
 void AppStartupSteps::InitializeNotifications() {
-  Initializers::InitializeNotifications(ServiceProvider::AnalyticsService(),
-                                        [] { ActionProvider::SendPokeNotifications()->Execute(); })
-      .Execute();
+  Initializers::InitializeNotifications(ServiceProvider::AnalyticsService(), [] {
+    ActionProvider::SendPokeNotifications()->Execute();
+  }).Execute();
   // Only now: whatever was due in the old schedule has just been replaced.
   ReminderWatch::Start();
 }

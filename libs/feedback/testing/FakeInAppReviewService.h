@@ -17,12 +17,10 @@ class FakeInAppReviewService : public InAppReviewService {
   int launches = 0;
   std::vector<std::function<void()>> pending;
 
-  void RequestReviewFlow(
-      std::function<void(int, std::shared_ptr<ReviewInfo>)> done) override {
+  void RequestReviewFlow(std::function<void(int, std::shared_ptr<ReviewInfo>)> done) override {
     const int error = prepareError;
-    pending.push_back([done, error] {
-      done(error, error == 0 ? std::make_shared<ReviewInfo>() : nullptr);
-    });
+    pending.push_back(
+        [done, error] { done(error, error == 0 ? std::make_shared<ReviewInfo>() : nullptr); });
   }
   void LaunchReviewFlow(std::shared_ptr<ReviewInfo>, std::function<void(int)> done) override {
     ++launches;

@@ -12,13 +12,13 @@
 
 #include "Version.h"
 #include "platform/engine/AppLifecycle.h"
-#include "platform/engine/WindowControl.h"
-#include "platform/resources/Resources.h"
 #include "platform/engine/Redraw.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/WindowControl.h"
 #include "platform/engine/widgets/sdl/SdlClipboard.h"
 #include "platform/engine/widgets/sdl/SdlTextInputMethod.h"
+#include "platform/resources/Resources.h"
 
 namespace Engine {
 
@@ -105,7 +105,8 @@ namespace {
 // The app icon on the window (the task bar, the window switcher), drawn from the same SVG the
 // desktop entry uses. Without the picture the window keeps the system's default icon.
 void SetWindowIcon(SDL_Window* window) {
-  const std::optional<std::filesystem::path> path = Platform::Resources::PathOf("pictures/app_icon.svg");
+  const std::optional<std::filesystem::path> path =
+      Platform::Resources::PathOf("pictures/app_icon.svg");
   if (!path) return;
   GError* error = nullptr;
   RsvgHandle* svg = rsvg_handle_new_from_file(path->c_str(), &error);

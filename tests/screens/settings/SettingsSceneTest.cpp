@@ -174,9 +174,8 @@ TEST_F(SettingsSceneTest, ThePrivacyAndTermsRowsOpenTheAppsOwnPagesWhileNoSiteIs
   Tap("privacyRow");
   Tap("termsRow");
   ASSERT_EQ(opener_->opened.size(), 2u);
-  for (const auto& [address, page] :
-       {std::pair{opener_->opened[0], "privacy-policy.html"},
-        std::pair{opener_->opened[1], "terms-of-service.html"}}) {
+  for (const auto& [address, page] : {std::pair{opener_->opened[0], "privacy-policy.html"},
+                                      std::pair{opener_->opened[1], "terms-of-service.html"}}) {
     EXPECT_EQ(address.rfind("file:///", 0), 0u) << address;
     EXPECT_EQ(address.substr(address.size() - std::string(page).size()), page);
     const std::string path = address.substr(std::string("file://").size());
@@ -201,8 +200,8 @@ TEST_F(SettingsSceneTest, FeedbackOpensAPreparedMailAndReviewTheStorePageAfterIt
   Tap("feedbackRow");
   Tap("reviewRow");
   ASSERT_EQ(opener_->opened.size(), 2u);
-  EXPECT_EQ(opener_->opened[0].rfind("mailto:help@tidewell.app?subject=Tidewell%20Feedback&body=", 0),
-            0u)
+  EXPECT_EQ(
+      opener_->opened[0].rfind("mailto:help@tidewell.app?subject=Tidewell%20Feedback&body=", 0), 0u)
       << opener_->opened[0];
   EXPECT_NE(opener_->opened[0].find("Platform%3A%20Linux"), std::string::npos);
   EXPECT_EQ(opener_->opened[1], "appstream://app.tidewell.Tidewell");
