@@ -11,6 +11,7 @@
 #include "app/infra/ReminderWatch.h"
 #include "app/infra/StartupFailure.h"
 #include "app/screens/gallery/GalleryScene.h"
+#include "core/reactivex/MainThread.h"
 #include "core/time/DateTime.h"
 #include "libs/localizations/SavePhrases.h"
 #include "libs/notifications/DesktopNotificationSender.h"
@@ -100,13 +101,12 @@ bool HandToRunningApp(const std::optional<std::string>& openedWith) {
 // The open app answers a second start and reminder clicks on the session bus, and shows due
 // reminders through the desktop's notification centre. Both live as long as the process.
 void JoinDesktopSession() {
-  auto notifier =
-      std::make_shared<Platform::GioDesktopNotifier>(Tidewell::kProductName, Tidewell::kDesktopId);
   static std::unique_ptr<Platform::SessionInstance> instance = Platform::SessionInstance::Claim(
       Tidewell::kDesktopId, {&Engine::WindowControl::Raise, &ReminderWatch::Opened});
-  ReminderWatch::Install(notifier, [] {
-    if (instance) instance->Poll();
-  });
+  // From the first frame: a second start during the splash is answered, not left waiting.
+  if (instance) Morvane::Reactivex::MainThread::AddUpdate([] { instance->Poll(); });
+  ReminderWatch::Install(
+      std::make_shared<Platform::GioDesktopNotifier>(Tidewell::kProductName, Tidewell::kDesktopId));
 }
 
 }  // namespace

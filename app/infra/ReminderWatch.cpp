@@ -18,17 +18,10 @@ std::int64_t NowSeconds() {
   return Platform::Clock::Current().NowUnixTicks() / Platform::Clock::kTicksPerSecond;
 }
 
-std::function<void()>& ExtraPoll() {
-  static std::function<void()> poll;
-  return poll;
-}
-
 }  // namespace
 
-void ReminderWatch::Install(std::shared_ptr<Platform::DesktopNotifier> notifier,
-                            std::function<void()> poll) {
+void ReminderWatch::Install(std::shared_ptr<Platform::DesktopNotifier> notifier) {
   Installed() = std::move(notifier);
-  ExtraPoll() = std::move(poll);
   if (Installed()) Installed()->OnActivated(&ReminderWatch::Opened);
 }
 
@@ -36,10 +29,7 @@ void ReminderWatch::Start() {
   std::shared_ptr<Platform::DesktopNotifier> notifier = Installed();
   if (!notifier) return;
   // Both live as long as the process, like the watch itself.
-  Morvane::Reactivex::MainThread::AddUpdate([notifier] {
-    notifier->Poll();
-    if (ExtraPoll()) ExtraPoll()();
-  });
+  Morvane::Reactivex::MainThread::AddUpdate([notifier] { notifier->Poll(); });
   Morvane::Reactivex::MainThread::SchedulePeriodic(
       kCheckSeconds, kCheckSeconds, [notifier] { ShowDue(*notifier, NowSeconds()); });
 }

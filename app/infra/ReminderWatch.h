@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,9 +21,7 @@ class ReminderWatch {
  public:
   static constexpr double kCheckSeconds = 30;
 
-  // `poll` runs once a frame beside the notifier's own (the session bus's other requests).
-  static void Install(std::shared_ptr<Platform::DesktopNotifier> notifier,
-                      std::function<void()> poll = {});
+  static void Install(std::shared_ptr<Platform::DesktopNotifier> notifier);
   // Begins looking; called once the schedule has been rebuilt at start-up. Ends with the process.
   static void Start();
   // Shows what is due at `nowUnixSeconds`; the number shown. Nothing is taken from the schedule
