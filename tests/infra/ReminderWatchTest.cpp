@@ -4,16 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "app/infra/RemindCommand.h"
 #include "app/infra/ReminderWatch.h"
 #include "app/infra/providers/DependencyProvider.h"
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/analytics/testing/RecordingEventLogger.h"
 #include "libs/notifications/DesktopNotificationSender.h"
+#include "libs/storage/StorageService.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/desktopbus/testing/RecordingDesktopNotifier.h"
+#include "platform/preferences/DataFolderLock.h"
+#include "platform/preferences/SqlitePreferencesStore.h"
 #include "tests/support/ProcessReset.h"
 #include "tests/support/ScopedMemoryStorage.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace Application::Core::Infra {
 namespace {
@@ -66,6 +71,62 @@ TEST_F(ReminderWatchTest, AClickCountsTheOpeningWithTheBodyAsMessage) {
   shared->Click(0);
   EXPECT_EQ(events->TextsOf("notification", "message"),
             std::vector<std::string>{"How was your day?"});
+}
+
+TEST(RemindCommand, TakesItsOptionsAndLeavesTheRest) {
+  bool remind = false;
+  std::optional<double> wait;
+  std::optional<std::string> opened;
+  const std::vector<std::string> rest = RemindCommand::Take(
+      {"--remind", "--data-dir", "d", "--remind-wait", "2.5", "--opened-from-reminder", "Hi"},
+      remind, wait, opened);
+  EXPECT_TRUE(remind);
+  EXPECT_EQ(wait, 2.5);
+  EXPECT_EQ(opened, "Hi");
+  EXPECT_EQ(rest, (std::vector<std::string>{"--data-dir", "d"}));
+
+  wait.reset();
+  RemindCommand::Take({"--remind-wait", "soon"}, remind, wait, opened);
+  EXPECT_FALSE(wait.has_value()) << "a wait that is no number is not taken";
+}
+
+// A reminder run over a real data folder: the due reminder once, a click that starts the app
+// with it when none is open, and nothing at all while the app holds the folder.
+TEST(RemindCommand, ShowsTheDueReminderOnceAndAClickStartsTheAppWithIt) {
+  TestSupport::TemporaryFolder folder;
+  Platform::ScopedClock<Platform::VirtualClock> clock{kStart * Platform::Clock::kTicksPerSecond};
+  {
+    auto previous = Morvane::Storage::StorageService::Use(
+        Platform::SqlitePreferencesStore::Open(folder.Path()));
+    DesktopNotificationSender().Send("poke", "Title", "Body", TimeSpan::FromMinutes(1), "Body");
+    Morvane::Storage::StorageService::Use(previous);
+  }
+  clock->AdvanceSeconds(120);
+  auto notifier = std::make_shared<Platform::Testing::RecordingDesktopNotifier>();
+  std::vector<std::vector<std::string>> started;
+  RemindCommand::Environment environment;
+  environment.notifier = notifier;
+  environment.passToRunningApp = [](const std::string&) { return false; };
+  environment.startApp = [&](const std::vector<std::string>& arguments) {
+    started.push_back(arguments);
+    return true;
+  };
+  environment.pause = [&] {
+    if (!notifier->shown.empty()) notifier->Click(0);
+  };
+  const std::string dataDir = folder.Path().string();
+
+  {
+    const Platform::DataFolderLock openApp = Platform::DataFolderLock::Acquire(folder.Path());
+    EXPECT_EQ(RemindCommand::Run(dataDir, 5, environment), 0);
+    EXPECT_TRUE(notifier->shown.empty()) << "the open app shows its own";
+  }
+  EXPECT_EQ(RemindCommand::Run(dataDir, 5, environment), 0);
+  ASSERT_EQ(notifier->shown.size(), 1u);
+  EXPECT_EQ(started, (std::vector<std::vector<std::string>>{
+                         {"--opened-from-reminder", "Body", "--data-dir", dataDir}}));
+  EXPECT_EQ(RemindCommand::Run(dataDir, 5, environment), 0);
+  EXPECT_EQ(notifier->shown.size(), 1u) << "never twice";
 }
 
 }  // namespace
