@@ -22,11 +22,23 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
   return std::move(text).str();
 }
 
+// An installed binary keeps its resources in share/tidewell beside its bin folder.
+std::optional<std::filesystem::path> InstalledRoot() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  std::filesystem::path root = executable.parent_path().parent_path() / "share" / "tidewell";
+  if (!std::filesystem::is_directory(root / "Morvane", error)) return std::nullopt;
+  return root;
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> Resources::Roots() {
   const char* overridden = std::getenv("TIDEWELL_RESOURCES_DIR");
   if (overridden != nullptr && *overridden != '\0') return {std::filesystem::path(overridden)};
+  static const std::optional<std::filesystem::path> installed = InstalledRoot();
+  if (installed) return {*installed};
   return {std::filesystem::path(TIDEWELL_SOURCE_RESOURCES_DIR),
           std::filesystem::path(TIDEWELL_BUILD_RESOURCES_DIR)};
 }

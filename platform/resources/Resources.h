@@ -11,9 +11,10 @@ namespace Platform {
 // Finds the application's resource files by a path relative to a resource root, the way the
 // engine loads resources by name ("Morvane/LocalizationFile").
 //
-// Roots, in search order: $TIDEWELL_RESOURCES_DIR alone when it is set; otherwise the source
-// tree's resources/ (texts, pictures) and then the build tree's resources/ (generated files such
-// as story narration), so a binary run from the build tree finds both.
+// Roots, in search order: $TIDEWELL_RESOURCES_DIR alone when it is set; else, for an installed
+// binary, share/tidewell beside its bin folder alone (both kinds of files are installed there);
+// otherwise the source tree's resources/ (texts, pictures) and then the build tree's resources/
+// (generated files such as story narration), so a binary run from the build tree finds both.
 //
 // Paths are relative and stay inside a root: an absolute path or one with a ".." part finds
 // nothing, so a name that came from data cannot reach other files.

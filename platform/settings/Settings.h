@@ -29,8 +29,10 @@ struct Settings {
   std::string mailFrom;
 
   std::string storeAppId;
+  // The store's details page of the app, with "{0}" where the app id goes.
+  std::string storePage;
   // The maker's web site without a trailing slash; the privacy policy and the terms of service
-  // are pages under it.
+  // are pages under it. Empty: the app's own copies of both pages open instead.
   std::string webSite;
   std::string shareLink;
   std::string communityAccount;

@@ -12,6 +12,7 @@
 #include "libs/localizations/Language.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/navigation/NavigationService.h"
+#include "libs/notifications/NotificationService.h"
 #include "libs/sounds/SoundClips.h"
 #include "libs/sounds/SoundService.h"
 #include "libs/utils/ui/Loader.h"
@@ -36,6 +37,7 @@ void ResetProcess() {
   Morvane::Sounds::SoundService::Reset();
   Morvane::Sounds::SoundClips::Clear();
   Morvane::Vibrations::VibrationService::Reset();
+  Morvane::Notifications::NotificationService::Use(nullptr);
   Morvane::Utils::UI::Loader::Reset();
   Application::Core::View::Screens::Home::HomeView2::ResetPlaying();
   Application::Core::View::Screens::Placeholders::PlaceholderScene::SetDecoration(nullptr);

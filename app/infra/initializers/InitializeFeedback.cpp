@@ -16,7 +16,8 @@ void InitializeFeedback::Execute() {
 
 std::string InitializeFeedback::AppId(const Platform::Settings& settings) {
   if (Morvane::Utils::PlatformUtils::IsAndroid()) return Tidewell::kPackageIdentifier;
-  return settings.storeAppId;
+  // The desktop's software centres know the app by its AppStream id.
+  return settings.storeAppId.empty() ? Tidewell::kDesktopId : settings.storeAppId;
 }
 
 }  // namespace Application::Core::Infra::Initializers

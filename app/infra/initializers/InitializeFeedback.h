@@ -7,8 +7,7 @@
 
 namespace Application::Core::Infra::Initializers {
 
-// Hands the support address and the app id to the feedback service. FIXME: the feedback
-// service is not in the tree yet; until it is, `initialize` may be empty and nothing happens.
+// Hands the support address and the app id to the feedback service.
 class InitializeFeedback {
  public:
   using Initialize = std::function<void(const std::string& supportEmail, const std::string& appId)>;
@@ -17,7 +16,8 @@ class InitializeFeedback {
 
   void Execute();
 
-  // The store app id everywhere but on Android, where the package identifier names the app.
+  // The store app id everywhere but on Android, where the package identifier names the app; on
+  // the desktop without one, the AppStream id.
   static std::string AppId(const Platform::Settings& settings);
 
  private:

@@ -1,5 +1,7 @@
 #include "app/infra/initializers/InitializeNotifications.h"
 
+#include "libs/notifications/NotificationService.h"
+
 namespace Application::Core::Infra::Initializers {
 
 InitializeNotifications::InitializeNotifications(
@@ -11,6 +13,10 @@ void InitializeNotifications::Execute(const std::optional<std::string>& openedWi
     analytics_->LogEvent("notification", Morvane::Utils::Properties().Set("message", *openedWith));
   }
   if (schedule_) schedule_();
+}
+
+void InitializeNotifications::Execute() {
+  Execute(Morvane::Notifications::NotificationService::GetData());
 }
 
 }  // namespace Application::Core::Infra::Initializers

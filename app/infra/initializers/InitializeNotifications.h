@@ -9,8 +9,8 @@
 
 namespace Application::Core::Infra::Initializers {
 
-// Counts an opening from a notification, then rebuilds the reminder schedule. FIXME: the
-// reminder action is not in the tree yet; until it is, `schedule` may be empty.
+// Counts an opening from a notification, then rebuilds the reminder schedule (`schedule`, the
+// SendPokeNotifications action).
 class InitializeNotifications {
  public:
   InitializeNotifications(std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics,
@@ -18,6 +18,8 @@ class InitializeNotifications {
 
   // `openedWith` is the data text of the notification the app was opened from, if any.
   void Execute(const std::optional<std::string>& openedWith);
+  // With the data NotificationService has of the opening.
+  void Execute();
 
  private:
   std::shared_ptr<Morvane::Analytics::AnalyticsService> analytics_;

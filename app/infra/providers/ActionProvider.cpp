@@ -1,6 +1,7 @@
 #include "app/infra/providers/ActionProvider.h"
 
 #include "Version.h"
+#include "app/domain/periodic/PeriodicRate.h"
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/providers/RepositoryProvider.h"
@@ -198,6 +199,41 @@ std::shared_ptr<Actions::ShowPrivacy> ActionProvider::ShowPrivacy() {
 std::shared_ptr<Actions::ShowTerms> ActionProvider::ShowTerms() {
   return Lazy<Actions::ShowTerms>(
       [] { return std::make_shared<Actions::ShowTerms>(Platform::Settings::Current().webSite); });
+}
+
+}  // namespace Application::Core::Infra::Providers
+
+namespace Application::Core::Infra::Providers {
+
+std::shared_ptr<Actions::SendPokeNotifications> ActionProvider::SendPokeNotifications() {
+  return Lazy<Actions::SendPokeNotifications>(
+      [] { return std::make_shared<Actions::SendPokeNotifications>(GetDailyTrack()); });
+}
+
+std::shared_ptr<Actions::SendEmail> ActionProvider::SendEmail() {
+  return Lazy<Actions::SendEmail>(
+      [] { return std::make_shared<Actions::SendEmail>(ServiceProvider::FeedbackService()); });
+}
+
+std::shared_ptr<Actions::ReviewApp> ActionProvider::ReviewApp() {
+  return Lazy<Actions::ReviewApp>([] {
+    return std::make_shared<Actions::ReviewApp>(ServiceProvider::FeedbackService(),
+                                                ServiceProvider::AnalyticsService());
+  });
+}
+
+std::shared_ptr<Actions::RateApp> ActionProvider::RateApp() {
+  return Lazy<Actions::RateApp>(
+      [] { return std::make_shared<Actions::RateApp>(ServiceProvider::FeedbackService()); });
+}
+
+std::shared_ptr<Actions::ShowPeriodic> ActionProvider::ShowPeriodic() {
+  return Lazy<Actions::ShowPeriodic>([] {
+    std::vector<std::shared_ptr<Domain::Periodic::PeriodicAction>> prompts{
+        std::make_shared<Domain::Periodic::PeriodicRate>(
+            [](int score) { return ActionProvider::RateApp()->Execute(score); })};
+    return std::make_shared<Actions::ShowPeriodic>(std::move(prompts));
+  });
 }
 
 }  // namespace Application::Core::Infra::Providers

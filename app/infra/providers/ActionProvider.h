@@ -4,6 +4,7 @@
 
 #include "app/actions/ContactActions.h"
 #include "app/actions/ExitApp.h"
+#include "app/actions/FeedbackActions.h"
 #include "app/actions/GetDailyTrack.h"
 #include "app/actions/GetHarmTime.h"
 #include "app/actions/GetLastTracks.h"
@@ -13,11 +14,13 @@
 #include "app/actions/RandomActivity.h"
 #include "app/actions/ResetCounter.h"
 #include "app/actions/SaveDailyTrack.h"
+#include "app/actions/SendPokeNotifications.h"
 #include "app/actions/SetCounter.h"
 #include "app/actions/ShareApp.h"
 #include "app/actions/ShareCard.h"
 #include "app/actions/ShareContent.h"
 #include "app/actions/ShareJournal.h"
+#include "app/actions/ShowPeriodic.h"
 #include "app/actions/ShowWebPage.h"
 #include "app/actions/backup/BackupActions.h"
 #include "app/actions/passcode/Biometrics.h"
@@ -72,6 +75,16 @@ class ActionProvider {
   // The privacy policy and the terms of service, under the web site of the settings.
   static std::shared_ptr<Actions::ShowPrivacy> ShowPrivacy();
   static std::shared_ptr<Actions::ShowTerms> ShowTerms();
+
+  // The evening reminders, rebuilt at every start.
+  static std::shared_ptr<Actions::SendPokeNotifications> SendPokeNotifications();
+  // The feedback mail to the support address: the settings row and any other screen's
+  // feedback button run this.
+  static std::shared_ptr<Actions::SendEmail> SendEmail();
+  static std::shared_ptr<Actions::ReviewApp> ReviewApp();
+  static std::shared_ptr<Actions::RateApp> RateApp();
+  // The occasional prompts (the rating request), considered when home is shown.
+  static std::shared_ptr<Actions::ShowPeriodic> ShowPeriodic();
 };
 
 }  // namespace Application::Core::Infra::Providers

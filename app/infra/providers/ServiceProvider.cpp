@@ -4,9 +4,11 @@
 #include <string_view>
 #include <utility>
 
+#include "Version.h"
 #include "app/infra/initializers/DesktopServices.h"
 #include "app/infra/providers/Lazy.h"
 #include "app/infra/providers/RepositoryProvider.h"
+#include "libs/app/UniqueDeviceIdentifierUtils.h"
 #include "libs/localizations/LocalizationService.h"
 #include "platform/ads/DesktopAdvertisingService.h"
 #include "platform/biometrics/DesktopBiometricPrompt.h"
@@ -15,6 +17,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/share/DesktopShareSheet.h"
 #include "platform/share/ShareFolders.h"
+#include "platform/urls/UrlOpener.h"
 
 namespace Application::Core::Infra::Providers {
 
@@ -58,6 +61,22 @@ std::shared_ptr<Morvane::Experiments::ExperimentService> ServiceProvider::Experi
 std::shared_ptr<Platform::AdvertisingService> ServiceProvider::AdvertisingService() {
   return Lazy<Platform::AdvertisingService>(
       [] { return std::make_shared<Platform::DesktopAdvertisingService>(); });
+}
+
+std::shared_ptr<Morvane::Feedback::FeedbackService> ServiceProvider::FeedbackService() {
+  return Lazy<Morvane::Feedback::FeedbackService>([] {
+    Morvane::Feedback::FeedbackService::Environment environment;
+    environment.productName = Tidewell::kProductName;
+    environment.version = Tidewell::kVersion;
+    environment.platformName = "Linux";
+    environment.deviceId = [] {
+      return Morvane::Utils::UniqueDeviceIdentifierUtils::GetAsString();
+    };
+    environment.storePageTemplate = Platform::Settings::Current().storePage;
+    environment.openUrl = [](const std::string& url) { Platform::UrlOpener::Current().Open(url); };
+    environment.makeRater = [] { return std::make_shared<Morvane::Feedback::AppRaterDesktop>(); };
+    return std::make_shared<Morvane::Feedback::FeedbackService>(std::move(environment));
+  });
 }
 
 std::shared_ptr<Morvane::Share::ShareService> ServiceProvider::ShareService() {

@@ -8,6 +8,7 @@
 #include "libs/analytics/AnalyticsService.h"
 #include "libs/configurations/ConfigurationService.h"
 #include "libs/experiments/ExperimentService.h"
+#include "libs/feedback/FeedbackService.h"
 #include "libs/firebase/FirebaseAnalyticsService.h"
 #include "libs/firebase/FirebaseConfigurationService.h"
 #include "libs/firebase/FirebaseCoreService.h"
@@ -42,6 +43,9 @@ class ServiceProvider {
   static std::shared_ptr<Platform::AdvertisingService> AdvertisingService();
   // Captures to the cache folder and opens the desktop's own share sheet.
   static std::shared_ptr<Morvane::Share::ShareService> ShareService();
+  // The feedback mail and the store page through the URL opener; the desktop has no in-app
+  // rating prompt.
+  static std::shared_ptr<Morvane::Feedback::FeedbackService> FeedbackService();
   // The desktop has no push-messaging service: nothing ever arrives.
   static std::shared_ptr<Platform::PushMessaging> PushMessaging();
   // The desktop has no fingerprint or face check: it always says it cannot authenticate.

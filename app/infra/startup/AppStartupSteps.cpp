@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "app/infra/ReminderWatch.h"
 #include "app/infra/initializers/HookPushMessaging.h"
 #include "app/infra/initializers/InitializeApp.h"
 #include "app/infra/initializers/InitializeExperiment.h"
 #include "app/infra/initializers/InitializeFeedback.h"
 #include "app/infra/initializers/InitializeNotifications.h"
+#include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/RepositoryProvider.h"
 #include "app/infra/providers/ServiceProvider.h"
 #include "libs/storage/StorageService.h"
@@ -15,6 +17,7 @@
 namespace Application::Core::Infra {
 
 using Morvane::Reactivex::Observable;
+using Providers::ActionProvider;
 using Providers::RepositoryProvider;
 using Providers::ServiceProvider;
 
@@ -53,16 +56,21 @@ Morvane::Reactivex::Disposable AppStartupSteps::HookPushMessaging() {
   return Morvane::Reactivex::Disposable::Create([push] { push->SetHandlers({}, {}); });
 }
 
-// FIXME: hand the feedback service over once it exists; until then nothing is initialised.
 void AppStartupSteps::InitializeFeedback() {
-  Initializers::InitializeFeedback(Platform::Settings::Current(), {}).Execute();
+  std::shared_ptr<Morvane::Feedback::FeedbackService> feedback = ServiceProvider::FeedbackService();
+  Initializers::InitializeFeedback(Platform::Settings::Current(), [feedback](
+                                                                      const std::string& email,
+                                                                      const std::string& appId) {
+    feedback->Initialize(email, appId);
+  }).Execute();
 }
 
-// The desktop is never opened from a notification. FIXME: pass the reminder schedule once the
-// reminder action exists.
 void AppStartupSteps::InitializeNotifications() {
-  Initializers::InitializeNotifications(ServiceProvider::AnalyticsService(), {})
-      .Execute(std::nullopt);
+  Initializers::InitializeNotifications(ServiceProvider::AnalyticsService(), [] {
+    ActionProvider::SendPokeNotifications()->Execute();
+  }).Execute();
+  // Only now: whatever was due in the old schedule has just been replaced.
+  ReminderWatch::Start();
 }
 
 Observable<StartupSteps::Unit> AppStartupSteps::StartAdvertising() {

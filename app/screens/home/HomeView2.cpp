@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/actions/ShowPeriodic.h"
+#include "app/infra/providers/ActionProvider.h"
 #include "core/reactivex/MainThread.h"
 #include "core/reactivex/Observables.h"
 #include "libs/sounds/SoundService.h"
@@ -37,7 +37,7 @@ void HomeView2::OnShow() {
 
 bool HomeView2::ShowPeriodic() {
   if (showPeriodic) return showPeriodic();
-  return Actions::ShowPeriodic().Execute();
+  return Infra::Providers::ActionProvider::ShowPeriodic()->Execute();
 }
 
 void HomeView2::SetVolume() {

@@ -33,6 +33,10 @@ void SettingsPrivacyButton::OnClick() { ActionProvider::ShowPrivacy()->Execute()
 
 void SettingsTermsButton::OnClick() { ActionProvider::ShowTerms()->Execute(); }
 
+void SettingsFeedbackButton::OnClick() { ActionProvider::SendEmail()->Execute(); }
+
+void SettingsReviewButton::OnClick() { ActionProvider::ReviewApp()->Execute(); }
+
 void SettingsHelpButton::OnClick() { NavigationProvider::Help(); }
 
 void SettingsExportDataButton::OnClick() {

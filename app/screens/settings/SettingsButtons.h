@@ -65,6 +65,18 @@ class SettingsTermsButton : public SettingsButton {
   void OnClick() override;
 };
 
+// Opens a prepared mail to the makers.
+class SettingsFeedbackButton : public SettingsButton {
+ protected:
+  void OnClick() override;
+};
+
+// Logs the review request and opens the app's store page.
+class SettingsReviewButton : public SettingsButton {
+ protected:
+  void OnClick() override;
+};
+
 // Opens the crisis lines.
 class SettingsHelpButton : public SettingsButton {
  protected:

@@ -143,6 +143,21 @@ void SettingsScene::Build(Engine::Node& root) {
   Engine::Button& home = ScreenPage::IconButton(view, "homeButton", "pictures/home.svg", 0);
   Engine::Node& column = ScreenPage::Column(view, Theme::DockHeight);
 
+  Group space(column, "spaceCard", "settings_group_space", 4);
+  space.Button<SettingsLanguageButton>(
+      {"languageRow", "pictures/language.svg", "settings_language", kTitle});
+  space.Button<SettingsPasscodeButton>(
+      {"passcodeRow", "pictures/lock.svg", "settings_passcode", kTitle});
+  space.Button<SettingsBackupButton>(
+      {"backupRow", "pictures/cloud.svg", "settings_backup", kTitle});
+  space.Button<SettingsResetCounterButton>(
+      {"resetCounterRow", "pictures/restart.svg", "settings_reset_counter", kTitle});
+
+  Group sharing(column, "sharingCard", "settings_group_sharing", 2);
+  sharing.Button<SettingsShareButton>({"shareRow", "pictures/share.svg", "settings_share", kTitle});
+  sharing.Button<SettingsShareJournalButton>(
+      {"shareJournalRow", "pictures/journal.svg", "settings_share_journal", kTitle});
+
   Group feel(column, "feelCard", "settings_group_feel", 3);
   feel.Toggle<SettingsMusicToggle>({"musicRow", "pictures/music.svg", "settings_music", kTitle});
   feel.Toggle<SettingsSoundToggle>({"soundRow", "pictures/sound.svg", "settings_sound", kTitle});
@@ -154,29 +169,19 @@ void SettingsScene::Build(Engine::Node& root) {
   support.Toggle<SettingsUrgeCheckToggle>(
       {"urgeCheckRow", "pictures/wave.svg", "settings_urge_check", kTitle});
 
-  Group general(column, "generalCard", "settings_group_general", 4);
-  general.Button<SettingsLanguageButton>(
-      {"languageRow", "pictures/language.svg", "settings_language", kTitle});
-  general.Button<SettingsResetCounterButton>(
-      {"resetCounterRow", "pictures/restart.svg", "settings_reset_counter", kTitle});
-  general.Button<SettingsShareButton>({"shareRow", "pictures/share.svg", "settings_share", kTitle});
-  general.Button<SettingsShareJournalButton>(
-      {"shareJournalRow", "pictures/journal.svg", "settings_share_journal", kTitle});
-  // FIXME: the feedback e-mail and the store review rows belong here once the feedback and
-  // rating service exists ("settings_feedback", "settings_review").
-
-  Group privacy(column, "privacyCard", "settings_group_privacy", 6);
-  privacy.Button<SettingsPasscodeButton>(
-      {"passcodeRow", "pictures/lock.svg", "settings_passcode", kTitle});
-  privacy.Button<SettingsBackupButton>(
-      {"backupRow", "pictures/cloud.svg", "settings_backup", kTitle});
-  privacy.Button<SettingsExportDataButton>(
+  Group data(column, "dataCard", "settings_group_data", 2);
+  data.Button<SettingsExportDataButton>(
       {"exportDataRow", "pictures/export.svg", "export_data_title", kPlain});
-  privacy.Button<SettingsDeleteDataButton>(
+  data.Button<SettingsDeleteDataButton>(
       {"deleteDataRow", "pictures/trash.svg", "delete_data_title", kPlain});
-  privacy.Button<SettingsPrivacyButton>(
+
+  Group about(column, "aboutCard", "settings_group_about", 4);
+  about.Button<SettingsFeedbackButton>(
+      {"feedbackRow", "pictures/mail.svg", "settings_feedback", kTitle});
+  about.Button<SettingsReviewButton>({"reviewRow", "pictures/star.svg", "settings_review", kTitle});
+  about.Button<SettingsPrivacyButton>(
       {"privacyRow", "pictures/document.svg", "settings_privacy", kTitle});
-  privacy.Button<SettingsTermsButton>(
+  about.Button<SettingsTermsButton>(
       {"termsRow", "pictures/document.svg", "settings_terms", kTitle});
 
   Engine::Node& version = column.AddChild("version");

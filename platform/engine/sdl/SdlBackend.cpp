@@ -1,19 +1,25 @@
 #include "platform/engine/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "Version.h"
 #include "core/reactivex/MainThread.h"
 #include "platform/engine/AppLifecycle.h"
 #include "platform/engine/Redraw.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/WindowControl.h"
 #include "platform/engine/widgets/sdl/SdlClipboard.h"
 #include "platform/engine/widgets/sdl/SdlTextInputMethod.h"
+#include "platform/resources/Resources.h"
 
 namespace Engine {
 
@@ -103,6 +109,40 @@ bool IsSoftwareGl(SDL_Renderer* renderer) {
 
 }  // namespace
 
+namespace {
+
+// The app icon on the window (the task bar, the window switcher), drawn from the same SVG the
+// desktop entry uses. Without the picture the window keeps the system's default icon.
+void SetWindowIcon(SDL_Window* window) {
+  const std::optional<std::filesystem::path> path =
+      Platform::Resources::PathOf("pictures/app_icon.svg");
+  if (!path) return;
+  GError* error = nullptr;
+  RsvgHandle* svg = rsvg_handle_new_from_file(path->c_str(), &error);
+  if (!svg) {
+    g_clear_error(&error);
+    return;
+  }
+  constexpr int kSize = 128;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+  cairo_t* cr = cairo_create(surface);
+  const RsvgRectangle viewport{0, 0, kSize, kSize};
+  rsvg_handle_render_document(svg, cr, &viewport, nullptr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      cairo_image_surface_get_data(surface), kSize, kSize, 32,
+      cairo_image_surface_get_stride(surface), SDL_PIXELFORMAT_ARGB8888);
+  if (icon) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+  cairo_surface_destroy(surface);
+  g_object_unref(svg);
+}
+
+}  // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::string& title,
                                              std::string& error) {
   // Touch arrives as finger events only; synthetic mouse events would double every tap.
@@ -116,6 +156,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
     return nullptr;
   }
 #endif
+  // The window's class (X11) and app id (Wayland) name the desktop entry, so the desktop shows
+  // the entry's name and icon for it and groups it with the launcher.
+  setenv("SDL_VIDEO_X11_WMCLASS", Tidewell::kDesktopId, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", Tidewell::kDesktopId, 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -139,6 +183,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
     return nullptr;
   }
   SDL_SetWindowMinimumSize(backend->window_, 180, 320);
+  SetWindowIcon(backend->window_);
+  SDL_Window* raised = backend->window_;
+  WindowControl::SetRaiser([raised] {
+    SDL_RestoreWindow(raised);
+    SDL_RaiseWindow(raised);
+  });
   if (HasGraphicsDevice()) {
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
     if (backend->renderer_ && IsSoftwareGl(backend->renderer_)) {
@@ -163,6 +213,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
 
 SdlBackend::~SdlBackend() {
   Morvane::Reactivex::MainThread::SetWakeUp(nullptr);
+  WindowControl::SetRaiser({});
   Clipboard::Install(nullptr);
   TextInputMethod::Install(nullptr);
   if (texture_) SDL_DestroyTexture(texture_);

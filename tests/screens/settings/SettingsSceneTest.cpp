@@ -11,11 +11,13 @@
 #include "app/actions/ShowWebPage.h"
 #include "app/infra/providers/DependencyProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
+#include "app/infra/providers/ServiceProvider.h"
 #include "app/meta/shared/SimpleToggle.h"
 #include "app/screens/languages/LanguagesScene.h"
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/settings/SettingsScene.h"
 #include "libs/analytics/AnalyticsService.h"
+#include "libs/analytics/testing/RecordingEventLogger.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/share/ShareService.h"
 #include "libs/sounds/SoundService.h"
@@ -168,16 +170,43 @@ TEST_F(SettingsSceneTest, ChoosingALanguageReturnsHereWithEveryLabelInIt) {
   EXPECT_EQ(engine_.TextOf("version"), std::string("Versión ") + Tidewell::kVersion);
 }
 
-TEST_F(SettingsSceneTest, ThePrivacyAndTermsRowsOpenTheirPagesOfTheWebSite) {
+TEST_F(SettingsSceneTest, ThePrivacyAndTermsRowsOpenTheAppsOwnPagesWhileNoSiteIsSet) {
   Tap("privacyRow");
   Tap("termsRow");
-  EXPECT_EQ(opener_->opened, (std::vector<std::string>{"https://tidewell.app/privacy-policy/",
-                                                       "https://tidewell.app/terms-of-service/"}));
+  ASSERT_EQ(opener_->opened.size(), 2u);
+  for (const auto& [address, page] : {std::pair{opener_->opened[0], "privacy-policy.html"},
+                                      std::pair{opener_->opened[1], "terms-of-service.html"}}) {
+    EXPECT_EQ(address.rfind("file:///", 0), 0u) << address;
+    EXPECT_EQ(address.substr(address.size() - std::string(page).size()), page);
+    const std::string path = address.substr(std::string("file://").size());
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+  }
   EXPECT_EQ(Scene(), SettingsScene::kName);
+
+  EXPECT_EQ(Actions::ShowPrivacy("https://tidewell.app").Address(),
+            "https://tidewell.app/privacy-policy/");
 
   // A site written with a trailing slash does not double it.
   EXPECT_EQ(Actions::ShowTerms("https://example.org/").Address(),
             "https://example.org/terms-of-service/");
+}
+
+TEST_F(SettingsSceneTest, FeedbackOpensAPreparedMailAndReviewTheStorePageAfterItsEvent) {
+  auto events = std::make_shared<Morvane::Analytics::Testing::RecordingEventLogger>();
+  Infra::Providers::DependencyProvider::Set(std::make_shared<Morvane::Analytics::AnalyticsService>(
+      std::vector<std::shared_ptr<Morvane::Analytics::EventLogger>>{events}, false));
+  Infra::Providers::ServiceProvider::FeedbackService()->Initialize("help@tidewell.app",
+                                                                   "app.tidewell.Tidewell");
+  Tap("feedbackRow");
+  Tap("reviewRow");
+  ASSERT_EQ(opener_->opened.size(), 2u);
+  EXPECT_EQ(
+      opener_->opened[0].rfind("mailto:help@tidewell.app?subject=Tidewell%20Feedback&body=", 0), 0u)
+      << opener_->opened[0];
+  EXPECT_NE(opener_->opened[0].find("Platform%3A%20Linux"), std::string::npos);
+  EXPECT_EQ(opener_->opened[1], "appstream://app.tidewell.Tidewell");
+  EXPECT_EQ(events->TextsOf("ua_write_review", "any").size(), 1u);
+  EXPECT_EQ(Scene(), SettingsScene::kName);
 }
 
 TEST_F(SettingsSceneTest, ShareHandsTheSheetTheAppMessageWithItsLink) {
@@ -240,7 +269,7 @@ TEST_F(SettingsSceneTest, FitsWithoutCutTextInBothLanguages) {
     const std::vector<std::string> cut =
         TestSupport::Layout::CutLabels(engine.GetStage().SceneRoot());
     EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
-    for (const char* row : {"musicRow", "helpRow", "urgeCheckRow", "termsRow"}) {
+    for (const char* row : {"musicRow", "helpRow", "urgeCheckRow", "feedbackRow", "termsRow"}) {
       EXPECT_LE(engine.Get(row).CanvasBounds().Right(), TestSupport::Layout::kContentRight) << row;
     }
     TestSupport::Layout::SaveShot(engine, "settings", TestSupport::Layout::ShotName(language));
