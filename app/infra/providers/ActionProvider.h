@@ -20,6 +20,10 @@
 #include "app/actions/ShareJournal.h"
 #include "app/actions/ShowWebPage.h"
 #include "app/actions/backup/BackupActions.h"
+#include "app/actions/learnings/AddLearning.h"
+#include "app/actions/learnings/GetOwnLearnings.h"
+#include "app/actions/learnings/HasLearn.h"
+#include "app/actions/learnings/LoadAudio.h"
 #include "app/actions/passcode/Biometrics.h"
 #include "app/actions/passcode/Login.h"
 #include "app/actions/passcode/RecoveryPassword.h"
@@ -72,6 +76,12 @@ class ActionProvider {
   // The privacy policy and the terms of service, under the web site of the settings.
   static std::shared_ptr<Actions::ShowPrivacy> ShowPrivacy();
   static std::shared_ptr<Actions::ShowTerms> ShowTerms();
+
+  static std::shared_ptr<Actions::GetOwnLearnings> GetOwnLearnings();
+  static std::shared_ptr<Actions::HasLearn> HasLearn();
+  static std::shared_ptr<Actions::AddLearning> AddLearning();
+  // Story narration over libcurl, delivered on the main thread.
+  static std::shared_ptr<Actions::LoadAudio> LoadAudio();
 };
 
 }  // namespace Application::Core::Infra::Providers
