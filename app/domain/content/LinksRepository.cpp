@@ -54,7 +54,9 @@ bool LinksRepository::Configure(std::vector<std::string> links) {
     }
   }
   for (const std::string& name : StoryAudioLinks::PageNames()) {
-    if (FindIn(links, name).empty()) {
+    // The lookup takes the first address containing the name, so the address it would find
+    // must be that very page: a list without page 1 would otherwise play page 10 for it.
+    if (!FindIn(links, name).ends_with("/" + name + ".ogg")) {
       Platform::Log::Warning("stories: the configured audio addresses lack " + name +
                              "; the built-in narration stays");
       return false;
