@@ -258,6 +258,7 @@ TEST(Story, SharesItsTitleAndEveryPageSeparatedByEmptyLines) {
 }
 
 TEST(LinksRepository, PageOneIsNotMistakenForPagesTenAndElevenAndAConfiguredListMustBeComplete) {
+  TestSupport::ScopedMemoryStorage storage;
   using Domain::Content::LinksRepository;
   EXPECT_TRUE(LinksRepository::GetLink("story_1_page_1").ends_with("/story_1_page_1.ogg"));
   EXPECT_TRUE(LinksRepository::GetLink("story_1_page_10").ends_with("/story_1_page_10.ogg"));
