@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,14 +29,20 @@ class Catalogue {
 
   // The item with exactly this id (ordinal comparison), or nothing.
   std::optional<ItemPtr> Find(std::string_view id) const {
-    const auto found = index_.find(std::string(id));
+    const auto found = index_.find(id);
     if (found == index_.end()) return std::nullopt;
     return items_[found->second];
   }
 
  private:
+  // Looks ids up without copying them into a string first.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+  };
+
   std::vector<ItemPtr> items_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
 };
 
 }  // namespace Application::Core::Domain::Content

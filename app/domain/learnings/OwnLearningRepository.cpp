@@ -41,6 +41,25 @@ std::optional<LearningPtr> Resolve(const OwnLearningDto& record) {
   return std::nullopt;
 }
 
+// A stable sort on the seconds, newest first. The list is stored in the order the items were
+// received, oldest first, so that common case is turned round in linear time: the whole list is
+// reversed, then each run of equal seconds back, which keeps their stored order.
+void SortNewestFirst(std::vector<OwnLearningRepository::Entry>& entries) {
+  const auto older = [](const auto& a, const auto& b) { return a.seconds < b.seconds; };
+  if (!std::is_sorted(entries.begin(), entries.end(), older)) {
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.seconds > b.seconds; });
+    return;
+  }
+  std::reverse(entries.begin(), entries.end());
+  for (auto run = entries.begin(); run != entries.end();) {
+    const auto end = std::find_if(
+        run, entries.end(), [&run](const auto& entry) { return entry.seconds != run->seconds; });
+    std::reverse(run, end);
+    run = end;
+  }
+}
+
 std::vector<OwnLearningRepository::Entry> ReadArray(const Json::JsonDocument& document) {
   const Json::JsonArray array = document.Root().AsArray();
   std::vector<OwnLearningRepository::Entry> entries;
@@ -53,8 +72,7 @@ std::vector<OwnLearningRepository::Entry> ReadArray(const Json::JsonDocument& do
       entries.push_back({std::move(*learning), record->date});
     }
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const auto& a, const auto& b) { return a.seconds > b.seconds; });
+  SortNewestFirst(entries);
   return entries;
 }
 

@@ -20,6 +20,7 @@
 #include "libs/localizations/LocalizationService.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "libs/navigation/NavigationService.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
@@ -38,7 +39,7 @@ constexpr float kControlsBottom = 96;
 constexpr float kControlsGap = 64;
 constexpr float kStatusHeight = 56;
 constexpr float kTitleHeight = 160;
-constexpr float kPlayWidth = 480;
+constexpr float kMarkHeight = 96;
 
 // The item the navigation carries; a screen opened without one (a screenshot walk that loads
 // the scene by name) shows the first item of its catalogue instead of failing.
@@ -60,6 +61,25 @@ void Share(std::optional<std::string> text, const std::string& type) {
 Engine::Node& CentredCard(Engine::Node& view, float top, float bottom) {
   Engine::Node& column = ContentLayout::Page(view, top, bottom);
   return ContentLayout::Card(column, "card");
+}
+
+// A card that fits its text and stays centred a little above the middle of the screen, with
+// the wave mark at its top: the quote and the game stand alone on their screens.
+Engine::Node& FloatingCard(Engine::Node& view) {
+  Engine::Node& card = view.AddChild("card");
+  card.SetAnchors({0, 0.45f}, {1, 0.45f});
+  card.SetPivot({0.5f, 0.5f});
+  card.SetSize({-2 * Theme::Space::ScreenMargin, 0});
+  card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card)
+      .SetShadow(Theme::CardShadow);
+  auto& layout = card.AddComponent<Engine::VerticalLayoutGroup>();
+  layout.SetPadding(Engine::Insets::All(Theme::Space::CardPadding));
+  layout.SetSpacing(Theme::Space::L);
+  layout.SetFitHeight(true);
+  Engine::Node& mark = card.AddChild("mark");
+  mark.SetSize({0, kMarkHeight});
+  mark.AddComponent<Engine::Image>("pictures/wave.svg", Theme::Sea).SetPreserveAspect(true);
+  return card;
 }
 
 Engine::Label& CentredText(Engine::Node& card, const char* name, Theme::TextStyle style,
@@ -158,7 +178,7 @@ void ContentScenes::BuildQuote(Engine::Node& root) {
   auto& quote = view.AddComponent<QuoteView>();
   quote.closeButton = &ContentLayout::TopButton(view, "closeButton", "pictures/close.svg", false);
   quote.shareButton = &ContentLayout::TopButton(view, "shareButton", "pictures/share.svg", true);
-  Engine::Node& card = CentredCard(view, ContentLayout::kBelowTopBar, 0);
+  Engine::Node& card = FloatingCard(view);
   quote.message = &CentredText(card, "message", Theme::Quote);
   quote.text =
       ItemFromNavigation<Domain::Content::Quote>(&Domain::Content::QuotesRepository::GetQuote,
@@ -173,7 +193,7 @@ void ContentScenes::BuildGame(Engine::Node& root) {
   auto& game = view.AddComponent<GameView>();
   game.closeButton = &ContentLayout::TopButton(view, "closeButton", "pictures/close.svg", false);
   game.shareButton = &ContentLayout::TopButton(view, "shareButton", "pictures/share.svg", true);
-  Engine::Node& card = CentredCard(view, ContentLayout::kBelowTopBar, 0);
+  Engine::Node& card = FloatingCard(view);
   game.title = &CentredText(card, "title", Theme::Title);
   ContentLayout::Text(card, "message", Theme::Body, Theme::InkSoft, "game_screen_message")
       .SetAlignment(Engine::TextAlign::Center);
