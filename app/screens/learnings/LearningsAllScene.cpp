@@ -1,5 +1,7 @@
 #include "app/screens/learnings/LearningsAllScene.h"
 
+#include <string>
+
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/learnings/ContentLayout.h"
 #include "app/screens/learnings/LearningsAllView.h"
@@ -17,14 +19,15 @@ namespace Theme = Engine::Theme;
 
 constexpr float kTitleLeft = Theme::Space::L + Theme::MinTouchTarget + Theme::Space::S;
 
-Engine::Node& Section(Engine::Node& column, const char* name, const char* titleKey) {
+// A Heading and the container of one type's cards ("quotes" holding "quotesContainer").
+Engine::Node& Section(Engine::Node& column, const std::string& name, const char* titleKey) {
   Engine::Node& section = column.AddChild(name);
   section.SetSize({0, 0});
   auto& layout = section.AddComponent<Engine::VerticalLayoutGroup>();
   layout.SetSpacing(Theme::Space::M);
   layout.SetFitHeight(true);
   ContentLayout::Text(section, "title", Theme::Heading, Theme::Ink, titleKey);
-  Engine::Node& container = section.AddChild("container");
+  Engine::Node& container = section.AddChild(name + "Container");
   container.SetSize({0, 0});
   auto& cards = container.AddComponent<Engine::VerticalLayoutGroup>();
   cards.SetSpacing(Theme::Space::M);
