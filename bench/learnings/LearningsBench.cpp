@@ -1,7 +1,8 @@
 // The learnings with ten years of daily use (3,650 own learnings and 3,650 check-ins), each
 // beside the plain way of doing the same (LiteralLearnings) in one run, with the ratio printed
-// at the end. Run on one core:
-//   taskset -c 0 build/bench/learnings/learnings_bench
+// at the end. Run on two cores (the narration is fetched and checked on worker threads, which a
+// phone runs beside the frame loop):
+//   taskset -c 0,1 build/bench/learnings/learnings_bench
 // Targets: the learnings screen from its scene load to its first drawn frame at most 30 ms;
 // AddLearning at most 2 ms; a story page change never holds a frame for more than 4 ms
 // (maxFrameMs), since the download and the decoding stay off the frame loop.
@@ -132,12 +133,18 @@ void StoryPageChanges(benchmark::State& state, bool blocking) {
   auto story = *Application::Core::Domain::Content::StoriesRepository::GetStory("1");
   double longest = 0;
   auto blocked = std::make_shared<double>(0);
+  double showing = 0;
   int changes = 0;
   std::atomic<bool> cancelled{false};
   auto load = [&] {
     DependencyProvider::Set(std::make_shared<Application::Core::Actions::LoadAudio>(
-        std::make_shared<Platform::CurlAudioDownloader>([](std::function<void()> work) {
-          Morvane::Reactivex::MainThread::Post(std::move(work));
+        std::make_shared<Platform::CurlAudioDownloader>([blocked](std::function<void()> work) {
+          Morvane::Reactivex::MainThread::Post([blocked, work = std::move(work)] {
+            const auto start = Clock::now();
+            work();
+            *blocked = std::max(
+                *blocked, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+          });
         })));
     fixture.engine.LoadScene("StoryScene");
     auto* view = fixture.engine.Get("StoryView").GetComponent<Learnings::StoryView>();
@@ -164,8 +171,8 @@ void StoryPageChanges(benchmark::State& state, bool blocking) {
     // What a press of next runs, timed alone; a tap would also count the two frames it draws.
     ++view->page;
     view->ShowPage();
-    *blocked = std::max(*blocked,
-                        std::chrono::duration<double, std::milli>(Clock::now() - pressed).count());
+    showing = std::max(showing,
+                       std::chrono::duration<double, std::milli>(Clock::now() - pressed).count());
     const int target = view->page;
     const auto limit = Clock::now() + std::chrono::seconds(10);
     for (int frame = 0;
@@ -180,7 +187,9 @@ void StoryPageChanges(benchmark::State& state, bool blocking) {
     benchmark::DoNotOptimize(target);
     ++changes;
   }
-  state.counters["maxBlockMs"] = *blocked;
+  state.counters["maxShowMs"] = showing;
+  state.counters["maxDeliverMs"] = *blocked;
+  state.counters["maxBlockMs"] = std::max(showing, *blocked);
   state.counters["maxFrameMs"] = longest;
   state.counters["pageChanges"] = changes;
 }

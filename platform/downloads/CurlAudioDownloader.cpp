@@ -6,10 +6,18 @@
 #include <cctype>
 #include <cstring>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "platform/downloads/OggVorbisCheck.h"
 
 namespace Platform {
 namespace {
+
+constexpr int kWorkerNice = 10;
 
 struct Transfer {
   std::vector<std::byte> body;
@@ -76,12 +84,17 @@ CurlAudioDownloader::CurlAudioDownloader(Post post, Options options)
   // Not thread-safe itself, so it runs once, on the thread that builds the first downloader.
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   (void)initialised;
+  for (int i = 0; i < std::max(1, options_.workers); ++i) workers_.emplace_back([this] { Run(); });
 }
 
 CurlAudioDownloader::~CurlAudioDownloader() {
-  cancelled_ = true;
-  std::lock_guard lock(mutex_);
-  for (Worker& worker : workers_) worker.thread.join();
+  {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    jobs_.clear();
+  }
+  wake_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
 }
 
 AudioDownload CurlAudioDownloader::Download(const std::string& url, const Options& options,
@@ -123,31 +136,34 @@ AudioDownload CurlAudioDownloader::Download(const std::string& url, const Option
   return result;
 }
 
-void CurlAudioDownloader::ReapFinished() {
-  for (auto worker = workers_.begin(); worker != workers_.end();) {
-    if (worker->finished->load()) {
-      worker->thread.join();
-      worker = workers_.erase(worker);
-    } else {
-      ++worker;
+void CurlAudioDownloader::Run() {
+#ifdef __linux__
+  // Background work: decoding a page must not take the core from the frame loop.
+  (void)setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWorkerNice);
+#endif
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return cancelled_ || !jobs_.empty(); });
+      if (cancelled_) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
     }
+    AudioDownload result = Download(job.url, options_, cancelled_);
+    if (cancelled_) return;
+    post_([done = std::move(job.done), result = std::move(result)]() mutable {
+      done(std::move(result));
+    });
   }
 }
 
 void CurlAudioDownloader::Fetch(const std::string& url, Done done) {
-  std::lock_guard lock(mutex_);
-  ReapFinished();
-  auto finished = std::make_shared<std::atomic<bool>>(false);
-  std::thread thread([this, url, done = std::move(done), finished]() mutable {
-    AudioDownload result = Download(url, options_, cancelled_);
-    if (!cancelled_) {
-      post_([done = std::move(done), result = std::move(result)]() mutable {
-        done(std::move(result));
-      });
-    }
-    *finished = true;
-  });
-  workers_.push_back(Worker{std::move(thread), std::move(finished)});
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(Job{url, std::move(done)});
+  }
+  wake_.notify_one();
 }
 
 }  // namespace Platform

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <functional>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/downloads/AudioDownloader.h"
 
 namespace Platform {
 
-// Downloads with libcurl, each on a thread of its own, so a slow page never holds up the next.
+// Downloads with libcurl on two worker threads of its own, so one slow page never holds up the
+// next. Fetch only queues the work: the main thread never waits for a worker.
 // http and https are verified as usual; a redirect may only go to an address of the same scheme,
 // at most five times. The connection must be made within 10 seconds, a body larger than the
 // limit is abandoned, and a transfer that receives nothing for `stallSeconds` ends as stalled.
@@ -29,6 +32,7 @@ class CurlAudioDownloader : public AudioDownloader {
     long connectTimeoutSeconds = 10;
     std::size_t maxBytes = 20 * 1024 * 1024;
     long stallSeconds = 30;
+    int workers = 2;
   };
 
   // `post` hands work to the main thread (MainThread::Post in the app).
@@ -45,17 +49,19 @@ class CurlAudioDownloader : public AudioDownloader {
                                 const std::atomic<bool>& cancelled);
 
  private:
-  struct Worker {
-    std::thread thread;
-    std::shared_ptr<std::atomic<bool>> finished;
+  struct Job {
+    std::string url;
+    Done done;
   };
-  void ReapFinished();
+  void Run();
 
   Post post_;
   Options options_;
   std::atomic<bool> cancelled_{false};
   std::mutex mutex_;
-  std::list<Worker> workers_;
+  std::condition_variable wake_;
+  std::deque<Job> jobs_;
+  std::vector<std::thread> workers_;
 };
 
 }  // namespace Platform

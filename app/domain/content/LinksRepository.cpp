@@ -1,5 +1,7 @@
 #include "app/domain/content/LinksRepository.h"
 
+#include <map>
+
 #include "app/domain/content/StoryAudioLinks.h"
 #include "app/domain/content/StoryNarration.h"
 #include "core/log/Log.h"
@@ -24,12 +26,22 @@ std::string FindIn(const std::vector<std::string>& links, std::string_view filen
   return {};
 }
 
+// The built-in addresses of each language, worked out once: finding the files costs a look at
+// the disk for every page, too much to repeat on every page turn.
+const std::vector<std::string>& BuiltIn(Morvane::Localizations::Language language) {
+  static auto* links = new std::map<Morvane::Localizations::Language, std::vector<std::string>>();
+  auto found = links->find(language);
+  if (found == links->end()) {
+    found = links->emplace(language, StoryAudioLinks::Defaults(language)).first;
+  }
+  return found->second;
+}
+
 }  // namespace
 
-std::vector<std::string> LinksRepository::Links() {
+const std::vector<std::string>& LinksRepository::Links() {
   if (!Configured().empty()) return Configured();
-  return StoryAudioLinks::Defaults(
-      Morvane::Localizations::LocalizationService::GetCurrentLanguage());
+  return BuiltIn(Morvane::Localizations::LocalizationService::GetCurrentLanguage());
 }
 
 std::string LinksRepository::GetLink(std::string_view filename) {

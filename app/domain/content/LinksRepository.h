@@ -16,7 +16,7 @@ namespace Application::Core::Domain::Content {
 class LinksRepository {
  public:
   // The addresses in use now.
-  static std::vector<std::string> Links();
+  static const std::vector<std::string>& Links();
 
   // The first address that contains `filename` ("story_1_page_1"); the order of the list keeps
   // page 1 before pages 10 and 11, whose names contain it. Empty, with a log line, when no
