@@ -1,5 +1,6 @@
 #include "app/infra/Boot.h"
 
+#include "app/domain/content/LinksRepository.h"
 #include "app/infra/Context.h"
 #include "app/infra/providers/ServiceProvider.h"
 #include "app/screens/activities/ActivitiesScene.h"
@@ -27,6 +28,7 @@
 #include "app/screens/journal/JournalScene.h"
 #include "app/screens/journal/JournalShareScene.h"
 #include "app/screens/languages/LanguagesScene.h"
+#include "app/screens/learnings/ContentScenes.h"
 #include "app/screens/passcode/PasscodeScene.h"
 #include "app/screens/passcode/PasscodeSettingsScene.h"
 #include "app/screens/placeholders/PlaceholderScene.h"
@@ -56,6 +58,9 @@ namespace Application::Core::Infra {
 void Boot::LoadSettings() {
   Platform::Settings::Use(
       Platform::SettingsLoader::Load(Platform::SettingsLoader::Sources::FromProcess()));
+  // A configured list of narration addresses replaces the built-in files.
+  Domain::Content::LinksRepository::Configure(Domain::Content::LinksRepository::ParseSetting(
+      Platform::Settings::Current().storyAudioBaseUrl));
 }
 
 void Boot::OpenStorage(const std::optional<std::string>& dataDirArgument) {
@@ -110,6 +115,7 @@ void Boot::RegisterScenes() {
   View::Screens::Backup::BackupScene::Register();
   View::Screens::Privacy::DeleteDataScene::Register();
   View::Screens::Settings::SettingsScene::Register();
+  View::Screens::Learnings::ContentScenes::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);

@@ -38,7 +38,8 @@ struct Settings {
   std::string communityAccount;
   // The community account's profile page on the web, for devices without the app.
   std::string communityUrl;
-  // Base address of story narration; empty keeps the built-in narration files.
+  // The story narration addresses (http or https, one per page, separated by spaces or commas);
+  // empty keeps the built-in narration files.
   std::string storyAudioBaseUrl;
   // A folder that keeps backups as files (one a cloud key), for example one a sync program
   // carries to the cloud; empty keeps them in the device's own store.

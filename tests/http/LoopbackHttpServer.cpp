@@ -120,12 +120,26 @@ void LoopbackHttpServer::Run() {
   }
 }
 
+void LoopbackHttpServer::Redirect(const std::string& target, const std::string& location) {
+  std::lock_guard lock(mutex_);
+  redirects_[target] = location;
+}
+
 void LoopbackHttpServer::Serve(int connection) {
   Request request;
   if (!ReadRequest(connection, request)) return;
-  const Response response = handler_ ? handler_(request) : Response{};
+  std::string location;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto found = redirects_.find(request.target); found != redirects_.end()) {
+      location = "\r\nLocation: " + found->second;
+    }
+  }
+  const Response response = !location.empty() ? Response{302, "", "text/plain"}
+                            : handler_        ? handler_(request)
+                                              : Response{};
   const std::string text = "HTTP/1.1 " + std::to_string(response.status) +
-                           " X\r\nContent-Type: " + response.contentType +
+                           " X\r\nContent-Type: " + response.contentType + location +
                            "\r\nContent-Length: " + std::to_string(response.body.size()) +
                            "\r\nConnection: close\r\n\r\n" + response.body;
   send(connection, text.data(), text.size(), MSG_NOSIGNAL);

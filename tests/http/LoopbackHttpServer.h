@@ -39,6 +39,8 @@ class LoopbackHttpServer {
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
   int Port() const { return port_; }
+  // Answers `target` with a 302 to `location` instead of asking the handler.
+  void Redirect(const std::string& target, const std::string& location);
   std::string Url(const std::string& path) const;
 
   std::vector<Request> Requests() const;
@@ -59,6 +61,7 @@ class LoopbackHttpServer {
   mutable std::mutex mutex_;
   mutable std::condition_variable answered_;
   std::vector<Request> requests_;
+  std::map<std::string, std::string> redirects_;
   std::thread thread_;
 };
 

@@ -117,9 +117,9 @@ TEST_F(NavigationProviderTest, APlaceholderShowsItsIdAndItsBackButtonGoesBack) {
   NavigationProvider::Home();
   NavigationProvider::Activities();
   NavigationProvider::Share();
-  NavigationProvider::News();
+  NavigationProvider::PasscodeOffer();
   engine.Frame();
-  EXPECT_EQ(engine.TextOf("PlaceholderView/title"), "news");
+  EXPECT_EQ(engine.TextOf("PlaceholderView/title"), "passcode_offer");
   EXPECT_EQ(engine.TextOf("backButton/label"), "Back");
 
   engine.Tap("backButton");

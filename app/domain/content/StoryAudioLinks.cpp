@@ -1,5 +1,6 @@
 #include "app/domain/content/StoryAudioLinks.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "app/domain/content/StoryNarration.h"
@@ -33,6 +34,15 @@ std::vector<std::string> StoryAudioLinks::Defaults(Morvane::Localizations::Langu
     links.push_back(FileUrl(StoryNarration::PathOf(ref.storyId, ref.page, language)));
   }
   return links;
+}
+
+std::vector<std::string> StoryAudioLinks::PageNames() {
+  std::vector<std::string> names;
+  for (const PageRef& ref : kOrder) {
+    std::string name = StoryNarration::PageName(ref.storyId, ref.page);
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  return names;
 }
 
 std::string StoryAudioLinks::FileUrl(const std::filesystem::path& path) {

@@ -18,6 +18,8 @@ namespace Application::Core::Domain::Content {
 class StoryAudioLinks {
  public:
   static std::vector<std::string> Defaults(Morvane::Localizations::Language language);
+  // The name of every story page ("story_1_page_1"), each once, in the order above.
+  static std::vector<std::string> PageNames();
 
   // "file://" and the absolute path, with every byte outside letters, digits and "-._~/"
   // percent-encoded, so spaces or non-ASCII folder names still give a valid address.

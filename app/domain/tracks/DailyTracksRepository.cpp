@@ -122,6 +122,17 @@ std::vector<DailyTrack> DailyTracksRepository::GetAll() const {
   return tracks;
 }
 
+std::vector<DailyTrack> DailyTracksRepository::GetNewest(std::size_t count) const {
+  const std::shared_ptr<const StoredTracks> reading = StoredTracks::Read();
+  const StoredTracks& stored = *reading;
+  const TagIndex tags = TagIndex::Read();
+  std::vector<DailyTrack> tracks;
+  const std::size_t size = std::min(count, stored.Size());
+  tracks.reserve(size);
+  for (std::size_t i = 0; i < size; ++i) tracks.push_back(stored.Record(i).ToDomain(tags));
+  return tracks;
+}
+
 DailyTrack DailyTracksRepository::Get(const DateTime& date) const {
   return Get(std::vector{date}).front();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "app/domain/tracks/DailyTrack.h"
@@ -24,6 +25,9 @@ class DailyTracksRepository {
  public:
   // Newest first; records with the same seconds keep their stored order.
   std::vector<DailyTrack> GetAll() const;
+  // The `count` newest tracks (fewer when fewer are stored), newest first, without turning the
+  // older ones into objects.
+  std::vector<DailyTrack> GetNewest(std::size_t count) const;
   // The stored track of `date`'s calendar day, or a new empty track dated `date` (time of day
   // included). Stores nothing.
   DailyTrack Get(const Morvane::Utils::DateTime& date) const;

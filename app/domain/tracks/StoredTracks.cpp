@@ -123,6 +123,14 @@ std::shared_ptr<const StoredTracks> StoredTracks::Read() {
       kept.zone == zone) {
     return kept.tracks;
   }
+  // A write to another key (the day's learning, a setting) leaves the text as it was: comparing
+  // it is far cheaper than parsing ten years of check-ins again.
+  if (kept.tracks && kept.storeNumber == storeNumber && kept.zone == zone &&
+      StorageService::KindOf(kKey) == Platform::ValueKind::String &&
+      StorageService::GetString(kKey, "") == kept.tracks->text_) {
+    kept.writeCount = store.WriteCount();
+    return kept.tracks;
+  }
   auto tracks = std::make_shared<const StoredTracks>(ReadFromStore());
   // A reading held only in memory (the store refused it) is never kept: it is dated now.
   if (tracks->unkeptText_.empty() && !tracks->inMemory_) {

@@ -28,8 +28,9 @@ namespace Application::Core::Domain::Tracks {
 // One parsed reading is kept and handed to every operation for as long as the store has taken
 // no write and the time zone is the same: a ten-year history is then parsed once per change
 // rather than six times for one home screen. Any write through the store, by any writer, makes
-// the next Read parse the stored text again, so every operation still sees the latest state,
-// and every track handed out is still a new object built from it.
+// the next Read look at the stored text again, and parse it again when it changed, so every
+// operation still sees the latest state, and every track handed out is still a new object built
+// from it.
 class StoredTracks {
  public:
   static constexpr std::string_view kKey = "daily_tracks";

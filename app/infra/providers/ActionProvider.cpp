@@ -6,7 +6,9 @@
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/providers/RepositoryProvider.h"
 #include "app/infra/providers/ServiceProvider.h"
+#include "core/reactivex/MainThread.h"
 #include "libs/utils/PlatformUtils.h"
+#include "platform/downloads/CurlAudioDownloader.h"
 #include "platform/preferences/SqlitePreferencesStore.h"
 #include "platform/settings/Settings.h"
 
@@ -199,6 +201,32 @@ std::shared_ptr<Actions::ShowPrivacy> ActionProvider::ShowPrivacy() {
 std::shared_ptr<Actions::ShowTerms> ActionProvider::ShowTerms() {
   return Lazy<Actions::ShowTerms>(
       [] { return std::make_shared<Actions::ShowTerms>(Platform::Settings::Current().webSite); });
+}
+
+std::shared_ptr<Actions::GetOwnLearnings> ActionProvider::GetOwnLearnings() {
+  return Lazy<Actions::GetOwnLearnings>([] {
+    return std::make_shared<Actions::GetOwnLearnings>(RepositoryProvider::OwnLearningRepository());
+  });
+}
+
+std::shared_ptr<Actions::HasLearn> ActionProvider::HasLearn() {
+  return Lazy<Actions::HasLearn>([] {
+    return std::make_shared<Actions::HasLearn>(RepositoryProvider::OwnLearningRepository());
+  });
+}
+
+std::shared_ptr<Actions::AddLearning> ActionProvider::AddLearning() {
+  return Lazy<Actions::AddLearning>([] {
+    return std::make_shared<Actions::AddLearning>(RepositoryProvider::OwnLearningRepository(),
+                                                  RepositoryProvider::DailyTracksRepository());
+  });
+}
+
+std::shared_ptr<Actions::LoadAudio> ActionProvider::LoadAudio() {
+  return Lazy<Actions::LoadAudio>([] {
+    return std::make_shared<Actions::LoadAudio>(std::make_shared<Platform::CurlAudioDownloader>(
+        [](std::function<void()> work) { Morvane::Reactivex::MainThread::Post(std::move(work)); }));
+  });
 }
 
 }  // namespace Application::Core::Infra::Providers

@@ -23,6 +23,10 @@
 #include "app/actions/ShowPeriodic.h"
 #include "app/actions/ShowWebPage.h"
 #include "app/actions/backup/BackupActions.h"
+#include "app/actions/learnings/AddLearning.h"
+#include "app/actions/learnings/GetOwnLearnings.h"
+#include "app/actions/learnings/HasLearn.h"
+#include "app/actions/learnings/LoadAudio.h"
 #include "app/actions/passcode/Biometrics.h"
 #include "app/actions/passcode/Login.h"
 #include "app/actions/passcode/RecoveryPassword.h"
@@ -85,6 +89,11 @@ class ActionProvider {
   static std::shared_ptr<Actions::RateApp> RateApp();
   // The occasional prompts (the rating request), considered when home is shown.
   static std::shared_ptr<Actions::ShowPeriodic> ShowPeriodic();
+  static std::shared_ptr<Actions::GetOwnLearnings> GetOwnLearnings();
+  static std::shared_ptr<Actions::HasLearn> HasLearn();
+  static std::shared_ptr<Actions::AddLearning> AddLearning();
+  // Story narration over libcurl, delivered on the main thread.
+  static std::shared_ptr<Actions::LoadAudio> LoadAudio();
 };
 
 }  // namespace Application::Core::Infra::Providers

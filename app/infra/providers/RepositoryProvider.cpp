@@ -24,4 +24,9 @@ std::shared_ptr<Domain::Passcode::PasscodeRepository> RepositoryProvider::Passco
   return Lazy<Domain::Passcode::PasscodeRepository>();
 }
 
+std::shared_ptr<Domain::Learnings::OwnLearningRepository>
+RepositoryProvider::OwnLearningRepository() {
+  return Lazy<Domain::Learnings::OwnLearningRepository>();
+}
+
 }  // namespace Application::Core::Infra::Providers

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/domain/contacts/ContactsRepository.h"
+#include "app/domain/learnings/OwnLearningRepository.h"
 #include "app/domain/passcode/PasscodeRepository.h"
 #include "app/domain/tracks/DailyTracksRepository.h"
 #include "app/domain/user/TutorialRepository.h"
@@ -20,6 +21,7 @@ class RepositoryProvider {
   static std::shared_ptr<Domain::Tracks::DailyTracksRepository> DailyTracksRepository();
   static std::shared_ptr<Domain::Contacts::ContactsRepository> ContactsRepository();
   static std::shared_ptr<Domain::Passcode::PasscodeRepository> PasscodeRepository();
+  static std::shared_ptr<Domain::Learnings::OwnLearningRepository> OwnLearningRepository();
 };
 
 }  // namespace Application::Core::Infra::Providers

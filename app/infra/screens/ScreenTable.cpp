@@ -28,6 +28,8 @@ const std::vector<ScreenTable::Screen>& ScreenTable::Fixed() {
       {"languages", "LanguagesScene", NavigationType::Add},
       {"learnings", "LearningsScene", NavigationType::Add},
       {"learnings_all", "LearningsAllScene", NavigationType::Add},
+      {"quotes", "QuotesScene", NavigationType::Add},
+      {"forum", "ForumScene", NavigationType::Add},
       {"journal_share", "JournalShareScene", NavigationType::Add},
       {"passcode_settings", "PasscodeSettingsScene", NavigationType::Add},
       {"delete_data", "DeleteDataScene", NavigationType::Add},

@@ -8,6 +8,7 @@
 #include "app/widgets/daily/DailyTodosLayout.h"
 #include "app/widgets/greetings/WidgetGreetingsView.h"
 #include "app/widgets/journal/JournalPanels.h"
+#include "app/widgets/learnings/LearningPanels.h"
 #include "app/widgets/tidewellbutton/TidewellButtonView.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Button.h"
@@ -88,11 +89,12 @@ void HomeCards::AddUrgeButton(Engine::Node& column) {
 }
 
 void HomeCards::AddPanels(Engine::Node& column) {
-  // FIXME: the learning and quote panels go below the difficulty card as they land.
   Widgets::Counter::CounterPanelLayout::BuildCounterPanel(column);
   Widgets::Daily::DailyTodosLayout::BuildDailyTodosPanel(column);
   Widgets::Journal::JournalPanels::BuildWidgetPanelJournal(column);
   Widgets::Analytics::AnalyticsPanels::BuildWidgetPanelAnalytics(column);
+  Widgets::Learnings::LearningPanels::BuildWidgetPanelLearning(column);
+  Widgets::Learnings::LearningPanels::BuildWidgetPanelQuote(column);
   Widgets::AppShare::WidgetPanelAppShareView::Build(column);
 }
 

@@ -63,7 +63,7 @@ Engine::Node& DailyTodosLayout::BuildDailyTodosPanel(Engine::Node& parent) {
       AddTodo(card, "WidgetPanelDailyViewLearn", 2, "pictures/play.svg", "track_todo_learn");
   auto& learn = lesson.GetNode().Parent()->AddComponent<WidgetPanelDailyViewLearn>();
   learn.button = &lesson;
-  // FIXME: ask HasLearn once the learnings' action exists; until then the to-do shows as open.
+  learn.hasLearn = [] { return Infra::Providers::ActionProvider::HasLearn()->Execute(); };
   learn.openLearnings = [] { NavigationProvider::Learnings(); };
   return card;
 }
