@@ -23,8 +23,12 @@ constexpr float kChoiceHeight = Theme::PrimaryButtonHeight;
 constexpr float kChoiceGap = Theme::Space::M;
 constexpr float kOfferTextHeight = 2 * 40 * 1.4f;
 constexpr float kOfferHeight = Theme::MinTouchTarget;
-constexpr float kSheetHeight = kPadding + kQuestionHeight + Theme::Space::L + 3 * kChoiceHeight +
-                               2 * kChoiceGap + Theme::Space::XXL + Theme::Space::XL;
+constexpr int kOffers = 5;
+constexpr float kAnswersHeight = 3 * kChoiceHeight + 2 * kChoiceGap;
+constexpr float kOffersHeight = kOfferTextHeight + Theme::Space::S + kOffers * kOfferHeight;
+constexpr float kSheetHeight = kPadding + kQuestionHeight + Theme::Space::L +
+                               (kOffersHeight > kAnswersHeight ? kOffersHeight : kAnswersHeight) +
+                               Theme::Space::XXL + Theme::Space::XL;
 
 Engine::Label& AddText(Engine::Node& parent, const char* name, const char* key,
                        Theme::TextStyle style, Engine::Rect rect,
@@ -107,6 +111,10 @@ void UrgeCheckSheet::Build(Engine::Node& root, UrgeCheckSheet& sheet) {
   sheet.callButton = &AddOffer(offers, "callButton", "urge_check_call", offerTop + kOfferHeight);
   sheet.helpButton =
       &AddOffer(offers, "helpButton", "activities_help", offerTop + 2 * kOfferHeight);
+  sheet.planButton =
+      &AddOffer(offers, "planButton", "urge_check_plan", offerTop + 3 * kOfferHeight);
+  sheet.hopeBoxButton =
+      &AddOffer(offers, "hopeBoxButton", "urge_check_hope_box", offerTop + 4 * kOfferHeight);
   offers.SetActive(false);
   sheet.offers_ = &offers;
 }
@@ -126,6 +134,8 @@ void UrgeCheckSheet::OnShow() {
   offer(randomButton, &actions_.random);
   offer(callButton, &actions_.call);
   offer(helpButton, &actions_.help);
+  offer(planButton, &actions_.plan);
+  offer(hopeBoxButton, &actions_.hopeBox);
 }
 
 void UrgeCheckSheet::Answer(const std::string& answer) {

@@ -35,6 +35,10 @@ void SettingsTermsButton::OnClick() { ActionProvider::ShowTerms()->Execute(); }
 
 void SettingsHelpButton::OnClick() { NavigationProvider::Help(); }
 
+void SettingsSafetyPlanButton::OnClick() { NavigationProvider::SafetyPlan(); }
+
+void SettingsHopeBoxButton::OnClick() { NavigationProvider::HopeBox(); }
+
 void SettingsExportDataButton::OnClick() {
   Own(ActionProvider::ExportData()->Execute().Subscribe());
 }
