@@ -13,13 +13,13 @@ std::string FormatName(int format) {
     case SF_FORMAT_WAV:
     case SF_FORMAT_WAVEX: return "wav";
     case SF_FORMAT_OGG: return (format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS ? "ogg" : "";
-    case SF_FORMAT_FLAC: return "flac";
-    default: break;
+    case SF_FORMAT_FLAC:
+      return "flac";
+    case SF_FORMAT_MPEG:
+      return "mp3";
+    default:
+      break;
   }
-    // libsndfile 1.1 and later read MPEG audio; older ones simply never answer with it.
-#ifdef SF_FORMAT_MPEG
-  if ((format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) return "mp3";
-#endif
   return "";
 }
 
