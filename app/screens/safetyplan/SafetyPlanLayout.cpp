@@ -76,13 +76,6 @@ SafetyPlanLayout::Step SafetyPlanLayout::BuildStep(Engine::Node& column, int num
   Text(card, "sentence", Theme::Body, Theme::Ink, key + "_text");
   Text(card, "examples", Theme::Caption, Theme::InkSoft, key + "_examples");
 
-  Engine::Node& entries = card.AddChild("entries");
-  entries.SetSize({card.RectSize().x - 2 * Theme::Space::CardPadding, 0});
-  auto& list = entries.AddComponent<Engine::VerticalLayoutGroup>();
-  list.SetSpacing(Theme::Space::S);
-  list.SetFitHeight(true);
-  step.entries = &entries;
-
   Engine::Node& input = card.AddChild("entryInput");
   input.SetSize({0, kInputHeight});
   step.entryInput = &input.AddComponent<Engine::TextInput>(
@@ -111,10 +104,13 @@ SafetyPlanLayout::Step SafetyPlanLayout::BuildStep(Engine::Node& column, int num
   return step;
 }
 
-SafetyPlanLayout::Row SafetyPlanLayout::BuildRow(Engine::Node& entries, size_t index) {
+SafetyPlanLayout::Row SafetyPlanLayout::BuildRow(const Step& step, size_t index) {
   Row row;
-  Engine::Node& node = entries.AddChild("entry_" + std::to_string(index));
-  node.SetSize({entries.RectSize().x, 0});
+  Engine::Node& card = *step.card;
+  Engine::Node& node = card.AddChild("entry_" + std::to_string(index));
+  // Rows sit in the card itself, after the examples and before the field.
+  node.SetSiblingIndex(step.entryInput->GetNode().SiblingIndex());
+  node.SetSize({card.RectSize().x - 2 * Theme::Space::CardPadding, 0});
   node.AddComponent<Engine::Panel>(Theme::Background, Theme::Radius::Input);
   auto& layout = node.AddComponent<Engine::VerticalLayoutGroup>();
   layout.SetPadding({Theme::Space::L, Theme::Space::M, Theme::Space::S, 0});

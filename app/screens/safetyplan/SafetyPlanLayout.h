@@ -20,7 +20,6 @@ class SafetyPlanLayout {
  public:
   struct Step {
     Engine::Node* card = nullptr;
-    Engine::Node* entries = nullptr;
     Engine::TextInput* entryInput = nullptr;
     Engine::Button* addButton = nullptr;
     Engine::Label* addText = nullptr;
@@ -47,8 +46,8 @@ class SafetyPlanLayout {
 
   // The card "step_<number>" at the end of `column`.
   static Step BuildStep(Engine::Node& column, int number);
-  // Row "entry_<index>" at the end of `entries`.
-  static Row BuildRow(Engine::Node& entries, size_t index);
+  // Row "entry_<index>" in the step's card, after the rows before it.
+  static Row BuildRow(const Step& step, size_t index);
   // A chip named `name` showing `text`, at most `maxWidth` wide, at the end of `links`.
   static Chip BuildChip(Engine::Node& links, const std::string& name, const std::string& text,
                         float maxWidth);

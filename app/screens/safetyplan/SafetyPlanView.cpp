@@ -26,6 +26,17 @@ void DestroyChildren(Engine::Node& container) {
   }
 }
 
+void DestroyRows(Engine::Node& card) {
+  std::vector<Engine::Node*> old;
+  for (const auto& child : card.Children()) {
+    if (child->Name().starts_with("entry_") && !child->IsDestroyed()) old.push_back(child.get());
+  }
+  for (Engine::Node* child : old) {
+    child->SetActive(false);
+    child->Destroy();
+  }
+}
+
 void Arrange(Engine::Node& node) {
   if (auto* group = node.GetComponent<Engine::LayoutGroup>()) group->Arrange();
 }
@@ -65,7 +76,7 @@ std::optional<std::string> NumberIn(const std::string& text) {
 
 void SafetyPlanView::OnShow() {
   for (const SafetyPlanLayout::Step& step : steps) {
-    if (!step.card || !step.entries || !step.entryInput || !step.addButton || !step.links)
+    if (!step.card || !step.entryInput || !step.addButton || !step.links)
       throw std::logic_error("SafetyPlanView is missing a layout field");
   }
   std::optional<Plan> stored = load ? load() : std::optional<Plan>(Plan{});
@@ -154,11 +165,11 @@ void SafetyPlanView::BuildLinks(int step) {
 
 void SafetyPlanView::BuildRows(int step) {
   SafetyPlanLayout::Step& nodes = StepAt(step);
-  DestroyChildren(*nodes.entries);
+  DestroyRows(*nodes.card);
   const std::vector<SafetyPlanEntry>& entries = plan_.Entries(step);
   for (size_t i = 0; i < entries.size(); ++i) {
     const SafetyPlanEntry& entry = entries[i];
-    SafetyPlanLayout::Row row = SafetyPlanLayout::BuildRow(*nodes.entries, i);
+    SafetyPlanLayout::Row row = SafetyPlanLayout::BuildRow(nodes, i);
     row.text->SetText(entry.text);
     const std::optional<Link> link = entry.link ? Resolve(step, *entry.link) : std::nullopt;
     row.openButton->GetNode().SetActive(link.has_value());
@@ -192,7 +203,7 @@ void SafetyPlanView::BuildRows(int step) {
       Changed();
     }));
   }
-  Arrange(*nodes.entries);
+  Arrange(*nodes.card);
 }
 
 std::optional<SafetyPlanView::Link> SafetyPlanView::Resolve(int step, const std::string& id) const {
@@ -292,7 +303,7 @@ void SafetyPlanView::OnInput(int step, const std::string& text) {
   if (Plan::Clean(text).empty()) return;
   plan_.Edit(step, *state.editing, text);
   SafetyPlanLayout::Step& nodes = StepAt(step);
-  if (Engine::Node* row = nodes.entries->Find("entry_" + std::to_string(*state.editing))) {
+  if (Engine::Node* row = nodes.card->Find("entry_" + std::to_string(*state.editing), true)) {
     if (Engine::Node* label = row->Find("text")) {
       if (auto* words = label->GetComponent<Engine::Label>())
         words->SetText(plan_.Entries(step)[*state.editing].text);
