@@ -155,4 +155,36 @@ bool PictureFile::WriteScaledPng(const std::filesystem::path& source,
   return saved;
 }
 
+bool PictureFile::WriteSquarePng(const std::filesystem::path& source,
+                                 const std::filesystem::path& target, int side) {
+  const PictureCheck check = Inspect(source);
+  if (check.problem != PictureCheck::Problem::None) return false;
+  if (check.format == "svg" || check.width <= 0 || check.height <= 0)
+    return WriteScaledPng(source, target, side);
+  const double scale =
+      std::min(1.0, static_cast<double>(side) / std::min(check.width, check.height));
+  const int width = std::max(1, static_cast<int>(std::lround(check.width * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(check.height * scale)));
+  GError* error = nullptr;
+  GdkPixbuf* scaled =
+      gdk_pixbuf_new_from_file_at_scale(source.c_str(), width, height, FALSE, &error);
+  if (!scaled) {
+    if (error) g_error_free(error);
+    return false;
+  }
+  GdkPixbuf* upright = gdk_pixbuf_apply_embedded_orientation(scaled);
+  g_object_unref(scaled);
+  if (!upright) return false;
+  const int w = gdk_pixbuf_get_width(upright);
+  const int h = gdk_pixbuf_get_height(upright);
+  const int square = std::min(w, h);
+  GdkPixbuf* middle = gdk_pixbuf_new_subpixbuf(upright, (w - square) / 2, (h - square) / 2,
+                                               square, square);
+  const bool saved = middle && gdk_pixbuf_save(middle, target.c_str(), "png", &error, nullptr);
+  if (error) g_error_free(error);
+  if (middle) g_object_unref(middle);
+  g_object_unref(upright);
+  return saved;
+}
+
 }  // namespace Platform

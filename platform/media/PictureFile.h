@@ -29,6 +29,9 @@ class PictureFile {
   // call from a worker thread.
   static bool WriteScaledPng(const std::filesystem::path& source,
                              const std::filesystem::path& target, int maxSide);
+  // A `side` x `side` PNG of the picture's middle, scaled so it fills the square (a tile).
+  static bool WriteSquarePng(const std::filesystem::path& source,
+                             const std::filesystem::path& target, int side);
 };
 
 }  // namespace Platform

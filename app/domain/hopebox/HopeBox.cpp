@@ -52,20 +52,23 @@ fs::path HopeBox::ScreenCopyOf(const HopeItem& item) const {
 }
 
 bool HopeBox::MakeThumbnail(const HopeItem& item) const {
-  return MakeCopy(item, ThumbnailOf(item), kThumbnailSide);
+  return MakeCopy(item, ThumbnailOf(item), kThumbnailSide, true);
 }
 
 bool HopeBox::MakeScreenCopy(const HopeItem& item) const {
-  return MakeCopy(item, ScreenCopyOf(item), kScreenSide);
+  return MakeCopy(item, ScreenCopyOf(item), kScreenSide, false);
 }
 
-bool HopeBox::MakeCopy(const HopeItem& item, const fs::path& target, int side) const {
+bool HopeBox::MakeCopy(const HopeItem& item, const fs::path& target, int side,
+                       bool square) const {
   if (item.kind != HopeItem::kPicture || !item.HasFile()) return false;
   std::error_code error;
   if (fs::exists(target, error)) return true;
   fs::create_directories(target.parent_path(), error);
   const fs::path part = target.string() + kPartSuffix;
-  if (!Platform::PictureFile::WriteScaledPng(PathOf(item), part, side)) {
+  const bool written = square ? Platform::PictureFile::WriteSquarePng(PathOf(item), part, side)
+                              : Platform::PictureFile::WriteScaledPng(PathOf(item), part, side);
+  if (!written) {
     fs::remove(part, error);
     return false;
   }

@@ -46,7 +46,8 @@ class HopeBox {
 
   std::filesystem::path Folder() const { return folder_; }
   std::filesystem::path PathOf(const HopeItem& item) const { return folder_ / item.file; }
-  // Where the picture's small copy for the grid is cached (made once, by MakeThumbnail).
+  // Where the picture's small square copy for the grid is cached (made once, by
+  // MakeThumbnail).
   std::filesystem::path ThumbnailOf(const HopeItem& item) const;
   // Makes the small copy unless it is already there; false when the picture cannot be read.
   // Safe on a worker thread: it touches only files.
@@ -75,7 +76,8 @@ class HopeBox {
   Problem CopyIn(const std::filesystem::path& source, const std::string& name) const;
   Problem WriteIn(std::span<const std::byte> bytes, const std::string& name) const;
   Problem Store(HopeItem item);
-  bool MakeCopy(const HopeItem& item, const std::filesystem::path& target, int side) const;
+  bool MakeCopy(const HopeItem& item, const std::filesystem::path& target, int side,
+                bool square) const;
   std::string NewName(int64_t date, const std::string& extension) const;
 
   std::filesystem::path folder_;

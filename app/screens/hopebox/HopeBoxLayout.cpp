@@ -60,7 +60,7 @@ HopeBoxLayout::Tile HopeBoxLayout::BuildTile(Engine::Node& items, size_t index) 
   Engine::Node& picture = node.AddChild("picture");
   picture.SetAnchors({0, 0}, {1, 1});
   picture.SetPivot({0.5f, 0.5f});
-  picture.SetSize({-Theme::Space::S, -Theme::Space::S});
+  picture.SetSize({-Theme::Space::M, -Theme::Space::M});
   tile.picture = &picture.AddComponent<Engine::Image>();
   Engine::Node& icon = node.AddChild("icon");
   icon.SetAnchor({0.5f, 0.35f});

@@ -99,6 +99,7 @@ void HopeBoxScene::Build(Engine::Node& root) {
       &TrackingLayout::Text(column, "emptyText", Theme::Body, Theme::InkSoft, "hope_box_empty")
            .GetNode();
 
+  TrackingLayout::Space(column, Theme::Space::XS);
   Engine::Node& items = column.AddChild("items");
   items.SetSize({kWidth, 0});
   auto& grid = items.AddComponent<Engine::GridLayoutGroup>();

@@ -179,18 +179,20 @@ void SafetyPlanView::BuildRows(int step) {
       OwnWhileShown(
           row.openButton->OnClick().Subscribe([this, step, entry] { Open(step, entry); }));
     }
-    row.upButton->SetInteractable(i > 0);
-    row.upButton->GetNode().SetAlpha(i > 0 ? 1.0f : 0.3f);
-    row.downButton->SetInteractable(i + 1 < entries.size());
-    row.downButton->GetNode().SetAlpha(i + 1 < entries.size() ? 1.0f : 0.3f);
+    // The first row cannot go up, nor the last down: their arrows are not drawn, and a tap on
+    // the empty place moves nothing.
+    row.upButton->GetNode().SetAlpha(i > 0 ? 1.0f : 0.0f);
+    row.downButton->GetNode().SetAlpha(i + 1 < entries.size() ? 1.0f : 0.0f);
     OwnWhileShown(row.editButton->OnClick().Subscribe([this, step, i] { StartEditing(step, i); }));
     OwnWhileShown(row.upButton->OnClick().Subscribe([this, step, i] {
+      if (i == 0) return;
       StopEditing(step);
       plan_.Move(step, i, i - 1);
       BuildRows(step);
       Changed();
     }));
     OwnWhileShown(row.downButton->OnClick().Subscribe([this, step, i] {
+      if (i + 1 >= plan_.Entries(step).size()) return;
       StopEditing(step);
       plan_.Move(step, i, i + 1);
       BuildRows(step);
