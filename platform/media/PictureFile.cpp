@@ -178,8 +178,8 @@ bool PictureFile::WriteSquarePng(const std::filesystem::path& source,
   const int w = gdk_pixbuf_get_width(upright);
   const int h = gdk_pixbuf_get_height(upright);
   const int square = std::min(w, h);
-  GdkPixbuf* middle = gdk_pixbuf_new_subpixbuf(upright, (w - square) / 2, (h - square) / 2,
-                                               square, square);
+  GdkPixbuf* middle =
+      gdk_pixbuf_new_subpixbuf(upright, (w - square) / 2, (h - square) / 2, square, square);
   const bool saved = middle && gdk_pixbuf_save(middle, target.c_str(), "png", &error, nullptr);
   if (error) g_error_free(error);
   if (middle) g_object_unref(middle);

@@ -13,12 +13,9 @@ std::string FormatName(int format) {
     case SF_FORMAT_WAV:
     case SF_FORMAT_WAVEX: return "wav";
     case SF_FORMAT_OGG: return (format & SF_FORMAT_SUBMASK) == SF_FORMAT_VORBIS ? "ogg" : "";
-    case SF_FORMAT_FLAC:
-      return "flac";
-    case SF_FORMAT_MPEG:
-      return "mp3";
-    default:
-      break;
+    case SF_FORMAT_FLAC: return "flac";
+    case SF_FORMAT_MPEG: return "mp3";
+    default: break;
   }
   return "";
 }

@@ -1,11 +1,10 @@
-#include "app/domain/hopebox/HopeBox.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "app/domain/hopebox/HopeBox.h"
 #include "libs/storage/StorageService.h"
 #include "tests/hopebox/MediaFixtures.h"
 #include "tests/support/ScopedMemoryStorage.h"
@@ -84,9 +83,7 @@ TEST_F(HopeBoxTest, TurnsAwayBadFilesWithAReasonAndLeavesNothingBehind) {
   Media::Cut(Source("cut.jpg"), fs::file_size(Source("cut.jpg")) / 2);
   Media::WriteText(Source("noise.mp3"), "this is no sound");
   fs::create_directory(Source("folder"));
-  {
-    std::ofstream big(Source("big.wav"));
-  }
+  { std::ofstream big(Source("big.wav")); }
   fs::resize_file(Source("big.wav"), HopeBox::kMaxFileBytes + 1);
   const struct {
     const char* kind;

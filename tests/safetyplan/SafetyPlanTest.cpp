@@ -1,9 +1,8 @@
-#include "app/domain/safetyplan/SafetyPlan.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/domain/safetyplan/SafetyPlan.h"
 #include "app/domain/safetyplan/SafetyPlanRepository.h"
 #include "libs/storage/StorageService.h"
 #include "tests/support/ScopedMemoryStorage.h"

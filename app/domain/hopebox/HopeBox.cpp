@@ -59,8 +59,7 @@ bool HopeBox::MakeScreenCopy(const HopeItem& item) const {
   return MakeCopy(item, ScreenCopyOf(item), kScreenSide, false);
 }
 
-bool HopeBox::MakeCopy(const HopeItem& item, const fs::path& target, int side,
-                       bool square) const {
+bool HopeBox::MakeCopy(const HopeItem& item, const fs::path& target, int side, bool square) const {
   if (item.kind != HopeItem::kPicture || !item.HasFile()) return false;
   std::error_code error;
   if (fs::exists(target, error)) return true;

@@ -1,5 +1,6 @@
 #include "app/screens/safetyplan/SafetyPlanView.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/domain/activities/Activity.h"
@@ -104,8 +105,9 @@ void SafetyPlanView::OnShow() {
         [this, step](const std::string& text) { OnInput(step, text); }));
     StopEditing(step);
     BuildLinks(step);
-    BuildRows(step);
+    DestroyRows(*nodes.card);
   }
+  Update(0);
   if (shareButton) {
     OwnWhileShown(shareButton->OnClick().Subscribe([this] {
       CommitDrafts();
@@ -166,8 +168,19 @@ void SafetyPlanView::BuildLinks(int step) {
 void SafetyPlanView::BuildRows(int step) {
   SafetyPlanLayout::Step& nodes = StepAt(step);
   DestroyRows(*nodes.card);
+  StateAt(step).rowsBuilt = 0;
+  AddRows(step, plan_.Entries(step).size());
+  Arrange(*nodes.card);
+}
+
+size_t SafetyPlanView::AddRows(int step, size_t budget) {
+  SafetyPlanLayout::Step& nodes = StepAt(step);
+  StepState& state = StateAt(step);
   const std::vector<SafetyPlanEntry>& entries = plan_.Entries(step);
-  for (size_t i = 0; i < entries.size(); ++i) {
+  const size_t from = state.rowsBuilt;
+  const size_t to = std::min(entries.size(), from + budget);
+  state.rowsBuilt = to;
+  for (size_t i = from; i < to; ++i) {
     const SafetyPlanEntry& entry = entries[i];
     SafetyPlanLayout::Row row = SafetyPlanLayout::BuildRow(nodes, i);
     row.text->SetText(entry.text);
@@ -205,7 +218,14 @@ void SafetyPlanView::BuildRows(int step) {
       Changed();
     }));
   }
-  Arrange(*nodes.card);
+  return to - from;
+}
+
+void SafetyPlanView::Update(float) {
+  // A full plan is a few hundred nodes of long text: the rows come a few per frame, top first,
+  // so the screen is there at once and never stalls a frame.
+  size_t budget = kRowsPerFrame;
+  for (int step = 1; step <= Plan::kSteps && budget > 0; ++step) budget -= AddRows(step, budget);
 }
 
 std::optional<SafetyPlanView::Link> SafetyPlanView::Resolve(int step, const std::string& id) const {

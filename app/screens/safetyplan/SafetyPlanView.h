@@ -30,6 +30,8 @@ class SafetyPlanView : public Engine::Component {
  public:
   using Plan = Domain::SafetyPlan::SafetyPlan;
   static constexpr double kAutosaveSeconds = 2.0;
+  // Rows of a stored plan made per frame after the first.
+  static constexpr size_t kRowsPerFrame = 4;
 
   // Layout fields: the seven step cards, the share button and the save-failure card.
   std::array<SafetyPlanLayout::Step, Plan::kSteps> steps{};
@@ -56,6 +58,7 @@ class SafetyPlanView : public Engine::Component {
 
  protected:
   void OnShow() override;
+  void Update(float deltaTime) override;
   void OnHide() override;
 
  private:
@@ -68,11 +71,14 @@ class SafetyPlanView : public Engine::Component {
   struct StepState {
     std::optional<size_t> editing;
     std::optional<std::string> chosenLink;
+    size_t rowsBuilt = 0;
     std::vector<std::pair<Link, SafetyPlanLayout::Chip>> chips;
   };
 
   void BuildLinks(int step);
   void BuildRows(int step);
+  // Adds up to `budget` of the step's rows not made yet; how many it made.
+  size_t AddRows(int step, size_t budget);
   void Add(int step);
   void StartEditing(int step, size_t index);
   void StopEditing(int step);
