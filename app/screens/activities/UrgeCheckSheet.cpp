@@ -26,9 +26,11 @@ constexpr float kOfferHeight = Theme::MinTouchTarget;
 constexpr int kOffers = 5;
 constexpr float kAnswersHeight = 3 * kChoiceHeight + 2 * kChoiceGap;
 constexpr float kOffersHeight = kOfferTextHeight + Theme::Space::S + kOffers * kOfferHeight;
-constexpr float kSheetHeight = kPadding + kQuestionHeight + Theme::Space::L +
-                               (kOffersHeight > kAnswersHeight ? kOffersHeight : kAnswersHeight) +
-                               Theme::Space::XXL + Theme::Space::XL;
+constexpr float kAbove = kPadding + kQuestionHeight + Theme::Space::L;
+constexpr float kBelow = Theme::Space::XXL + Theme::Space::XL;
+// The sheet grows when the offers replace the three answers.
+constexpr float kSheetHeight = kAbove + kAnswersHeight + kBelow;
+constexpr float kOffersSheetHeight = kAbove + kOffersHeight + kBelow;
 
 Engine::Label& AddText(Engine::Node& parent, const char* name, const char* key,
                        Theme::TextStyle style, Engine::Rect rect,
@@ -94,7 +96,7 @@ void UrgeCheckSheet::Build(Engine::Node& root, UrgeCheckSheet& sheet) {
           {kPadding, kPadding, kInnerWidth, kQuestionHeight});
   float top = kPadding + kQuestionHeight + Theme::Space::L;
   Engine::Node& answers = card.AddChild("answers");
-  answers.SetRect({0, top, 1080, kSheetHeight - top});
+  answers.SetRect({0, top, 1080, kAnswersHeight});
   sheet.yesButton = &AddChoice(answers, "yesButton", "urge_check_yes", 0);
   sheet.littleButton =
       &AddChoice(answers, "littleButton", "urge_check_little", kChoiceHeight + kChoiceGap);
@@ -103,7 +105,7 @@ void UrgeCheckSheet::Build(Engine::Node& root, UrgeCheckSheet& sheet) {
   sheet.answers_ = &answers;
 
   Engine::Node& offers = card.AddChild("offers");
-  offers.SetRect({0, top, 1080, kSheetHeight - top});
+  offers.SetRect({0, top, 1080, kOffersHeight});
   AddText(offers, "offerText", "urge_check_offer", Theme::Body,
           {kPadding, 0, kInnerWidth, kOfferTextHeight}, Theme::InkSoft);
   float offerTop = kOfferTextHeight + Theme::Space::S;
@@ -117,6 +119,7 @@ void UrgeCheckSheet::Build(Engine::Node& root, UrgeCheckSheet& sheet) {
       &AddOffer(offers, "hopeBoxButton", "urge_check_hope_box", offerTop + 4 * kOfferHeight);
   offers.SetActive(false);
   sheet.offers_ = &offers;
+  sheet.card_ = &card;
 }
 
 void UrgeCheckSheet::OnShow() {
@@ -149,6 +152,7 @@ void UrgeCheckSheet::Answer(const std::string& answer) {
   }
   answers_->SetActive(false);
   offers_->SetActive(true);
+  card_->SetSize({0, kOffersSheetHeight + Theme::Radius::Dialog});
 }
 
 void UrgeCheckSheet::Offer(const std::function<void()>& action) {

@@ -54,6 +54,7 @@ class UrgeCheckSheet : public Engine::Component {
   Actions actions_;
   Engine::Node* answers_ = nullptr;
   Engine::Node* offers_ = nullptr;
+  Engine::Node* card_ = nullptr;
   bool closed_ = false;
 };
 
