@@ -103,7 +103,7 @@ TEST_F(SafetyPlanSceneTest, EntriesAreChangedMovedAndRemovedInPlace) {
 TEST_F(SafetyPlanSceneTest, ATwentyFirstEntrySaysTheStepIsFull) {
   Open();
   for (int i = 0; i < 20; ++i) Add(6, "entry " + std::to_string(i));
-  Engine::Node* note = engine_.Find("step_6/note");
+  Engine::Node* note = engine_.Get("step_6").Find("note");
   ASSERT_NE(note, nullptr);
   EXPECT_FALSE(note->ActiveInHierarchy());
   Add(6, "one too many");
