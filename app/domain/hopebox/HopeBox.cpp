@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -64,7 +65,10 @@ bool HopeBox::MakeCopy(const HopeItem& item, const fs::path& target, int side, b
   std::error_code error;
   if (fs::exists(target, error)) return true;
   fs::create_directories(target.parent_path(), error);
-  const fs::path part = target.string() + kPartSuffix;
+  // Two workers may make the same copy at once; each writes its own part file.
+  static std::atomic<unsigned> parts{0};
+  const fs::path part = target.string() + "." + std::to_string(::getpid()) + "-" +
+                        std::to_string(++parts) + kPartSuffix;
   const bool written = square ? Platform::PictureFile::WriteSquarePng(PathOf(item), part, side)
                               : Platform::PictureFile::WriteScaledPng(PathOf(item), part, side);
   if (!written) {
