@@ -1,5 +1,6 @@
 #include "app/screens/hopebox/HopeBoxView.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "platform/engine/audio/AudioDevice.h"
 #include "platform/engine/widgets/LayoutGroup.h"
 #include "platform/media/FileChooser.h"
+#include "platform/media/PictureFile.h"
 #include "platform/media/SoundFile.h"
 #include "platform/media/VoiceRecorder.h"
 
@@ -244,6 +246,11 @@ std::string HopeBoxView::ScreenSource(const Item& item) const {
   if (fs::path(item.file).extension() == ".svg") return box->PathOf(item).string();
   const fs::path copy = box->ScreenCopyOf(item);
   if (fs::exists(copy)) return copy.string();
+  // A PNG no larger than the screen copy would be is drawn as it is; anything else (a JPEG, a
+  // huge PNG) waits for its copy behind the small square one.
+  const Platform::PictureCheck check = Platform::PictureFile::Inspect(box->PathOf(item));
+  if (check.format == "png" && std::max(check.width, check.height) <= Box::kScreenSide)
+    return box->PathOf(item).string();
   return box->ThumbnailOf(item).string();
 }
 
@@ -261,7 +268,7 @@ void HopeBoxView::OpenItem(size_t index) {
   if (message) itemView.message->SetText(item.caption);
   if (picture) {
     itemView.picture->SetSource(ScreenSource(item));
-    if (fs::path(item.file).extension() != ".svg" && !fs::exists(box->ScreenCopyOf(item))) {
+    if (itemView.picture->Source() == box->ThumbnailOf(item).string()) {
       // The thumbnail stands in until the full-screen copy is made, off the frame loop.
       std::weak_ptr<int> alive = alive_;
       std::shared_ptr<Box> box = this->box;
