@@ -20,7 +20,7 @@ struct SoundCheck {
 class SoundFile {
  public:
   // Decoding stops after this long, so a long recording cannot fill memory.
-  static constexpr double kMaxDecodeSeconds = 15 * 60;
+  static constexpr double kMaxDecodeSeconds = 8 * 60;
 
   static SoundCheck Inspect(const std::filesystem::path& path);
   // The whole sound (up to kMaxDecodeSeconds) as a 16-bit PCM WAV file image; nothing when it

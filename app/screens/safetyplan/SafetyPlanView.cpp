@@ -110,7 +110,11 @@ void SafetyPlanView::OnShow() {
   Update(0);
   if (shareButton) {
     OwnWhileShown(shareButton->OnClick().Subscribe([this] {
-      CommitDrafts();
+      // Words still in a field go into the shared plan, and onto the screen as entries.
+      for (int step = 1; step <= Plan::kSteps; ++step) {
+        if (!StateAt(step).editing && !Plan::Clean(StepAt(step).entryInput->Text()).empty())
+          Add(step);
+      }
       if (share) share(ShareText());
     }));
   }
@@ -346,10 +350,14 @@ void SafetyPlanView::Open(int step, const SafetyPlanEntry& entry) {
 }
 
 void SafetyPlanView::CommitDrafts() {
+  // Only the plan changes here: this runs as the screen goes, when rebuilding rows is wasted.
   for (int step = 1; step <= Plan::kSteps; ++step) {
-    if (StateAt(step).editing) continue;
-    if (Plan::Clean(StepAt(step).entryInput->Text()).empty()) continue;
-    Add(step);
+    StepState& state = StateAt(step);
+    Engine::TextInput& input = *StepAt(step).entryInput;
+    if (state.editing || Plan::Clean(input.Text()).empty()) continue;
+    std::optional<std::string> link = state.chosenLink;
+    if (!link && step == Plan::kServiceStep) link = NumberIn(input.Text());
+    if (plan_.Add(step, {input.Text(), link})) input.SetTextWithoutNotify("");
   }
 }
 
