@@ -1,14 +1,17 @@
 // The first load of the safety plan and the hope box when both are as full as they can be: 20
 // entries of 300 characters in each of the seven steps, and 100 items in the box (60 pictures
 // with their small copies already made, 20 sounds, 20 messages). One iteration builds the scene
-// and draws its first frame, with the picture cache emptied before, as on opening the screen.
+// and draws its first frame, with the picture cache emptied before, as on opening the screen;
+// the hope box's small copies then arrive from their workers outside the measure.
 // Run on one core:
 //   taskset -c 0 build/bench/ownwords/own_words_bench --benchmark_repetitions=5
 // Target (median): each screen's first load at most 16 ms.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/domain/hopebox/HopeBox.h"
 #include "app/domain/safetyplan/SafetyPlanRepository.h"
@@ -71,8 +74,18 @@ class FullScreens {
       state.ResumeTiming();
       engine.LoadScene(scene);
       engine.Frame();
+      state.PauseTiming();
+      // The small copies are decoded on workers; they finish here, outside the measure, so no
+      // iteration competes with the ones before it.
+      for (int i = 0; i < 100 && Engine::ImageCache::Shared().RasterBytes() == 0 && IsBox(scene);
+           ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        engine.Step(0.05);
+      }
+      state.ResumeTiming();
     }
   }
+  static bool IsBox(const char* scene) { return std::string(scene) == "HopeBoxScene"; }
 
   TestSupport::ScopedMemoryStorage storage;
   TestSupport::TemporaryFolder data;
