@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <memory>
@@ -167,8 +166,6 @@ void ImageCache::Preload(const std::vector<std::string>& sources, std::function<
   }
   const int generation = generation_;
   std::thread([this, jobs = std::move(jobs), generation, done = std::move(done)] {
-    // Behind the frame loop on a busy core: on Linux this lowers the calling thread only.
-    setpriority(PRIO_PROCESS, 0, 10);
     std::vector<std::pair<std::string, cairo_surface_t*>> decoded;
     for (const Job& job : jobs)
       decoded.emplace_back(job.source, cairo_image_surface_create_from_png(job.path.c_str()));

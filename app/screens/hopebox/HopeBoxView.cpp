@@ -1,7 +1,5 @@
 #include "app/screens/hopebox/HopeBoxView.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
@@ -122,32 +120,26 @@ void HopeBoxView::LoadThumbnails() {
   if (pictures.empty()) return;
   std::weak_ptr<int> alive = alive_;
   std::shared_ptr<Box> box = this->box;
-  // Made (once) and decoded on a worker, which starts once the screen's first frames are on
-  // screen (so even a single core draws them first); the tiles take the pictures at the
-  // start of a later frame.
-  OwnWhileShown(MainThread::Schedule(kThumbnailDelaySeconds, [this, alive, box, pictures] {
-    std::thread([this, alive, box, pictures] {
-      // Behind the frame loop on a busy core: on Linux this lowers the calling thread only.
-      setpriority(PRIO_PROCESS, 0, 10);
-      std::vector<std::string> ready;
-      for (const HopeItem& item : pictures) {
-        if (box->MakeThumbnail(item)) ready.push_back(box->ThumbnailOf(item).string());
-      }
-      MainThread::Post([this, alive, ready] {
+  // Made (once) and decoded on a worker; the tiles take them at the start of a later frame.
+  std::thread([this, alive, box, pictures] {
+    std::vector<std::string> ready;
+    for (const HopeItem& item : pictures) {
+      if (box->MakeThumbnail(item)) ready.push_back(box->ThumbnailOf(item).string());
+    }
+    MainThread::Post([this, alive, ready] {
+      if (alive.expired()) return;
+      Engine::ImageCache::Shared().Preload(ready, [this, alive] {
         if (alive.expired()) return;
-        Engine::ImageCache::Shared().Preload(ready, [this, alive] {
-          if (alive.expired()) return;
-          for (size_t i = 0; i < items_.size() && i < tiles_.size(); ++i) {
-            if (items_[i].kind != HopeItem::kPicture) continue;
-            const std::string thumbnail = this->box->ThumbnailOf(items_[i]).string();
-            if (!fs::exists(thumbnail)) continue;
-            tiles_[i].picture->SetSource(thumbnail);
-            tiles_[i].icon->GetNode().SetActive(false);
-          }
-        });
+        for (size_t i = 0; i < items_.size() && i < tiles_.size(); ++i) {
+          if (items_[i].kind != HopeItem::kPicture) continue;
+          const std::string thumbnail = this->box->ThumbnailOf(items_[i]).string();
+          if (!fs::exists(thumbnail)) continue;
+          tiles_[i].picture->SetSource(thumbnail);
+          tiles_[i].icon->GetNode().SetActive(false);
+        }
       });
-    }).detach();
-  }));
+    });
+  }).detach();
 }
 
 void HopeBoxView::Choose(const std::string& kind) {

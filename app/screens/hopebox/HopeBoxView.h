@@ -36,7 +36,6 @@ class HopeBoxView : public Engine::Component {
  public:
   using Box = Domain::HopeBox::HopeBox;
   using Item = Domain::HopeBox::HopeItem;
-  static constexpr double kThumbnailDelaySeconds = 0.1;
 
   // Layout fields.
   Engine::Button* addPictureButton = nullptr;
