@@ -25,6 +25,7 @@
 #include "app/screens/counter/CounterScene.h"
 #include "app/screens/help/HelpScene.h"
 #include "app/screens/home/HomeScene.h"
+#include "app/screens/hopebox/HopeBoxScene.h"
 #include "app/screens/journal/JournalScene.h"
 #include "app/screens/journal/JournalShareScene.h"
 #include "app/screens/languages/LanguagesScene.h"
@@ -34,6 +35,7 @@
 #include "app/screens/placeholders/PlaceholderScene.h"
 #include "app/screens/pledge/PledgeScene.h"
 #include "app/screens/privacy/DeleteDataScene.h"
+#include "app/screens/safetyplan/SafetyPlanScene.h"
 #include "app/screens/settings/SettingsScene.h"
 #include "app/screens/splash/SplashScene.h"
 #include "app/screens/statistics/StatisticsScene.h"
@@ -116,6 +118,8 @@ void Boot::RegisterScenes() {
   View::Screens::Privacy::DeleteDataScene::Register();
   View::Screens::Settings::SettingsScene::Register();
   View::Screens::Learnings::ContentScenes::Register();
+  View::Screens::SafetyPlan::SafetyPlanScene::Register();
+  View::Screens::HopeBox::HopeBoxScene::Register();
   // Screens register their own scenes above this line; the rest are stand-ins.
   View::Screens::Placeholders::PlaceholderScene::SetDecoration(
       &View::Widgets::Dock::WidgetDockLayout::AddToPlaceholder);

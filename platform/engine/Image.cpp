@@ -43,7 +43,8 @@ void Image::Draw(Painter& painter) {
   if (pixels.width <= 0 || pixels.height <= 0) return;
   cairo_surface_t* raster = ImageCache::Shared().Raster(source_, pixels, preserveAspect_);
   if (!raster) {
-    painter.DrawPlaceholder(rect);
+    // A picture still being decoded elsewhere is simply not there yet.
+    if (!ImageCache::Shared().IsPending(source_)) painter.DrawPlaceholder(rect);
     return;
   }
   cairo_t* cr = painter.Cairo();

@@ -4,8 +4,11 @@
 #include <librsvg/rsvg.h>
 
 #include <filesystem>
+#include <memory>
+#include <thread>
 
 #include "core/log/Log.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/resources/Resources.h"
 
 namespace Engine {
@@ -40,7 +43,7 @@ ImageCache::~ImageCache() {
 
 const ImageCache::Picture* ImageCache::Load(const std::string& source) {
   if (auto it = pictures_.find(source); it != pictures_.end()) return &it->second;
-  if (failed_.count(source)) return nullptr;
+  if (failed_.count(source) || pending_.count(source)) return nullptr;
   auto fail = [&](const std::string& why) -> const Picture* {
     failed_[source] = true;
     Platform::Log::Warning("engine: picture \"" + source + "\" " + why + "; drawing a placeholder");
@@ -144,7 +147,50 @@ void ImageCache::Clear() {
   bytes_ = 0;
 }
 
+void ImageCache::Preload(const std::vector<std::string>& sources, std::function<void()> done) {
+  struct Job {
+    std::string source;
+    std::filesystem::path path;
+  };
+  std::vector<Job> jobs;
+  for (const std::string& source : sources) {
+    if (pictures_.count(source) || failed_.count(source) || pending_.count(source)) continue;
+    auto path = Resolve(source);
+    if (!path || EndsWith(path->string(), ".svg")) continue;
+    pending_.insert(source);
+    jobs.push_back({source, *path});
+  }
+  if (jobs.empty()) {
+    if (done) done();
+    return;
+  }
+  const int generation = generation_;
+  std::thread([this, jobs = std::move(jobs), generation, done = std::move(done)] {
+    std::vector<std::pair<std::string, cairo_surface_t*>> decoded;
+    for (const Job& job : jobs)
+      decoded.emplace_back(job.source, cairo_image_surface_create_from_png(job.path.c_str()));
+    Morvane::Reactivex::MainThread::Post([this, decoded, generation, done] {
+      for (const auto& [source, surface] : decoded) {
+        pending_.erase(source);
+        if (generation != generation_ || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+          cairo_surface_destroy(surface);
+          if (generation == generation_) failed_[source] = true;
+          continue;
+        }
+        Picture picture;
+        picture.png = surface;
+        picture.size = {static_cast<float>(cairo_image_surface_get_width(surface)),
+                        static_cast<float>(cairo_image_surface_get_height(surface))};
+        pictures_[source] = picture;
+      }
+      if (done) done();
+    });
+  }).detach();
+}
+
 void ImageCache::Reset() {
+  ++generation_;
+  pending_.clear();
   Clear();
   for (auto& [source, picture] : pictures_) {
     if (picture.svg) g_object_unref(picture.svg);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Geometry.h"
 
@@ -31,6 +34,12 @@ class ImageCache {
   // The picture's own size in its units; zero for a missing source.
   Vec2 NaturalSize(const std::string& source);
   void Clear();
+  // Decodes the PNG files among `sources` on a worker thread and adds them to the cache at the
+  // start of a later frame, so a screen of many photos never decodes one in its frame; until
+  // then they draw as nothing (not as missing). `done` runs on the main thread once every one
+  // is in. Sources already loaded, failed or pending are left as they are.
+  void Preload(const std::vector<std::string>& sources, std::function<void()> done);
+  bool IsPending(const std::string& source) const { return pending_.count(source) > 0; }
   // Forgets the pictures and the sources that failed too, as at start; for tests, so a missing
   // picture is logged again in the next one.
   void Reset();
@@ -54,6 +63,9 @@ class ImageCache {
 
   std::map<std::string, Picture> pictures_;
   std::map<std::string, bool> failed_;
+  std::set<std::string> pending_;
+  // Grows at every Reset, so pictures decoded for an earlier generation are dropped.
+  int generation_ = 0;
   std::list<Raster_> rasters_;  // most recently used first
   std::map<std::string, std::list<Raster_>::iterator> index_;
   size_t bytes_ = 0;

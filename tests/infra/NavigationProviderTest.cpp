@@ -79,6 +79,8 @@ TEST_F(NavigationProviderTest, EveryScreenOpensItsSceneWithItsIdAndType) {
       {NavigationProvider::PasscodeSettings, "passcode_settings", "PasscodeSettingsScene",
        NavigationType::Add},
       {NavigationProvider::DeleteData, "delete_data", "DeleteDataScene", NavigationType::Add},
+      {NavigationProvider::SafetyPlan, "safety_plan", "SafetyPlanScene", NavigationType::Add},
+      {NavigationProvider::HopeBox, "hope_box", "HopeBoxScene", NavigationType::Add},
       {[] { NavigationProvider::Track(std::string("today")); }, "track", "TrackScene",
        NavigationType::Add},
       {[] { NavigationProvider::Learning("Story", 7); }, "learning", "StoryScene",

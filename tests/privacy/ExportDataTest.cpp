@@ -54,6 +54,32 @@ TEST(ExportData, WritesEveryDocumentReadablyAndNeverACodeOrASecret) {
   EXPECT_FALSE(std::filesystem::exists(file->string() + ".part"));
 }
 
+TEST(ExportData, TakesTheSafetyPlanAndTheHopeBoxFilesAlong) {
+  TestSupport::ScopedMemoryStorage storage;
+  TestSupport::TemporaryFolder documents;
+  TestSupport::TemporaryFolder data;
+  StorageService::SaveString("safety_plan", R"({"step_7":[{"text":"my dog"}]})");
+  StorageService::SaveString("hope_box", R"([{"kind":"picture","file":"1-a.png"}])");
+  std::filesystem::create_directories(data.Path() / "hope" / "thumbnails");
+  std::ofstream(data.Path() / "hope" / "1-a.png") << "picture";
+  std::ofstream(data.Path() / "hope" / "thumbnails" / "1-a.png.png") << "small copy";
+  std::ofstream(data.Path() / "hope" / ".2-b.wav.part") << "half";
+
+  const std::optional<std::filesystem::path> file =
+      ExportData(documents.Path(), data.Path()).Write();
+  ASSERT_TRUE(file.has_value());
+  std::ifstream in(*file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json data_ = nlohmann::json::parse(text.str()).at("data");
+  EXPECT_EQ(data_.at("safety_plan").at("step_7")[0].at("text"), "my dog");
+  EXPECT_EQ(data_.at("hope_box")[0].at("file"), "1-a.png");
+  const std::filesystem::path hope = file->parent_path() / (file->stem().string() + " hope");
+  EXPECT_TRUE(std::filesystem::is_regular_file(hope / "1-a.png"));
+  EXPECT_FALSE(std::filesystem::exists(hope / "thumbnails"));
+  EXPECT_FALSE(std::filesystem::exists(hope / ".2-b.wav.part"));
+}
+
 TEST(ExportData, FindsTheDocumentsFolderTheDesktopNames) {
   TestSupport::TemporaryFolder home;
   std::filesystem::create_directories(home.Path() / ".config");

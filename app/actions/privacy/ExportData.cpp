@@ -91,10 +91,10 @@ void Tell(const std::string& message) {
 }  // namespace
 
 const std::vector<std::string>& ExportData::Keys() {
-  static const std::vector<std::string> keys = {"daily_tracks",  "custom_tags",    "own_learnings",
-                                                "contacts",      "card",           "pledge_reason",
-                                                "user",          "app_info",       "language",
-                                                "notifications", "passcode_email", "urge_checks"};
+  static const std::vector<std::string> keys = {
+      "daily_tracks",   "custom_tags", "own_learnings", "contacts", "card",
+      "pledge_reason",  "user",        "app_info",      "language", "notifications",
+      "passcode_email", "urge_checks", "safety_plan",   "hope_box"};
   return keys;
 }
 
@@ -131,7 +131,37 @@ std::optional<std::filesystem::path> ExportData::Write() const {
     Platform::Log::Error("the export could not be written to " + folder_.string());
     return std::nullopt;
   }
+  if (!CopyHopeFiles(file.parent_path() / (file.stem().string() + " hope"))) {
+    Platform::Log::Error("the hope box files could not be copied to " + folder_.string());
+    std::filesystem::remove(file, error);
+    return std::nullopt;
+  }
   return file;
+}
+
+bool ExportData::CopyHopeFiles(const std::filesystem::path& target) const {
+  if (!dataFolder_) return true;
+  const std::filesystem::path hope = *dataFolder_ / "hope";
+  std::error_code error;
+  if (!std::filesystem::is_directory(hope, error)) return true;
+  bool created = false;
+  for (const auto& entry : std::filesystem::directory_iterator(hope, error)) {
+    // The files themselves; the cached small copies and unfinished ones stay behind.
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file(error) || name.starts_with(".")) continue;
+    if (!created) {
+      std::filesystem::create_directories(target, error);
+      if (error) return false;
+      created = true;
+    }
+    std::filesystem::copy_file(entry.path(), target / name,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+      std::filesystem::remove_all(target, error);
+      return false;
+    }
+  }
+  return !error;
 }
 
 Morvane::Reactivex::Observable<bool> ExportData::Execute() const {

@@ -179,7 +179,7 @@ std::shared_ptr<Actions::Backup::GetBackups> ActionProvider::GetBackups() {
 std::shared_ptr<Actions::Privacy::ExportData> ActionProvider::ExportData() {
   return Lazy<Actions::Privacy::ExportData>([] {
     return std::make_shared<Actions::Privacy::ExportData>(
-        Actions::Privacy::ExportData::DocumentsFolder());
+        Actions::Privacy::ExportData::DocumentsFolder(), ServiceProvider::GetDataFolder());
   });
 }
 

@@ -36,6 +36,8 @@ void NavigationProvider::LearningsAll() { Open(ScreenTable::Get("learnings_all")
 void NavigationProvider::JournalShare() { Open(ScreenTable::Get("journal_share")); }
 void NavigationProvider::PasscodeSettings() { Open(ScreenTable::Get("passcode_settings")); }
 void NavigationProvider::DeleteData() { Open(ScreenTable::Get("delete_data")); }
+void NavigationProvider::SafetyPlan() { Open(ScreenTable::Get("safety_plan")); }
+void NavigationProvider::HopeBox() { Open(ScreenTable::Get("hope_box")); }
 void NavigationProvider::Track(std::any track) {
   Open(ScreenTable::Get("track"), std::move(track));
 }

@@ -46,6 +46,9 @@ class NavigationProvider {
   static void PasscodeSettings();
   // The last question before everything is deleted.
   static void DeleteData();
+  // The person's own safety plan and hope box.
+  static void SafetyPlan();
+  static void HopeBox();
   // The check-in screen, editing `track` (a DailyTrack; the screen reads it back as the scene
   // object).
   static void Track(std::any track);

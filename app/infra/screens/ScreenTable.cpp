@@ -34,6 +34,8 @@ const std::vector<ScreenTable::Screen>& ScreenTable::Fixed() {
       {"passcode_settings", "PasscodeSettingsScene", NavigationType::Add},
       {"delete_data", "DeleteDataScene", NavigationType::Add},
       {"track", "TrackScene", NavigationType::Add},
+      {"safety_plan", "SafetyPlanScene", NavigationType::Add},
+      {"hope_box", "HopeBoxScene", NavigationType::Add},
       {"share", "ShareScene", NavigationType::Skip},
       {"news", "NewsScene", NavigationType::Skip},
       {"passcode", "PasscodeScene", NavigationType::Skip},

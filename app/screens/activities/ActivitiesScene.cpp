@@ -33,7 +33,8 @@ constexpr float kShortcutSize = 144;
 constexpr float kShortcutCaption = 30 * 1.35f * 2;
 constexpr float kHelpTop =
     kShortcutsTop + kShortcutSize + Theme::Space::S + kShortcutCaption + Theme::Space::L;
-constexpr float kGridTop = kHelpTop + Theme::PrimaryButtonHeight + Theme::Space::XL;
+constexpr float kOwnTop = kHelpTop + Theme::PrimaryButtonHeight + Theme::Space::M;
+constexpr float kGridTop = kOwnTop + Theme::PrimaryButtonHeight + Theme::Space::XL;
 constexpr float kTileHeight = 176;
 constexpr float kTileGap = Theme::Space::L;
 constexpr int kRows = 7;
@@ -95,6 +96,27 @@ Engine::Button& AddHelpButton(Engine::Node& content) {
   label.GetNode().Stretch();
   label.SetWrap(false);
   label.GetNode().AddComponent<Morvane::Localizations::Localizable>("activities_help");
+  return button;
+}
+
+// A secondary pill (Surface, Tide border and text) over `width` of the row at `left`.
+Engine::Button& AddOwnButton(Engine::Node& content, const char* name, const char* key,
+                             float anchorX) {
+  Engine::Node& node = content.AddChild(name);
+  node.SetAnchor({anchorX, 0});
+  node.SetPivot({anchorX, 0});
+  node.SetPosition(
+      {anchorX == 0 ? Theme::Space::ScreenMargin : -Theme::Space::ScreenMargin, kOwnTop});
+  node.SetSize(
+      {(1080 - 2 * Theme::Space::ScreenMargin - Theme::Space::M) / 2, Theme::PrimaryButtonHeight});
+  node.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill).SetBorder(Theme::Tide);
+  auto& button = node.AddComponent<Engine::Button>();
+  Engine::Label& label =
+      AddLabel(node, "label", Theme::Label, Theme::Tide, Engine::TextAlign::Center);
+  label.GetNode().Stretch();
+  label.SetWrap(false);
+  label.SetEllipsis(true);
+  label.GetNode().AddComponent<Morvane::Localizations::Localizable>(key);
   return button;
 }
 
@@ -175,6 +197,8 @@ void ActivitiesScene::Build(Engine::Node& root) {
   activities.callButton =
       &AddShortcut(content, "callButton", "pictures/call.svg", "activities_call", 0.8f);
   activities.helpButton = &AddHelpButton(content);
+  activities.planButton = &AddOwnButton(content, "planButton", "activities_plan", 0);
+  activities.hopeBoxButton = &AddOwnButton(content, "hopeBoxButton", "activities_hope_box", 1);
   activities.activitiesContainer = &AddContainer(content);
   activities.buttonTemplate = &MakeActivityButton;
   Widgets::Dock::WidgetDockLayout::Build(view);
@@ -184,6 +208,8 @@ void ActivitiesScene::Build(Engine::Node& root) {
   activities.call = [] { NavigationProvider::Call(); };
   activities.back = [] { NavigationProvider::Back(); };
   activities.help = [] { NavigationProvider::Help(); };
+  activities.plan = [] { NavigationProvider::SafetyPlan(); };
+  activities.hopeBox = [] { NavigationProvider::HopeBox(); };
   activities.enter = [](std::string_view id) { NavigationProvider::Activity(id); };
 }
 

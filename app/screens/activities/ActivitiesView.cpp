@@ -37,6 +37,8 @@ void ActivitiesView::OnShow() {
   Follow(*this, callButton, call);
   Follow(*this, backButton, back);
   Follow(*this, helpButton, help);
+  Follow(*this, planButton, plan);
+  Follow(*this, hopeBoxButton, hopeBox);
   BuildButtons();
   AskIfTheUrgePassed();
 }
@@ -68,6 +70,8 @@ void ActivitiesView::AskIfTheUrgePassed() {
   actions.random = random;
   actions.call = call;
   actions.help = help;
+  actions.plan = plan;
+  actions.hopeBox = hopeBox;
   actions.closed = [this] { sheet_ = nullptr; };
   sheet_ = UrgeCheckSheet::Show(UrgeCheck::Instance().LastActivity(), std::move(actions));
 }

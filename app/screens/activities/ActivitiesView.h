@@ -31,13 +31,16 @@ class ActivitiesView : public Engine::Component {
   Engine::Button* callButton = nullptr;
   Engine::Button* backButton = nullptr;
   Engine::Button* helpButton = nullptr;
+  // The person's own safety plan and hope box.
+  Engine::Button* planButton = nullptr;
+  Engine::Button* hopeBoxButton = nullptr;
   Engine::Node* activitiesContainer = nullptr;
   // The button template: builds one ActivityButton for `activityId` inside `parent`.
   std::function<ActivityButton&(Engine::Node& parent, const std::string& activityId)>
       buttonTemplate;
 
   // Collaborators (the scene sets the app's; tests may set stand-ins).
-  std::function<void()> random, card, call, back, help;
+  std::function<void()> random, card, call, back, help, plan, hopeBox;
   std::function<void(std::string_view activityId)> enter;
 
   // The open urge sheet, or null.

@@ -23,8 +23,14 @@ constexpr float kChoiceHeight = Theme::PrimaryButtonHeight;
 constexpr float kChoiceGap = Theme::Space::M;
 constexpr float kOfferTextHeight = 2 * 40 * 1.4f;
 constexpr float kOfferHeight = Theme::MinTouchTarget;
-constexpr float kSheetHeight = kPadding + kQuestionHeight + Theme::Space::L + 3 * kChoiceHeight +
-                               2 * kChoiceGap + Theme::Space::XXL + Theme::Space::XL;
+constexpr int kOffers = 5;
+constexpr float kAnswersHeight = 3 * kChoiceHeight + 2 * kChoiceGap;
+constexpr float kOffersHeight = kOfferTextHeight + Theme::Space::S + kOffers * kOfferHeight;
+constexpr float kAbove = kPadding + kQuestionHeight + Theme::Space::L;
+constexpr float kBelow = Theme::Space::XXL + Theme::Space::XL;
+// The sheet grows when the offers replace the three answers.
+constexpr float kSheetHeight = kAbove + kAnswersHeight + kBelow;
+constexpr float kOffersSheetHeight = kAbove + kOffersHeight + kBelow;
 
 Engine::Label& AddText(Engine::Node& parent, const char* name, const char* key,
                        Theme::TextStyle style, Engine::Rect rect,
@@ -90,7 +96,7 @@ void UrgeCheckSheet::Build(Engine::Node& root, UrgeCheckSheet& sheet) {
           {kPadding, kPadding, kInnerWidth, kQuestionHeight});
   float top = kPadding + kQuestionHeight + Theme::Space::L;
   Engine::Node& answers = card.AddChild("answers");
-  answers.SetRect({0, top, 1080, kSheetHeight - top});
+  answers.SetRect({0, top, 1080, kAnswersHeight});
   sheet.yesButton = &AddChoice(answers, "yesButton", "urge_check_yes", 0);
   sheet.littleButton =
       &AddChoice(answers, "littleButton", "urge_check_little", kChoiceHeight + kChoiceGap);
@@ -99,7 +105,7 @@ void UrgeCheckSheet::Build(Engine::Node& root, UrgeCheckSheet& sheet) {
   sheet.answers_ = &answers;
 
   Engine::Node& offers = card.AddChild("offers");
-  offers.SetRect({0, top, 1080, kSheetHeight - top});
+  offers.SetRect({0, top, 1080, kOffersHeight});
   AddText(offers, "offerText", "urge_check_offer", Theme::Body,
           {kPadding, 0, kInnerWidth, kOfferTextHeight}, Theme::InkSoft);
   float offerTop = kOfferTextHeight + Theme::Space::S;
@@ -107,8 +113,13 @@ void UrgeCheckSheet::Build(Engine::Node& root, UrgeCheckSheet& sheet) {
   sheet.callButton = &AddOffer(offers, "callButton", "urge_check_call", offerTop + kOfferHeight);
   sheet.helpButton =
       &AddOffer(offers, "helpButton", "activities_help", offerTop + 2 * kOfferHeight);
+  sheet.planButton =
+      &AddOffer(offers, "planButton", "urge_check_plan", offerTop + 3 * kOfferHeight);
+  sheet.hopeBoxButton =
+      &AddOffer(offers, "hopeBoxButton", "urge_check_hope_box", offerTop + 4 * kOfferHeight);
   offers.SetActive(false);
   sheet.offers_ = &offers;
+  sheet.card_ = &card;
 }
 
 void UrgeCheckSheet::OnShow() {
@@ -126,6 +137,8 @@ void UrgeCheckSheet::OnShow() {
   offer(randomButton, &actions_.random);
   offer(callButton, &actions_.call);
   offer(helpButton, &actions_.help);
+  offer(planButton, &actions_.plan);
+  offer(hopeBoxButton, &actions_.hopeBox);
 }
 
 void UrgeCheckSheet::Answer(const std::string& answer) {
@@ -139,6 +152,7 @@ void UrgeCheckSheet::Answer(const std::string& answer) {
   }
   answers_->SetActive(false);
   offers_->SetActive(true);
+  card_->SetSize({0, kOffersSheetHeight + Theme::Radius::Dialog});
 }
 
 void UrgeCheckSheet::Offer(const std::function<void()>& action) {

@@ -15,11 +15,12 @@ namespace Application::Core::View::Screens::Activities {
 // sent to analytics. The owner closes it with back and when its screen goes away.
 //
 // Nodes: "UrgeCheck" with "question", "yesButton", "littleButton", "notYetButton", then (after
-// an answer other than yes) "offerText", "randomButton", "callButton", "helpButton".
+// an answer other than yes) "offerText", "randomButton", "callButton", "helpButton", "planButton",
+// "hopeBoxButton".
 class UrgeCheckSheet : public Engine::Component {
  public:
   struct Actions {
-    std::function<void()> random, call, help;
+    std::function<void()> random, call, help, plan, hopeBox;
     // Told once when the sheet closes, however it closes.
     std::function<void()> closed;
   };
@@ -38,6 +39,8 @@ class UrgeCheckSheet : public Engine::Component {
   Engine::Button* randomButton = nullptr;
   Engine::Button* callButton = nullptr;
   Engine::Button* helpButton = nullptr;
+  Engine::Button* planButton = nullptr;
+  Engine::Button* hopeBoxButton = nullptr;
 
  protected:
   void OnShow() override;
@@ -51,6 +54,7 @@ class UrgeCheckSheet : public Engine::Component {
   Actions actions_;
   Engine::Node* answers_ = nullptr;
   Engine::Node* offers_ = nullptr;
+  Engine::Node* card_ = nullptr;
   bool closed_ = false;
 };
 

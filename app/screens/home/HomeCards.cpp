@@ -9,6 +9,7 @@
 #include "app/widgets/greetings/WidgetGreetingsView.h"
 #include "app/widgets/journal/JournalPanels.h"
 #include "app/widgets/learnings/LearningPanels.h"
+#include "app/widgets/safetyplan/WidgetPanelSafetyPlanView.h"
 #include "app/widgets/tidewellbutton/TidewellButtonView.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Button.h"
@@ -91,6 +92,7 @@ void HomeCards::AddUrgeButton(Engine::Node& column) {
 void HomeCards::AddPanels(Engine::Node& column) {
   Widgets::Counter::CounterPanelLayout::BuildCounterPanel(column);
   Widgets::Daily::DailyTodosLayout::BuildDailyTodosPanel(column);
+  Widgets::SafetyPlan::WidgetPanelSafetyPlanView::Build(column);
   Widgets::Journal::JournalPanels::BuildWidgetPanelJournal(column);
   Widgets::Analytics::AnalyticsPanels::BuildWidgetPanelAnalytics(column);
   Widgets::Learnings::LearningPanels::BuildWidgetPanelLearning(column);

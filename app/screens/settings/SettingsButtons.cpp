@@ -39,6 +39,10 @@ void SettingsReviewButton::OnClick() { ActionProvider::ReviewApp()->Execute(); }
 
 void SettingsHelpButton::OnClick() { NavigationProvider::Help(); }
 
+void SettingsSafetyPlanButton::OnClick() { NavigationProvider::SafetyPlan(); }
+
+void SettingsHopeBoxButton::OnClick() { NavigationProvider::HopeBox(); }
+
 void SettingsExportDataButton::OnClick() {
   Own(ActionProvider::ExportData()->Execute().Subscribe());
 }

@@ -83,6 +83,18 @@ class SettingsHelpButton : public SettingsButton {
   void OnClick() override;
 };
 
+// Opens the person's safety plan.
+class SettingsSafetyPlanButton : public SettingsButton {
+ protected:
+  void OnClick() override;
+};
+
+// Opens the person's hope box.
+class SettingsHopeBoxButton : public SettingsButton {
+ protected:
+  void OnClick() override;
+};
+
 // Writes a readable copy of everything the app keeps and says where it is.
 class SettingsExportDataButton : public SettingsButton {
  protected:

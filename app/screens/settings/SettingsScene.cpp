@@ -164,8 +164,12 @@ void SettingsScene::Build(Engine::Node& root) {
   feel.Toggle<SettingsVibrateToggle>(
       {"vibrationRow", "pictures/vibrate.svg", "settings_vibration", kTitle});
 
-  Group support(column, "supportCard", "settings_group_support", 2);
+  Group support(column, "supportCard", "settings_group_support", 4);
   support.Button<SettingsHelpButton>({"helpRow", "pictures/heart.svg", "help_title", kTitle});
+  support.Button<SettingsSafetyPlanButton>(
+      {"safetyPlanRow", "pictures/safety_plan.svg", "settings_safety_plan", kTitle});
+  support.Button<SettingsHopeBoxButton>(
+      {"hopeBoxRow", "pictures/hope_box.svg", "settings_hope_box", kTitle});
   support.Toggle<SettingsUrgeCheckToggle>(
       {"urgeCheckRow", "pictures/wave.svg", "settings_urge_check", kTitle});
 

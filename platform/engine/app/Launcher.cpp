@@ -21,6 +21,8 @@
 #include "platform/engine/automation/ScriptRunner.h"
 #include "platform/engine/headless/HeadlessBackend.h"
 #include "platform/engine/sdl/SdlBackend.h"
+#include "platform/media/FileChooser.h"
+#include "platform/media/VoiceRecorder.h"
 
 namespace Engine {
 
@@ -151,6 +153,10 @@ int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
          "  or under a virtual display: xvfb-run -a tidewell");
     return 2;
   }
+  // The desktop's file chooser and the microphone; a headless run keeps the stand-ins that
+  // ask for a typed path and find no microphone, so scripts never wait for a person.
+  Platform::FileChooser::Use(std::make_shared<Platform::PortalFileChooser>());
+  Platform::VoiceRecorder::Use(std::make_shared<Platform::SdlVoiceRecorder>());
   // The sound card opens after the first frame (see AudioOpener); without one the window runs
   // silently.
   return RunWith(*window, options, scene);
