@@ -104,7 +104,10 @@ void JoinDesktopSession() {
   static std::unique_ptr<Platform::SessionInstance> instance = Platform::SessionInstance::Claim(
       Tidewell::kDesktopId, {&Engine::WindowControl::Raise, &ReminderWatch::Opened});
   // From the first frame: a second start during the splash is answered, not left waiting.
-  if (instance) Morvane::Reactivex::MainThread::AddUpdate([] { instance->Poll(); });
+  if (instance) {
+    Morvane::Reactivex::MainThread::SchedulePeriodic(0, ReminderWatch::kBusPollSeconds,
+                                                     [] { instance->Poll(); });
+  }
   ReminderWatch::Install(
       std::make_shared<Platform::GioDesktopNotifier>(Tidewell::kProductName, Tidewell::kDesktopId));
 }

@@ -29,7 +29,8 @@ void ReminderWatch::Start() {
   std::shared_ptr<Platform::DesktopNotifier> notifier = Installed();
   if (!notifier) return;
   // Both live as long as the process, like the watch itself.
-  Morvane::Reactivex::MainThread::AddUpdate([notifier] { notifier->Poll(); });
+  Morvane::Reactivex::MainThread::SchedulePeriodic(0, kBusPollSeconds,
+                                                   [notifier] { notifier->Poll(); });
   Morvane::Reactivex::MainThread::SchedulePeriodic(
       kCheckSeconds, kCheckSeconds, [notifier] { ShowDue(*notifier, NowSeconds()); });
 }

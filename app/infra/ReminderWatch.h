@@ -20,6 +20,9 @@ namespace Application::Core::Infra {
 class ReminderWatch {
  public:
   static constexpr double kCheckSeconds = 30;
+  // How often the session bus is read for a click or a second start: a frame-by-frame poll would
+  // keep an idle window awake, and a quarter of a second is still an instant answer.
+  static constexpr double kBusPollSeconds = 0.25;
 
   static void Install(std::shared_ptr<Platform::DesktopNotifier> notifier);
   // Begins looking; called once the schedule has been rebuilt at start-up. Ends with the process.
