@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -27,7 +28,10 @@ struct Hit {
 // real finger and a scripted tap take the same path.
 //
 // The overlay layer is searched before the scene, so a dialog covers what lies beneath it.
-// Keys go to the focused element first; an unused Tab moves the focus to the next field.
+// Keys go to the focused element first; an unused Tab (Shift+Tab) moves the focus to the next
+// (previous) control in reading order, the order the screen built its nodes in: text fields and
+// every interactable button, switch and slider. A control reached that way is scrolled into view
+// and wears the focus ring until the pointer is used again.
 class InputRouter {
  public:
   struct PointerDown {
@@ -80,6 +84,15 @@ class InputRouter {
   }
   Element* Focused() const { return focused_; }
   void Focus(Element* element);
+  // The element the keyboard moved the focus to, while the pointer has not been used since; the
+  // renderer draws the focus ring around it.
+  Element* KeyboardFocused() const { return keyboardFocus_ ? focused_ : nullptr; }
+  // Whether Tab can reach the element: a text field, or a control that takes presses now.
+  static bool TakesKeyboardFocus(const Element& element);
+  // Hears every focus change (for "speak what I touch"); one listener, replaced by the next.
+  void SetFocusListener(std::function<void(Element*)> listener) {
+    focusListener_ = std::move(listener);
+  }
   bool IsPressed() const { return !presses_.empty(); }
 
   // Drops every reference into a node that is going away.
@@ -102,7 +115,7 @@ class InputRouter {
   void OnUp(const PointerUp& up);
   void OnKey(Key key);
   void OnWheel(const Wheel& wheel);
-  void FocusNext();
+  void MoveFocus(int step);
   void UpdateHover(Press& press, Vec2 position);
   PointerEvent MakeEvent(const Element* target, const Press& press, Vec2 position) const;
 
@@ -111,6 +124,8 @@ class InputRouter {
   std::deque<Event> queue_;
   std::map<int, Press> presses_;
   Element* focused_ = nullptr;
+  bool keyboardFocus_ = false;
+  std::function<void(Element*)> focusListener_;
   bool backPressed_ = false;
   std::vector<Key> unusedKeys_;
 };

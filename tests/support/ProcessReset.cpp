@@ -18,6 +18,7 @@
 #include "libs/vibrations/VibrationService.h"
 #include "platform/engine/ImageCache.h"
 #include "platform/engine/Redraw.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/links/LinkQueue.h"
 
 namespace TestSupport {
@@ -40,6 +41,7 @@ void ResetProcess() {
   Application::Core::View::Screens::Home::HomeView2::ResetPlaying();
   Application::Core::View::Screens::Placeholders::PlaceholderScene::SetDecoration(nullptr);
   Engine::ImageCache::Shared().Reset();
+  Engine::TextSystem::SetScale(1.0f);
   Engine::Redraw::Request();
   Morvane::Localizations::LocalizationService::Load();
   Morvane::Localizations::LocalizationService::SetApplicationLanguage(

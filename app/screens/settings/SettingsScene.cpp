@@ -1,5 +1,6 @@
 #include "app/screens/settings/SettingsScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/meta/shared/TextButton.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 
 namespace Application::Core::View::Screens::Settings {
@@ -28,7 +30,12 @@ using Morvane::Localizations::TextFormat;
 using Widgets::Journal::PanelCard;
 using Widgets::Journal::ScreenPage;
 
-constexpr float kRowHeight = SettingsScene::kRowHeight;
+// Rows grow with the text size, so a label can take two lines instead of being cut.
+float RowHeight() {
+  if (Engine::TextSystem::Scale() <= 1) return SettingsScene::kRowHeight;
+  return std::max(Engine::TextSystem::Grown(SettingsScene::kRowHeight),
+                  Engine::TextSystem::LinesHeight(Theme::Body, 2) + 2 * Theme::Space::S);
+}
 constexpr float kIconSize = 64;
 constexpr float kChevronSize = 40;
 constexpr float kCardTop = Theme::Space::L;
@@ -50,7 +57,7 @@ class Group {
   Group(Engine::Node& column, const char* name, const char* titleKey, int rows)
       : card_(PanelCard::Build(column, name,
                                kCardTop + kGroupTitleHeight + Theme::Space::XS +
-                                   static_cast<float>(rows) * kRowHeight + kCardBottom)) {
+                                   static_cast<float>(rows) * RowHeight() + kCardBottom)) {
     Engine::Node& title = card_.AddChild("groupTitle");
     title.SetAnchors({0, 0}, {1, 0});
     title.SetPivot({0, 0});
@@ -100,8 +107,8 @@ class Group {
     node.SetAnchors({0, 0}, {1, 0});
     node.SetPivot({0, 0});
     node.SetPosition({0, kCardTop + kGroupTitleHeight + Theme::Space::XS +
-                             static_cast<float>(rows_) * kRowHeight});
-    node.SetSize({0, kRowHeight});
+                             static_cast<float>(rows_) * RowHeight()});
+    node.SetSize({0, RowHeight()});
     ++rows_;
 
     Engine::Node& icon = node.AddChild("icon");
@@ -119,7 +126,7 @@ class Group {
     caption.SetPosition({left, 0});
     caption.SetSize({-(left + right), 0});
     label_ = &caption.AddComponent<Engine::Label>("", Theme::Body, Theme::Ink);
-    label_->SetWrap(false);
+    label_->SetWrap(Engine::TextSystem::Scale() > 1);
     label_->SetEllipsis(true);
     label_->SetVerticalAlignment(Engine::VerticalAlign::Middle);
     caption.AddComponent<Localizable>(row.key, row.format);

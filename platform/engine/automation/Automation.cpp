@@ -160,7 +160,11 @@ Automation::Failure Automation::Key(std::string_view name) {
   if (name == "back") return Press(Engine::Key::Back);
   if (name == "enter") return Press(Engine::Key::Enter);
   if (name == "tab") return Press(Engine::Key::Tab);
-  return "unknown key " + Quote(name) + " (back, enter or tab)";
+  if (name == "shift+tab") return Press(Engine::Key::BackTab);
+  if (name == "space") return Press(Engine::Key::Space);
+  if (name == "left") return Press(Engine::Key::Left);
+  if (name == "right") return Press(Engine::Key::Right);
+  return "unknown key " + Quote(name) + " (back, enter, tab, shift+tab, space, left or right)";
 }
 
 Automation::Failure Automation::Press(Engine::Key key) {

@@ -36,6 +36,8 @@ void AddRandomButton(Engine::Node& view) {
   auto& label = text.AddComponent<Engine::Label>("", Theme::Label, Theme::Tide);
   label.SetAlignment(Engine::TextAlign::End);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
+  // It shares the top bar with the back arrow, so it grows only a little with the text size.
+  label.SetScaleLimit(1.15f);
   label.SetWrap(false);
   label.SetEllipsis(true);
   text.AddComponent<Morvane::Localizations::Localizable>("activity_try_another");
