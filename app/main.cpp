@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
                                   forAPerson ? StartupFailure::Window(&ShowInWindow) : nullptr);
   }
   Boot::UseAddressBook(options.dataDir, contactFiles);
+  Boot::ApplyTextSize(options.textScale);
   GalleryScene::Register();
   Boot::RegisterScenes();
   Application::Core::Domain::Passcode::OffFrameTiming::SetWaitInFrame(options.headless);

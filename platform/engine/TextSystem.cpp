@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/log/Log.h"
@@ -59,6 +60,15 @@ void TextSystem::SetScale(float value) {
 }
 
 unsigned TextSystem::Generation() { return generation; }
+
+std::optional<float> TextSystem::DesktopScale() {
+  const char* value = std::getenv("GDK_DPI_SCALE");
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  char* end = nullptr;
+  const float scale = std::strtof(value, &end);
+  if (end == value || *end != '\0' || !(scale > 0)) return std::nullopt;
+  return scale;
+}
 
 float TextSystem::LinesHeight(const Theme::TextStyle& style, int lines) {
   if (lines <= 0) return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Theme.h"
 
 typedef struct _PangoContext PangoContext;
@@ -23,6 +25,9 @@ class TextSystem {
   static constexpr float kMaxScale = 1.5f;
 
   static float Scale();
+  // The desktop's own text scaling where it can be known (GTK's GDK_DPI_SCALE), for a first
+  // value before the person chooses; empty when the desktop does not say.
+  static std::optional<float> DesktopScale();
   static void SetScale(float scale);
   // A size in canvas units as drawn at the current scale.
   static float Scaled(float size) { return size * Scale(); }

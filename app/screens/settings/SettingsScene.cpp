@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/meta/shared/TextButton.h"
+#include "app/screens/settings/SettingsAccessibility.h"
 #include "app/screens/settings/SettingsButtons.h"
 #include "app/screens/settings/SettingsToggles.h"
 #include "app/screens/settings/SettingsView.h"
@@ -44,6 +45,7 @@ constexpr float kCardBottom = Theme::Space::S;
 // What a row keeps free at its right for the switch (touch target included) or the chevron.
 constexpr float kSwitchRoom = Theme::MinTouchTarget + Theme::Space::L + Theme::Space::S;
 constexpr float kChevronRoom = kChevronSize + Theme::Space::M;
+constexpr float kValueRoom = 220;
 
 struct Row {
   const char* name;
@@ -85,6 +87,29 @@ class Group {
     chevron.SetSize({kChevronSize, kChevronSize});
     chevron.AddComponent<Engine::Image>("pictures/chevron_right.svg", Theme::InkSoft);
     node.AddComponent<Component>().button = &text;
+    return node;
+  }
+
+  // A row that opens or changes something and shows its current value at its right end.
+  template <typename Component>
+  Engine::Node& Value(const Row& row) {
+    Engine::Node& node = AddRow(row, kValueRoom);
+    node.AddComponent<Engine::Button>();
+    auto& text = node.AddComponent<Meta::Shared::TextButton>();
+    text.title = label_;
+    text.icon = icon_;
+    Engine::Node& value = node.AddChild("value");
+    value.SetAnchors({1, 0}, {1, 1});
+    value.SetPivot({1, 0.5f});
+    value.SetPosition({-Theme::Space::CardPadding, 0});
+    value.SetSize({kValueRoom, 0});
+    auto& valueText = value.AddComponent<Engine::Label>("", Theme::Body, Theme::Tide);
+    valueText.SetAlignment(Engine::TextAlign::End);
+    valueText.SetVerticalAlignment(Engine::VerticalAlign::Middle);
+    valueText.SetWrap(false);
+    auto& component = node.AddComponent<Component>();
+    component.button = &text;
+    component.valueText = &valueText;
     return node;
   }
 
@@ -155,6 +180,12 @@ void SettingsScene::Build(Engine::Node& root) {
   feel.Toggle<SettingsSoundToggle>({"soundRow", "pictures/sound.svg", "settings_sound", kTitle});
   feel.Toggle<SettingsVibrateToggle>(
       {"vibrationRow", "pictures/vibrate.svg", "settings_vibration", kTitle});
+
+  Group reading(column, "readingCard", "settings_group_reading", 2);
+  reading.Value<SettingsTextSizeView>(
+      {"SettingsTextSizeView", "pictures/text_size.svg", "settings_text_size", kTitle});
+  reading.Toggle<SettingsSpeakToggle>(
+      {"SettingsSpeakToggle", "pictures/speak_touch.svg", "settings_speak_touch", kTitle});
 
   Group support(column, "supportCard", "settings_group_support", 2);
   support.Button<SettingsHelpButton>({"helpRow", "pictures/heart.svg", "help_title", kTitle});
