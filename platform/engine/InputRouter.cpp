@@ -108,6 +108,8 @@ void InputRouter::OnDown(const PointerDown& down) {
     }
   }
   UpdateHover(stored, down.position);
+  if (attentionListener_ && stored.handler && stored.handler != focused_)
+    attentionListener_(*stored.handler);
   if (stored.handler)
     stored.handler->OnPointerDown(MakeEvent(stored.handler, stored, down.position));
 }
@@ -206,7 +208,7 @@ void InputRouter::Focus(Element* element) {
   focused_ = element;
   if (previous) previous->OnBlur();
   if (focused_) focused_->OnFocus();
-  if (focusListener_) focusListener_(focused_);
+  if (attentionListener_ && focused_) attentionListener_(*focused_);
   Redraw::Request();  // the focus ring moves
 }
 

@@ -89,9 +89,10 @@ class InputRouter {
   Element* KeyboardFocused() const { return keyboardFocus_ ? focused_ : nullptr; }
   // Whether Tab can reach the element: a text field, or a control that takes presses now.
   static bool TakesKeyboardFocus(const Element& element);
-  // Hears every focus change (for "speak what I touch"); one listener, replaced by the next.
-  void SetFocusListener(std::function<void(Element*)> listener) {
-    focusListener_ = std::move(listener);
+  // Hears each control the person turns to: the one a focus change lands on, and the one a
+  // press lands on (for "speak what I touch"). One listener, replaced by the next.
+  void SetAttentionListener(std::function<void(Element&)> listener) {
+    attentionListener_ = std::move(listener);
   }
   bool IsPressed() const { return !presses_.empty(); }
 
@@ -125,7 +126,7 @@ class InputRouter {
   std::map<int, Press> presses_;
   Element* focused_ = nullptr;
   bool keyboardFocus_ = false;
-  std::function<void(Element*)> focusListener_;
+  std::function<void(Element&)> attentionListener_;
   bool backPressed_ = false;
   std::vector<Key> unusedKeys_;
 };

@@ -20,6 +20,7 @@
 #include "platform/engine/Redraw.h"
 #include "platform/engine/TextSystem.h"
 #include "platform/links/LinkQueue.h"
+#include "platform/speech/SpeechService.h"
 
 namespace TestSupport {
 
@@ -42,6 +43,7 @@ void ResetProcess() {
   Application::Core::View::Screens::Placeholders::PlaceholderScene::SetDecoration(nullptr);
   Engine::ImageCache::Shared().Reset();
   Engine::TextSystem::SetScale(1.0f);
+  Platform::SpeechService::Reset();
   Engine::Redraw::Request();
   Morvane::Localizations::LocalizationService::Load();
   Morvane::Localizations::LocalizationService::SetApplicationLanguage(

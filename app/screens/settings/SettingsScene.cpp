@@ -185,7 +185,7 @@ void SettingsScene::Build(Engine::Node& root) {
   reading.Value<SettingsTextSizeView>(
       {"SettingsTextSizeView", "pictures/text_size.svg", "settings_text_size", kTitle});
   reading.Toggle<SettingsSpeakToggle>(
-      {"SettingsSpeakToggle", "pictures/speak_touch.svg", "settings_speak_touch", kTitle});
+      {"SettingsSpeakToggle", "pictures/speak_touch.svg", "settings_speak_touch", kPlain});
 
   Group support(column, "supportCard", "settings_group_support", 2);
   support.Button<SettingsHelpButton>({"helpRow", "pictures/heart.svg", "help_title", kTitle});

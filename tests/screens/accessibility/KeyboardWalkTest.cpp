@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
+#include "app/domain/accessibility/SpeakTouch.h"
 #include "app/infra/Boot.h"
 #include "app/infra/providers/NavigationProvider.h"
+#include "app/widgets/readaloud/SpeakWhatITouch.h"
+#include "libs/localizations/LocalizationService.h"
 #include "platform/engine/Element.h"
 #include "platform/engine/InputEvents.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "platform/speech/SpeechService.h"
 #include "tests/screens/support/ScreenTest.h"
 
 namespace {
@@ -69,6 +76,51 @@ TEST_F(KeyboardWalk, FromHomeTabEnterTabEnterTabSpaceAndBackWithEscape) {
   engine_.Press(Key::Back);
   engine_.Step(0.5);
   EXPECT_EQ(Scene(), "ActivitiesScene");
+}
+
+// A synthesiser that only notes what it was asked to say.
+class NotingSynthesizer : public Platform::SpeechSynthesizer {
+ public:
+  Platform::SpokenAudio Synthesize(const std::string& text, const std::string& voice,
+                                   int) override {
+    std::lock_guard lock(mutex);
+    said.push_back(voice + ": " + text);
+    return {};
+  }
+  std::vector<std::string> Said() {
+    std::lock_guard lock(mutex);
+    return said;
+  }
+  std::mutex mutex;
+  std::vector<std::string> said;
+};
+
+TEST_F(KeyboardWalk, SpeakWhatITouchSaysEachFocusedOrPressedControlInTheUsersLanguage) {
+  auto synthesizer = std::make_shared<NotingSynthesizer>();
+  Platform::SpeechService::Use(synthesizer);
+  Application::Core::View::Widgets::ReadAloud::SpeakWhatITouch::Install();
+  Application::Core::Infra::Providers::NavigationProvider::Home();
+  engine_.Step(1.0);
+
+  engine_.Press(Key::Tab);  // switched off: nothing is said
+  Platform::SpeechService::WaitForSynthesis();
+  EXPECT_TRUE(synthesizer->Said().empty());
+
+  Application::Core::Domain::Accessibility::SpeakTouch::SetEnabled(true);
+  Morvane::Localizations::LocalizationService::SetApplicationLanguage(
+      Morvane::Localizations::Language::Spanish);
+  engine_.Press(Key::BackTab);
+  engine_.Press(Key::Tab);
+  Platform::SpeechService::WaitForSynthesis();
+  ASSERT_FALSE(synthesizer->Said().empty());
+  EXPECT_EQ(synthesizer->Said().back(),
+            "es: " + Morvane::Localizations::LocalizationService::GetText("home_urge_button"));
+
+  engine_.Tap("moreButton");  // a press is said too
+  Platform::SpeechService::WaitForSynthesis();
+  EXPECT_EQ(synthesizer->Said().back(),
+            "es: " + Morvane::Localizations::LocalizationService::GetText("dock_more"));
+  Platform::SpeechService::Reset();
 }
 
 }  // namespace
