@@ -115,7 +115,7 @@ void ContactsScene::Build(Engine::Node& root) {
   contacts.addByHandButton = &byHand.AddComponent<Engine::Button>();
   Engine::Node& byHandText = byHand.AddChild("label");
   byHandText.Stretch();
-  auto& label = byHandText.AddComponent<Engine::Label>("", Theme::Label, Theme::Tide);
+  auto& label = byHandText.AddComponent<Engine::Label>("", Theme::Label, Theme::TideText);
   label.SetWrap(false);
   label.SetEllipsis(true);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);

@@ -115,7 +115,7 @@ Engine::Button& TrackingLayout::TextButton(Engine::Node& column, const char* nam
   Engine::Node& node = column.AddChild(name);
   node.SetSize({0, Theme::MinTouchTarget});
   auto& button = node.AddComponent<Engine::Button>();
-  Caption(node, key, Theme::Tide).SetAlignment(Engine::TextAlign::Start);
+  Caption(node, key, Theme::TideText).SetAlignment(Engine::TextAlign::Start);
   return button;
 }
 
