@@ -27,8 +27,9 @@ TEST_F(TextSizeSetting, TheStoredChoiceWinsOverTheDesktopAndOddValuesReadAsTheNe
     float expected;
   };
   const Case cases[] = {
-      {std::nullopt, std::nullopt, 1.0f}, {std::nullopt, 1.25f, 1.3f}, {std::nullopt, 3.0f, 1.5f},
-      {1.15f, 1.5f, 1.15f},               {1.2f, std::nullopt, 1.15f}, {0.1f, std::nullopt, 0.85f},
+      {std::nullopt, std::nullopt, 1.0f}, {std::nullopt, 1.25f, 1.3f},
+      {std::nullopt, 3.0f, 1.5f},         {1.15f, 1.5f, 1.15f},
+      {1.2f, std::nullopt, 1.15f},        {0.1f, std::nullopt, 0.85f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
