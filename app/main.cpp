@@ -176,6 +176,7 @@ int main(int argc, char** argv) {
         std::make_shared<Morvane::Notifications::DesktopNotificationSender>(openedWith));
   if (window) JoinDesktopSession();
   Boot::UseAddressBook(options.dataDir, contactFiles);
+  Boot::ApplyTextSize(options.textScale);
   GalleryScene::Register();
   Boot::RegisterScenes();
   Application::Core::Domain::Passcode::OffFrameTiming::SetWaitInFrame(options.headless);

@@ -1,6 +1,7 @@
 #include "app/infra/Boot.h"
 
 #include "app/domain/content/LinksRepository.h"
+#include "app/domain/accessibility/TextSize.h"
 #include "app/infra/Context.h"
 #include "app/infra/providers/ServiceProvider.h"
 #include "app/screens/activities/ActivitiesScene.h"
@@ -49,6 +50,7 @@
 #include "platform/addressbook/ProxyFactory.h"
 #include "platform/addressbook/VCardAddressBookProxy.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/preferences/DataFolder.h"
 #include "platform/preferences/SqlitePreferencesStore.h"
 #include "platform/settings/DevelopmentMode.h"
@@ -77,6 +79,12 @@ void Boot::OpenStorage(const std::optional<std::string>& dataDirArgument) {
             std::make_shared<Morvane::Cloud::LocalCloudSignIn>()),
         nullptr);
   }
+}
+
+void Boot::ApplyTextSize(std::optional<float> runOnly) {
+  using Domain::Accessibility::TextSize;
+  Engine::TextSystem::SetScale(runOnly ? *runOnly
+                                       : TextSize::Current(Engine::TextSystem::DesktopScale()));
 }
 
 void Boot::RegisterScenes() {

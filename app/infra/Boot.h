@@ -27,6 +27,10 @@ class Boot {
   static std::vector<std::string> TakeContactFiles(const std::vector<std::string>& arguments,
                                                    std::vector<std::string>& files);
 
+  // Sets the text size of every screen: `runOnly` (--text-scale) when given, else the stored
+  // choice, else the desktop's own text scaling, else the default.
+  static void ApplyTextSize(std::optional<float> runOnly);
+
   // Registers the scenes of every screen; screens not built yet get a placeholder.
   static void RegisterScenes();
 

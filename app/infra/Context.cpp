@@ -6,6 +6,7 @@
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/infra/startup/AppStartupSteps.h"
 #include "app/infra/startup/SplashWarmUp.h"
+#include "app/widgets/readaloud/SpeakWhatITouch.h"
 #include "core/log/Log.h"
 #include "core/reactivex/Observables.h"
 #include "libs/navigation/NavigationService.h"
@@ -30,6 +31,7 @@ void Context::KeepAcrossScenes() { GetNode().SetSurvivesSceneChange(true); }
 
 void Context::OnCreate() {
   std::shared_ptr<StartupSteps> steps = Steps();
+  View::Widgets::ReadAloud::SpeakWhatITouch::Install();
   {
     // The start-up records (device id, first-open time, usage, experiment group) are written in
     // one commit instead of one sync each, before the first frame.

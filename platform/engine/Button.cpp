@@ -32,6 +32,15 @@ void Button::OnPointerUp(const PointerEvent&) {
 
 void Button::OnPointerClick(const PointerEvent&) { click_.OnNext(Unit{}); }
 
+bool Button::OnKey(Key key) {
+  if (key != Key::Enter && key != Key::Space) return false;
+  if (!interactable_) return true;
+  press_.OnNext(Unit{});
+  release_.OnNext(Unit{});
+  click_.OnNext(Unit{});
+  return true;
+}
+
 void Button::OnPointerCancel() {
   if (!pressed_) return;
   SetPressed(false);

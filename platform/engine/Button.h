@@ -38,6 +38,8 @@ class Button : public Element {
   void OnPointerCancel() override;
   void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
+  // Enter or Space on the focused button is a whole tap: press, release and click.
+  bool OnKey(Key key) override;
   void DrawOverChildren(Painter& painter) override;
 
  protected:

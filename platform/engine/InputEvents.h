@@ -20,6 +20,10 @@ enum class Key {
   Back,
   Enter,
   Tab,
+  // Shift+Tab: the focus goes back to the previous control.
+  BackTab,
+  // The space bar acts on a focused button or switch; typed spaces still reach text fields as text.
+  Space,
   Backspace,
   Delete,
   Left,

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Element.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Redraw.h"
 
 namespace Engine {
 
@@ -97,6 +98,7 @@ void InputRouter::OnDown(const PointerDown& down) {
   press.handler = hit.handler;
   press.dragTarget = NearestElement(hit.node, [](Element& e) { return e.AcceptsDrag(); });
   press.pressPosition = press.lastPosition = down.position;
+  keyboardFocus_ = false;
   Focus(NearestElement(hit.node, [](Element& e) { return e.AcceptsFocus(); }));
   Press& stored = presses_[down.id] = press;
   for (Node* node = hit.node; node; node = node->Parent()) {
@@ -106,6 +108,8 @@ void InputRouter::OnDown(const PointerDown& down) {
     }
   }
   UpdateHover(stored, down.position);
+  if (attentionListener_ && stored.handler && stored.handler != focused_)
+    attentionListener_(*stored.handler);
   if (stored.handler)
     stored.handler->OnPointerDown(MakeEvent(stored.handler, stored, down.position));
 }
@@ -164,25 +168,38 @@ void InputRouter::OnKey(Key key) {
   if (focused_ && focused_->OnKey(key)) return;
   unusedKeys_.push_back(key);
   if (key == Key::Back) backPressed_ = true;
-  if (key == Key::Tab) FocusNext();
+  if (key == Key::Tab) MoveFocus(1);
+  if (key == Key::BackTab) MoveFocus(-1);
 }
 
-void InputRouter::FocusNext() {
-  // Depth first over the scene and then the overlay, starting after the focused element and
-  // wrapping round; while a dialog is up only its own fields take part.
+bool InputRouter::TakesKeyboardFocus(const Element& element) {
+  return element.AcceptsFocus() || (element.IsControl() && element.AcceptsPointer());
+}
+
+void InputRouter::MoveFocus(int step) {
+  // Depth first over the overlay, else the scene, from the focused element on and wrapping
+  // round; while a dialog is up only its own controls take part.
   std::vector<Element*> order;
   auto collect = [&order](auto& self, Node& node) -> void {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     for (Element* element : node.Elements()) {
-      if (element->AcceptsFocus()) order.push_back(element);
+      if (TakesKeyboardFocus(*element)) order.push_back(element);
     }
     for (const auto& child : node.Children()) self(self, *child);
   };
   collect(collect, overlay_);
   if (order.empty()) collect(collect, scene_);
   if (order.empty()) return;
-  auto at = std::find(order.begin(), order.end(), focused_);
-  Focus(at == order.end() || at + 1 == order.end() ? order.front() : *(at + 1));
+  const auto count = static_cast<std::ptrdiff_t>(order.size());
+  const auto at = std::find(order.begin(), order.end(), focused_) - order.begin();
+  std::ptrdiff_t next = at == count ? (step > 0 ? 0 : count - 1) : (at + step + count) % count;
+  Element* target = order[static_cast<size_t>(next)];
+  keyboardFocus_ = true;
+  Focus(target);
+  // A control below the fold is scrolled into view, as a person would scroll to it.
+  for (Node* node = target->GetNode().Parent(); node; node = node->Parent()) {
+    for (Element* element : node->Elements()) element->Reveal(target->GetNode());
+  }
 }
 
 void InputRouter::Focus(Element* element) {
@@ -191,6 +208,8 @@ void InputRouter::Focus(Element* element) {
   focused_ = element;
   if (previous) previous->OnBlur();
   if (focused_) focused_->OnFocus();
+  if (attentionListener_ && focused_) attentionListener_(*focused_);
+  Redraw::Request();  // the focus ring moves
 }
 
 void InputRouter::Forget(const Node& node) {
@@ -207,6 +226,7 @@ void InputRouter::Reset() {
   queue_.clear();
   presses_.clear();
   focused_ = nullptr;
+  keyboardFocus_ = false;
   backPressed_ = false;
   unusedKeys_.clear();
 }

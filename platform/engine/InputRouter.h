@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -27,7 +28,10 @@ struct Hit {
 // real finger and a scripted tap take the same path.
 //
 // The overlay layer is searched before the scene, so a dialog covers what lies beneath it.
-// Keys go to the focused element first; an unused Tab moves the focus to the next field.
+// Keys go to the focused element first; an unused Tab (Shift+Tab) moves the focus to the next
+// (previous) control in reading order, the order the screen built its nodes in: text fields and
+// every interactable button, switch and slider. A control reached that way is scrolled into view
+// and wears the focus ring until the pointer is used again.
 class InputRouter {
  public:
   struct PointerDown {
@@ -80,6 +84,16 @@ class InputRouter {
   }
   Element* Focused() const { return focused_; }
   void Focus(Element* element);
+  // The element the keyboard moved the focus to, while the pointer has not been used since; the
+  // renderer draws the focus ring around it.
+  Element* KeyboardFocused() const { return keyboardFocus_ ? focused_ : nullptr; }
+  // Whether Tab can reach the element: a text field, or a control that takes presses now.
+  static bool TakesKeyboardFocus(const Element& element);
+  // Hears each control the person turns to: the one a focus change lands on, and the one a
+  // press lands on (for "speak what I touch"). One listener, replaced by the next.
+  void SetAttentionListener(std::function<void(Element&)> listener) {
+    attentionListener_ = std::move(listener);
+  }
   bool IsPressed() const { return !presses_.empty(); }
 
   // Drops every reference into a node that is going away.
@@ -102,7 +116,7 @@ class InputRouter {
   void OnUp(const PointerUp& up);
   void OnKey(Key key);
   void OnWheel(const Wheel& wheel);
-  void FocusNext();
+  void MoveFocus(int step);
   void UpdateHover(Press& press, Vec2 position);
   PointerEvent MakeEvent(const Element* target, const Press& press, Vec2 position) const;
 
@@ -111,6 +125,8 @@ class InputRouter {
   std::deque<Event> queue_;
   std::map<int, Press> presses_;
   Element* focused_ = nullptr;
+  bool keyboardFocus_ = false;
+  std::function<void(Element&)> attentionListener_;
   bool backPressed_ = false;
   std::vector<Key> unusedKeys_;
 };

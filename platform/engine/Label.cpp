@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+
 #include "platform/engine/Node.h"
 #include "platform/engine/Painter.h"
 #include "platform/engine/TextSystem.h"
@@ -70,6 +72,11 @@ void Label::SetWrap(bool wrap) {
   Changed();
 }
 
+void Label::SetScaleLimit(float limit) {
+  scaleLimit_ = limit;
+  Changed();
+}
+
 void Label::SetEllipsis(bool ellipsis) {
   ellipsis_ = ellipsis;
   Changed();
@@ -84,9 +91,12 @@ Vec2 Label::LayoutKey(Vec2 box) const {
 
 PangoLayout* Label::Layout(Vec2 box) const {
   Vec2 key = LayoutKey(box);
-  if (layout_ && !layoutStale_ && key == layoutBox_) return layout_;
+  if (layout_ && !layoutStale_ && key == layoutBox_ &&
+      layoutGeneration_ == TextSystem::Generation())
+    return layout_;
   if (!layout_) layout_ = pango_layout_new(TextSystem::Context());
   layoutStale_ = false;
+  layoutGeneration_ = TextSystem::Generation();
   layoutBox_ = key;
   Configure(layout_, key);
   return layout_;
@@ -94,7 +104,8 @@ PangoLayout* Label::Layout(Vec2 box) const {
 
 void Label::Configure(PangoLayout* layout, Vec2 box) const {
   PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
-  pango_font_description_set_absolute_size(font, style_.size * PANGO_SCALE);
+  const float scale = std::min(TextSystem::Scale(), scaleLimit_);
+  pango_font_description_set_absolute_size(font, style_.size * scale * PANGO_SCALE);
   pango_font_description_set_weight(font, static_cast<PangoWeight>(style_.weight));
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);
@@ -126,7 +137,8 @@ void Label::Configure(PangoLayout* layout, Vec2 box) const {
 Vec2 Label::Measure(float width) const {
   Vec2 box{wrap_ ? width : 0, 0};
   PangoRectangle logical;
-  if (layout_ && !layoutStale_ && LayoutKey(box) != layoutBox_) {
+  if (layout_ && !layoutStale_ && LayoutKey(box) != layoutBox_ &&
+      layoutGeneration_ == TextSystem::Generation()) {
     // A scratch layout, so measuring for another width never throws away the drawn one.
     PangoLayout* layout = pango_layout_new(TextSystem::Context());
     Configure(layout, LayoutKey(box));

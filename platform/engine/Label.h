@@ -4,6 +4,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Element.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 
 typedef struct _PangoLayout PangoLayout;
@@ -38,6 +39,9 @@ class Label : public Element {
   void SetVerticalAlignment(VerticalAlign align);
   void SetWrap(bool wrap);
   void SetEllipsis(bool ellipsis);
+  // Caps how far this label follows the text size (TextSystem::Scale), for a word that must stay
+  // on one line in a box whose width is fixed by its neighbours (a unit under a number).
+  void SetScaleLimit(float limit);
   // Whether the text is cut with an ellipsis at the current size.
   bool IsEllipsized();
 
@@ -62,9 +66,11 @@ class Label : public Element {
   VerticalAlign verticalAlign_ = VerticalAlign::Top;
   bool wrap_ = true;
   bool ellipsis_ = false;
+  float scaleLimit_ = TextSystem::kMaxScale;
   mutable PangoLayout* layout_ = nullptr;
   mutable bool layoutStale_ = true;
   mutable Vec2 layoutBox_;
+  mutable unsigned layoutGeneration_ = 0;
 };
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Element.h"
+#include "platform/engine/InputRouter.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Painter.h"
 #include "platform/engine/Redraw.h"
@@ -154,11 +156,29 @@ void Renderer::DrawClipped(Stage& stage, const std::vector<PixelRect>& areas) {
                              {float(area.x), float(area.y), float(area.width), float(area.height)});
     DrawNode(painter, stage.SceneRoot(), canvasToPixels, 1, visible);
     DrawNode(painter, stage.OverlayRoot(), canvasToPixels, 1, visible);
+    DrawFocusRing(painter, stage, canvasToPixels);
     cairo_destroy(cr);
   }
   cairo_surface_flush(surface_);
   damage_ = areas;
   ++framesDrawn_;
+}
+
+// The ring that shows which control the keyboard is on: Tide, 3 units wide, just outside the
+// control, drawn over everything so no neighbour hides it.
+void Renderer::DrawFocusRing(Painter& painter, Stage& stage, const Affine& canvasToPixels) {
+  Element* focused = stage.Input().KeyboardFocused();
+  if (!focused || !focused->GetNode().ActiveInHierarchy()) return;
+  const Node& node = focused->GetNode();
+  constexpr float kWidth = 3;
+  constexpr float kGap = 2;
+  Rect rect = node.LocalRect();
+  rect = {rect.x - kGap - kWidth / 2, rect.y - kGap - kWidth / 2, rect.width + 2 * kGap + kWidth,
+          rect.height + 2 * kGap + kWidth};
+  painter.SetTransform(canvasToPixels * node.LocalToCanvas());
+  painter.StrokeRect(rect, Theme::Tide, kWidth,
+                     std::min(Theme::Radius::Button + kGap, rect.height / 2));
+  painter.SetTransform(canvasToPixels);
 }
 
 void Renderer::DrawNode(Painter& painter, Node& node, const Affine& parentToPixels,

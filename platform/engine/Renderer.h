@@ -48,6 +48,7 @@ class Renderer {
   void Resize(PixelSize size);
   void DrawClipped(Stage& stage, const std::vector<PixelRect>& areas);
   std::vector<PixelRect> AreasInPixels(const Stage& stage) const;
+  void DrawFocusRing(Painter& painter, Stage& stage, const Affine& canvasToPixels);
   void DrawNode(Painter& painter, Node& node, const Affine& parentToPixels, float parentAlpha,
                 const Rect& clip);
 

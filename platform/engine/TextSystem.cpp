@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/log/Log.h"
@@ -43,7 +45,49 @@ PangoContext* CreateContext() {
   return context;
 }
 
+float scale = 1.0f;
+unsigned generation = 0;
+
 }  // namespace
+
+float TextSystem::Scale() { return scale; }
+
+void TextSystem::SetScale(float value) {
+  value = std::clamp(value, kMinScale, kMaxScale);
+  if (value == scale) return;
+  scale = value;
+  ++generation;
+}
+
+unsigned TextSystem::Generation() { return generation; }
+
+std::optional<float> TextSystem::DesktopScale() {
+  const char* value = std::getenv("GDK_DPI_SCALE");
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  char* end = nullptr;
+  const float scale = std::strtof(value, &end);
+  if (end == value || *end != '\0' || !(scale > 0)) return std::nullopt;
+  return scale;
+}
+
+float TextSystem::LinesHeight(const Theme::TextStyle& style, int lines) {
+  if (lines <= 0) return 0;
+  PangoLayout* layout = pango_layout_new(Context());
+  PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
+  pango_font_description_set_absolute_size(font, Scaled(style.size) * PANGO_SCALE);
+  pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+  pango_layout_set_line_spacing(layout, style.lineHeight);
+  pango_layout_set_text(layout, "Ag", -1);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  g_object_unref(layout);
+  // Pango lets a line into a bounded box only with its whole spacing, the last line included;
+  // the unit more keeps rounding from losing the last line.
+  const float line = static_cast<float>(logical.height) / PANGO_SCALE * style.lineHeight;
+  return static_cast<float>(lines) * line + 1;
+}
 
 PangoContext* TextSystem::Context() {
   static PangoContext* context = CreateContext();
@@ -53,7 +97,7 @@ PangoContext* TextSystem::Context() {
 void TextSystem::Warm(const Theme::TextStyle& style) {
   PangoLayout* layout = pango_layout_new(Context());
   PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
-  pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
+  pango_font_description_set_absolute_size(font, Scaled(style.size) * PANGO_SCALE);
   pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
   pango_layout_set_font_description(layout, font);
   pango_font_description_free(font);

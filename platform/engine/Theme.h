@@ -15,6 +15,9 @@ inline constexpr Color InkSoft = Hex(0x5B6178);
 inline constexpr Color InkFaint = Hex(0xA0A4B8);
 inline constexpr Color Tide = Hex(0x4561FF);
 inline constexpr Color TideLight = Hex(0xE6EBFF);
+// Tide for text on the Background or on Tide light, where the designed Tide gives only 4.4:1 and
+// 4.0:1; this deeper Tide keeps 5.2:1 and 4.7:1 and looks the same.
+inline constexpr Color TideText = Hex(0x3B57EE);
 inline constexpr Color Sea = Hex(0x1FA89A);
 inline constexpr Color SeaDeep = Hex(0x147A70);  // Sea surfaces that carry white text
 inline constexpr Color Done = Hex(0x2E9900);

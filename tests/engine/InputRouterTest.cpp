@@ -152,8 +152,14 @@ TEST_F(InputRouting, TabMovesTheFocusAlongTheFieldsAndTextGoesToTheFocusedOne) {
   Send(InputRouter::KeyDown{Key::Tab});
   EXPECT_EQ(stage.Input().Focused(), &second);
   Send(InputRouter::TextInput{"hi"});
+  Send(InputRouter::KeyDown{Key::BackTab});
+  EXPECT_EQ(stage.Input().Focused(), &first) << "Shift+Tab goes back";
   Send(InputRouter::KeyDown{Key::Tab});
-  EXPECT_EQ(stage.Input().Focused(), &first) << "wraps round";
+  Send(InputRouter::KeyDown{Key::Tab});
+  // Past the last control the focus wraps round to the first in reading order, the list's probe
+  // (it takes presses, so it counts as a control).
+  ASSERT_NE(stage.Input().Focused(), nullptr);
+  EXPECT_EQ(&stage.Input().Focused()->GetNode(), list) << "wraps round";
   EXPECT_EQ(second.typed, "hi");
   Send(InputRouter::PointerDown{0, {500, 50}});  // the list, which takes no focus
   EXPECT_EQ(stage.Input().Focused(), nullptr);

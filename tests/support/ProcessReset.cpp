@@ -19,7 +19,9 @@
 #include "libs/vibrations/VibrationService.h"
 #include "platform/engine/ImageCache.h"
 #include "platform/engine/Redraw.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/links/LinkQueue.h"
+#include "platform/speech/SpeechService.h"
 
 namespace TestSupport {
 
@@ -42,6 +44,8 @@ void ResetProcess() {
   Application::Core::View::Screens::Home::HomeView2::ResetPlaying();
   Application::Core::View::Screens::Placeholders::PlaceholderScene::SetDecoration(nullptr);
   Engine::ImageCache::Shared().Reset();
+  Engine::TextSystem::SetScale(1.0f);
+  Platform::SpeechService::Reset();
   Engine::Redraw::Request();
   Morvane::Localizations::LocalizationService::Load();
   Morvane::Localizations::LocalizationService::SetApplicationLanguage(

@@ -159,6 +159,8 @@ ActivityButton& MakeActivityButton(Engine::Node& parent, const std::string& id) 
   titleNode.SetPosition({left, 0});
   titleNode.SetSize({-left - Theme::Space::M, -Theme::Space::S});
   title.SetEllipsis(true);
+  // Two tiles share a row; a title grows with the text size as far as one tile holds it.
+  title.SetScaleLimit(1.15f);
   view.titleText = &title;
   return view;
 }

@@ -96,7 +96,7 @@ void CallScene::BuildEmptySlot(Engine::Node& slot) {
   text.SetPivot({0.5f, 0});
   text.SetPosition({0, 8});
   text.SetSize({-2 * Theme::Space::CardPadding, 64});
-  auto& label = text.AddComponent<Engine::Label>("", Theme::Label, Theme::Tide);
+  auto& label = text.AddComponent<Engine::Label>("", Theme::Label, Theme::TideText);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetWrap(false);
   label.SetEllipsis(true);

@@ -49,6 +49,8 @@ void CardScene::Build(Engine::Node& root) {
   text.Stretch(Theme::Space::XXL);
   card.cardText = &text.AddComponent<Engine::Label>("", Theme::Title, Theme::Ink);
   card.cardText->SetWrap(true);
+  // The note card keeps its size; the note grows with the text size as far as the card holds it.
+  card.cardText->SetScaleLimit(1.15f);
   card.cardText->SetEllipsis(true);
   card.cardText->SetAlignment(Engine::TextAlign::Center);
   card.cardText->SetVerticalAlignment(Engine::VerticalAlign::Middle);
@@ -77,7 +79,7 @@ void CardScene::BuildShare(Engine::Node& root) {
   panel.SetShadow(Theme::CardShadow);
   PanelCard::Title(card, "home_share_title");
   PanelCard::Text(card, "message", "home_share_message",
-                  Theme::Space::CardPadding + PanelCard::kTitleHeight + Theme::Space::M, 300);
+                  Theme::Space::CardPadding + PanelCard::TitleHeight() + Theme::Space::M, 300);
   share.shareButton = &PanelCard::PrimaryButton(
       card, "shareButton", "share", 640 - Theme::Space::CardPadding - Theme::PrimaryButtonHeight);
 }

@@ -103,6 +103,8 @@ void ContactsScene::Build(Engine::Node& root) {
   contacts.descriptionText =
       &description.AddComponent<Engine::Label>("", Theme::Body, Theme::InkSoft);
   contacts.descriptionText->SetWrap(true);
+  // Its band sits between fixed ones; it keeps its size so the fields under it stay in place.
+  contacts.descriptionText->SetScaleLimit(1.0f);
   contacts.descriptionText->SetEllipsis(true);
   contacts.descriptionText->SetVerticalAlignment(Engine::VerticalAlign::Middle);
 
@@ -113,7 +115,7 @@ void ContactsScene::Build(Engine::Node& root) {
   contacts.addByHandButton = &byHand.AddComponent<Engine::Button>();
   Engine::Node& byHandText = byHand.AddChild("label");
   byHandText.Stretch();
-  auto& label = byHandText.AddComponent<Engine::Label>("", Theme::Label, Theme::Tide);
+  auto& label = byHandText.AddComponent<Engine::Label>("", Theme::Label, Theme::TideText);
   label.SetWrap(false);
   label.SetEllipsis(true);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);

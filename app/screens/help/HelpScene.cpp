@@ -2,6 +2,7 @@
 
 #include "app/screens/help/HelpView.h"
 #include "app/widgets/journal/ScreenPage.h"
+#include "app/widgets/readaloud/ReadAloudButton.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
 
@@ -14,6 +15,8 @@ void HelpScene::Build(Engine::Node& root) {
   Engine::Button& back = ScreenPage::IconButton(view, "backButton", "pictures/back.svg", 0);
   ScreenPage::Title(view, "help_title", true);
   Engine::Node& column = ScreenPage::Column(view, 0);
+  Widgets::ReadAloud::ReadAloudButton::Add(view,
+                                           Widgets::ReadAloud::ReadAloudButton::TextsUnder(column));
   auto& help = view.AddComponent<HelpView>();
   help.backButton = &back;
   help.column = &column;

@@ -1,5 +1,7 @@
 #include "app/screens/home/HomeCards.h"
 
+#include <algorithm>
+
 #include "app/meta/shared/ButtonFeedback.h"
 #include "app/widgets/analytics/AnalyticsPanels.h"
 #include "app/widgets/appshare/WidgetPanelAppShareView.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 #include "platform/engine/widgets/LayoutElement.h"
 #include "platform/engine/widgets/LinearLayoutGroup.h"
@@ -63,7 +66,13 @@ void HomeCards::AddGreeting(Engine::Node& column) {
 
 void HomeCards::AddUrgeButton(Engine::Node& column) {
   Engine::Node& node = column.AddChild("TidewellButtonView");
-  node.SetSize({0, Theme::UrgeButtonHeight});
+  // Larger text may take two lines, and the button grows to hold them.
+  const float height =
+      Engine::TextSystem::Scale() <= 1
+          ? Theme::UrgeButtonHeight
+          : std::max(Theme::UrgeButtonHeight,
+                     Engine::TextSystem::LinesHeight(Theme::Title, 2) + 2 * Theme::Space::M);
+  node.SetSize({0, height});
   node.AddComponent<Engine::Panel>(Theme::SeaDeep, Theme::Radius::Card)
       .SetShadow(Theme::CardShadow);
   auto& button = node.AddComponent<Engine::Button>();

@@ -136,7 +136,7 @@ void PasscodeScene::Build(Engine::Node& root) {
   view.recoveryButton = &recovery.AddComponent<Engine::Button>();
   Engine::Node& text = recovery.AddChild("text");
   text.Stretch();
-  CentredText(text, Theme::Label, Theme::Tide).SetEllipsis(true);
+  CentredText(text, Theme::Label, Theme::TideText).SetEllipsis(true);
   text.AddComponent<Localizable>("passcode_forgot");
 
   view.login = [](const std::string& passcode) {

@@ -1,8 +1,10 @@
 #include "app/screens/settings/SettingsScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/meta/shared/TextButton.h"
+#include "app/screens/settings/SettingsAccessibility.h"
 #include "app/screens/settings/SettingsButtons.h"
 #include "app/screens/settings/SettingsToggles.h"
 #include "app/screens/settings/SettingsView.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 
 namespace Application::Core::View::Screens::Settings {
@@ -28,7 +31,12 @@ using Morvane::Localizations::TextFormat;
 using Widgets::Journal::PanelCard;
 using Widgets::Journal::ScreenPage;
 
-constexpr float kRowHeight = SettingsScene::kRowHeight;
+// Rows grow with the text size, so a label can take two lines instead of being cut.
+float RowHeight() {
+  if (Engine::TextSystem::Scale() <= 1) return SettingsScene::kRowHeight;
+  return std::max(Engine::TextSystem::Grown(SettingsScene::kRowHeight),
+                  Engine::TextSystem::LinesHeight(Theme::Body, 2) + 2 * Theme::Space::S);
+}
 constexpr float kIconSize = 64;
 constexpr float kChevronSize = 40;
 constexpr float kCardTop = Theme::Space::L;
@@ -37,6 +45,7 @@ constexpr float kCardBottom = Theme::Space::S;
 // What a row keeps free at its right for the switch (touch target included) or the chevron.
 constexpr float kSwitchRoom = Theme::MinTouchTarget + Theme::Space::L + Theme::Space::S;
 constexpr float kChevronRoom = kChevronSize + Theme::Space::M;
+constexpr float kValueRoom = 220;
 
 struct Row {
   const char* name;
@@ -50,7 +59,7 @@ class Group {
   Group(Engine::Node& column, const char* name, const char* titleKey, int rows)
       : card_(PanelCard::Build(column, name,
                                kCardTop + kGroupTitleHeight + Theme::Space::XS +
-                                   static_cast<float>(rows) * kRowHeight + kCardBottom)) {
+                                   static_cast<float>(rows) * RowHeight() + kCardBottom)) {
     Engine::Node& title = card_.AddChild("groupTitle");
     title.SetAnchors({0, 0}, {1, 0});
     title.SetPivot({0, 0});
@@ -81,6 +90,29 @@ class Group {
     return node;
   }
 
+  // A row that opens or changes something and shows its current value at its right end.
+  template <typename Component>
+  Engine::Node& Value(const Row& row) {
+    Engine::Node& node = AddRow(row, kValueRoom);
+    node.AddComponent<Engine::Button>();
+    auto& text = node.AddComponent<Meta::Shared::TextButton>();
+    text.title = label_;
+    text.icon = icon_;
+    Engine::Node& value = node.AddChild("value");
+    value.SetAnchors({1, 0}, {1, 1});
+    value.SetPivot({1, 0.5f});
+    value.SetPosition({-Theme::Space::CardPadding, 0});
+    value.SetSize({kValueRoom, 0});
+    auto& valueText = value.AddComponent<Engine::Label>("", Theme::Body, Theme::Tide);
+    valueText.SetAlignment(Engine::TextAlign::End);
+    valueText.SetVerticalAlignment(Engine::VerticalAlign::Middle);
+    valueText.SetWrap(false);
+    auto& component = node.AddComponent<Component>();
+    component.button = &text;
+    component.valueText = &valueText;
+    return node;
+  }
+
   // A row with a switch at its right end.
   template <typename Component>
   Engine::Node& Toggle(const Row& row) {
@@ -100,8 +132,8 @@ class Group {
     node.SetAnchors({0, 0}, {1, 0});
     node.SetPivot({0, 0});
     node.SetPosition({0, kCardTop + kGroupTitleHeight + Theme::Space::XS +
-                             static_cast<float>(rows_) * kRowHeight});
-    node.SetSize({0, kRowHeight});
+                             static_cast<float>(rows_) * RowHeight()});
+    node.SetSize({0, RowHeight()});
     ++rows_;
 
     Engine::Node& icon = node.AddChild("icon");
@@ -119,7 +151,7 @@ class Group {
     caption.SetPosition({left, 0});
     caption.SetSize({-(left + right), 0});
     label_ = &caption.AddComponent<Engine::Label>("", Theme::Body, Theme::Ink);
-    label_->SetWrap(false);
+    label_->SetWrap(Engine::TextSystem::Scale() > 1);
     label_->SetEllipsis(true);
     label_->SetVerticalAlignment(Engine::VerticalAlign::Middle);
     caption.AddComponent<Localizable>(row.key, row.format);
@@ -163,6 +195,12 @@ void SettingsScene::Build(Engine::Node& root) {
   feel.Toggle<SettingsSoundToggle>({"soundRow", "pictures/sound.svg", "settings_sound", kTitle});
   feel.Toggle<SettingsVibrateToggle>(
       {"vibrationRow", "pictures/vibrate.svg", "settings_vibration", kTitle});
+
+  Group reading(column, "readingCard", "settings_group_reading", 2);
+  reading.Value<SettingsTextSizeView>(
+      {"SettingsTextSizeView", "pictures/text_size.svg", "settings_text_size", kTitle});
+  reading.Toggle<SettingsSpeakToggle>(
+      {"SettingsSpeakToggle", "pictures/speak_touch.svg", "settings_speak_touch", kPlain});
 
   Group support(column, "supportCard", "settings_group_support", 4);
   support.Button<SettingsHelpButton>({"helpRow", "pictures/heart.svg", "help_title", kTitle});

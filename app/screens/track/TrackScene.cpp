@@ -5,6 +5,7 @@
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/track/TrackView.h"
 #include "app/screens/track/TrackingLayout.h"
+#include "app/widgets/readaloud/ReadAloudButton.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/Node.h"
@@ -74,6 +75,8 @@ void TrackScene::Build(Engine::Node& root) {
   track.addCustomConcernButton =
       &TrackingLayout::TextButton(column, "addCustomConcernButton", "tags_add_concern");
   track.notesInput = &AddNotes(column);
+  Widgets::ReadAloud::ReadAloudButton::Add(view,
+                                           [notes = track.notesInput] { return notes->Text(); });
   track.saveErrorText = &AddSaveError(view);
   track.saveError = view.Find("saveError");
 

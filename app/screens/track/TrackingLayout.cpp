@@ -1,8 +1,11 @@
 #include "app/screens/track/TrackingLayout.h"
 
+#include <algorithm>
+
 #include "app/widgets/backbutton/BackButtonLayout.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/widgets/FlowLayoutGroup.h"
 #include "platform/engine/widgets/LayoutElement.h"
 #include "platform/engine/widgets/LinearLayoutGroup.h"
@@ -21,7 +24,8 @@ Engine::Label& Caption(Engine::Node& button, const char* key, Engine::Color colo
   auto& text = label.AddComponent<Engine::Label>("", Theme::Label, color);
   text.SetAlignment(Engine::TextAlign::Center);
   text.SetVerticalAlignment(Engine::VerticalAlign::Middle);
-  text.SetWrap(false);
+  // Larger text may take two lines; the button grows with the text size to hold them.
+  text.SetWrap(Engine::TextSystem::Scale() > 1);
   text.SetEllipsis(true);
   label.AddComponent<Localizable>(key, TextFormat::Title);
   return text;
@@ -92,7 +96,12 @@ Engine::Node& TrackingLayout::Chips(Engine::Node& column, const char* name) {
 Engine::Button& TrackingLayout::Button(Engine::Node& parent, const char* name, const char* key,
                                        bool primary) {
   Engine::Node& node = parent.AddChild(name);
-  node.SetSize({0, Theme::PrimaryButtonHeight});
+  const float height =
+      Engine::TextSystem::Scale() <= 1
+          ? Theme::PrimaryButtonHeight
+          : std::max(Engine::TextSystem::Grown(Theme::PrimaryButtonHeight),
+                     Engine::TextSystem::LinesHeight(Theme::Label, 2) + 2 * Theme::Space::S);
+  node.SetSize({0, height});
   auto& fill =
       node.AddComponent<Engine::Panel>(primary ? Theme::Tide : Theme::Surface, Theme::Radius::Pill);
   if (!primary) fill.SetBorder(Theme::Tide);
@@ -106,7 +115,7 @@ Engine::Button& TrackingLayout::TextButton(Engine::Node& column, const char* nam
   Engine::Node& node = column.AddChild(name);
   node.SetSize({0, Theme::MinTouchTarget});
   auto& button = node.AddComponent<Engine::Button>();
-  Caption(node, key, Theme::Tide).SetAlignment(Engine::TextAlign::Start);
+  Caption(node, key, Theme::TideText).SetAlignment(Engine::TextAlign::Start);
   return button;
 }
 

@@ -14,7 +14,7 @@ namespace {
 namespace Theme = Engine::Theme;
 using Journal::PanelCard;
 constexpr float kPad = Theme::Space::CardPadding;
-constexpr float kChartTop = kPad + PanelCard::kTitleHeight + Theme::Space::M;
+float ChartTop() { return kPad + PanelCard::TitleHeight() + Theme::Space::M; }
 
 // The white title and text button of a Tide card.
 void Whiten(Engine::Node& node) {
@@ -26,14 +26,14 @@ void Whiten(Engine::Node& node) {
 
 Engine::LineChart& AnalyticsPanels::BuildLineChartCard(Engine::Node& parent, const char* name,
                                                        const char* titleKey, float chartHeight) {
-  Engine::Node& card = PanelCard::Build(parent, name, kChartTop + chartHeight + kPad);
+  Engine::Node& card = PanelCard::Build(parent, name, ChartTop() + chartHeight + kPad);
   card.GetComponent<Engine::Panel>()->SetFill(Theme::Tide);
   Whiten(PanelCard::Title(card, titleKey, 240));
 
   Engine::Node& chart = card.AddChild("lineChart");
   chart.SetAnchors({0, 0}, {1, 0});
   chart.SetPivot({0.5f, 0});
-  chart.SetPosition({0, kChartTop});
+  chart.SetPosition({0, ChartTop()});
   chart.SetSize({-2 * Theme::Space::L, chartHeight});
   return chart.AddComponent<Engine::LineChart>();
 }

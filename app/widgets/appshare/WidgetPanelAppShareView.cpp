@@ -18,10 +18,10 @@ void WidgetPanelAppShareView::OnShow() {
 }
 
 Engine::Node& WidgetPanelAppShareView::Build(Engine::Node& column) {
-  constexpr float kTextTop =
-      Theme::Space::CardPadding + Journal::PanelCard::kTitleHeight + Theme::Space::S;
+  const float kTextTop =
+      Theme::Space::CardPadding + Journal::PanelCard::TitleHeight() + Theme::Space::S;
   constexpr float kTextHeight = 120;
-  constexpr float kButtonTop = kTextTop + kTextHeight + Theme::Space::M;
+  const float kButtonTop = kTextTop + kTextHeight + Theme::Space::M;
   Engine::Node& card = Journal::PanelCard::Build(
       column, "WidgetPanelAppShareView",
       kButtonTop + Theme::PrimaryButtonHeight + Theme::Space::CardPadding);

@@ -16,7 +16,7 @@ namespace Theme = Engine::Theme;
 using Journal::PanelCard;
 
 constexpr float kPad = Theme::Space::CardPadding;
-constexpr float kBelowTitle = kPad + PanelCard::kTitleHeight + Theme::Space::M;
+float BelowTitle() { return kPad + PanelCard::TitleHeight() + Theme::Space::M; }
 constexpr float kCounterHeight = 200;
 constexpr float kMoreSpace = 240;
 
@@ -24,13 +24,13 @@ constexpr float kMoreSpace = 240;
 
 WidgetPanelCounterView& CounterPanelLayout::BuildCounterPanel(Engine::Node& parent) {
   Engine::Node& card =
-      PanelCard::Build(parent, "WidgetPanelCounterView", kBelowTitle + kCounterHeight + kPad);
+      PanelCard::Build(parent, "WidgetPanelCounterView", BelowTitle() + kCounterHeight + kPad);
   PanelCard::Title(card, "counter_title", kMoreSpace);
   Engine::Button& more = PanelCard::TitleButton(card, "moreButton", "more");
 
   WidgetCounterView& counter =
       WidgetCounterLayout::Build(card, card.RectSize().x - 2 * kPad, false);
-  counter.GetNode().SetPosition({kPad, kBelowTitle});
+  counter.GetNode().SetPosition({kPad, BelowTitle()});
   counter.getHarmTime = [] { return Infra::Providers::ActionProvider::GetHarmTime()->Execute(); };
 
   auto& panel = card.AddComponent<WidgetPanelCounterView>();

@@ -57,9 +57,11 @@ WidgetCounterItemView& AddItem(Engine::Node& row, const char* name, const char* 
   view.type = type;
   view.valueText =
       &AddCentredText(box, "valueText", Theme::Display, Theme::Ink, Theme::Space::M, 104);
-  AddCentredText(box, "unitText", Theme::Caption, Theme::InkSoft, Theme::Space::M + 104, 48)
-      .GetNode()
-      .AddComponent<Morvane::Localizations::Localizable>(unitKey);
+  Engine::Label& unit =
+      AddCentredText(box, "unitText", Theme::Caption, Theme::InkSoft, Theme::Space::M + 104, 48);
+  // Four boxes share the card's width; "segundos" must still fit under its number.
+  unit.SetScaleLimit(1.3f);
+  unit.GetNode().AddComponent<Morvane::Localizations::Localizable>(unitKey);
   if (editable) {
     const float plusTop = kBoxHeight + kButtonGap;
     view.increaseValueButton =

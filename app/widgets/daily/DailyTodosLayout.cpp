@@ -20,7 +20,7 @@ using Infra::Providers::NavigationProvider;
 using Journal::PanelCard;
 
 constexpr float kPad = Theme::Space::CardPadding;
-constexpr float kBelowTitle = kPad + PanelCard::kTitleHeight + Theme::Space::S;
+float BelowTitle() { return kPad + PanelCard::TitleHeight() + Theme::Space::S; }
 constexpr float kRowGap = Theme::Space::XS;
 
 WidgetPanelDailyViewButton& AddTodo(Engine::Node& card, const char* name, int index,
@@ -28,7 +28,7 @@ WidgetPanelDailyViewButton& AddTodo(Engine::Node& card, const char* name, int in
   Engine::Node& todo = card.AddChild(name);
   todo.SetAnchors({0, 0}, {1, 0});
   todo.SetPivot({0.5f, 0});
-  todo.SetPosition({0, kBelowTitle + index * (WidgetPanelDailyViewButton::kHeight + kRowGap)});
+  todo.SetPosition({0, BelowTitle() + index * (WidgetPanelDailyViewButton::kHeight + kRowGap)});
   todo.SetSize({-2 * kPad, WidgetPanelDailyViewButton::kHeight});
   return WidgetPanelDailyViewButton::Create(todo, icon, key);
 }
@@ -37,7 +37,7 @@ WidgetPanelDailyViewButton& AddTodo(Engine::Node& card, const char* name, int in
 
 Engine::Node& DailyTodosLayout::BuildDailyTodosPanel(Engine::Node& parent) {
   const float height =
-      kBelowTitle + 3 * WidgetPanelDailyViewButton::kHeight + 2 * kRowGap + kPad / 2;
+      BelowTitle() + 3 * WidgetPanelDailyViewButton::kHeight + 2 * kRowGap + kPad / 2;
   Engine::Node& card = PanelCard::Build(parent, "WidgetPanelDailyView", height);
   PanelCard::Title(card, "track_todo_title");
 

@@ -19,7 +19,7 @@ namespace {
 
 namespace Theme = Engine::Theme;
 constexpr float kPad = Theme::Space::CardPadding;
-constexpr float kBelowTitle = kPad + PanelCard::kTitleHeight + Theme::Space::M;
+float BelowTitle() { return kPad + PanelCard::TitleHeight() + Theme::Space::M; }
 constexpr float kAlertSize = 48;
 constexpr float kArrowIcon = 64;
 // Until the first month is shown; then the card follows the rows the month fills.
@@ -35,11 +35,11 @@ MessageCard BuildMessageCard(Engine::Node& parent, const char* name, const char*
                              const char* messageKey, const char* buttonName,
                              const char* buttonKey) {
   constexpr float kTextHeight = 112;
-  const float buttonTop = kBelowTitle + kTextHeight + Theme::Space::M;
+  const float buttonTop = BelowTitle() + kTextHeight + Theme::Space::M;
   Engine::Node& card =
       PanelCard::Build(parent, name, buttonTop + Theme::PrimaryButtonHeight + kPad);
   PanelCard::Title(card, titleKey);
-  PanelCard::Text(card, "message", messageKey, kBelowTitle, kTextHeight);
+  PanelCard::Text(card, "message", messageKey, BelowTitle(), kTextHeight);
   return {card, &PanelCard::PrimaryButton(card, buttonName, buttonKey, buttonTop)};
 }
 
@@ -110,12 +110,12 @@ JournalWeekView& JournalPanels::AddWeekStrip(Engine::Node& card, float top) {
 }
 
 WidgetPanelJournalView& JournalPanels::BuildWidgetPanelJournal(Engine::Node& parent) {
-  const float buttonTop = kBelowTitle + kDayHeight + Theme::Space::L;
+  const float buttonTop = BelowTitle() + kDayHeight + Theme::Space::L;
   Engine::Node& card = PanelCard::Build(parent, "WidgetPanelJournalView",
                                         buttonTop + Theme::PrimaryButtonHeight + kPad);
   PanelCard::Title(card, "journal_title", 240);
   Engine::Button& more = PanelCard::TitleButton(card, "moreButton", "more");
-  AddWeekStrip(card, kBelowTitle);
+  AddWeekStrip(card, BelowTitle());
   Engine::Button& checkIn =
       PanelCard::PrimaryButton(card, "dailyTrackButton", "track_todo_checkin", buttonTop);
 
@@ -144,9 +144,10 @@ WidgetPanelJournalShareView& JournalPanels::BuildWidgetPanelJournalShare(Engine:
 }
 
 JournalWeekView& JournalPanels::BuildWeekCard(Engine::Node& parent) {
-  Engine::Node& card = PanelCard::Build(parent, "JournalWeekView", kBelowTitle + kDayHeight + kPad);
+  Engine::Node& card =
+      PanelCard::Build(parent, "JournalWeekView", BelowTitle() + kDayHeight + kPad);
   PanelCard::Title(card, "journal_week_title");
-  return AddWeekStrip(card, kBelowTitle);
+  return AddWeekStrip(card, BelowTitle());
 }
 
 JournalMonthView& JournalPanels::BuildMonthCard(Engine::Node& parent) {

@@ -4,6 +4,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 
 namespace Application::Core::View::Widgets::Journal {
@@ -28,6 +29,11 @@ Engine::Label& CentredLabel(Engine::Node& node, const std::string& key, Theme::T
 
 }  // namespace
 
+float PanelCard::TitleHeight() {
+  if (Engine::TextSystem::Scale() <= 1) return kTitleHeight;
+  return Engine::TextSystem::LinesHeight(Theme::Heading, 2);
+}
+
 Engine::Node& PanelCard::Build(Engine::Node& parent, const std::string& name, float height) {
   Engine::Node& card = parent.AddChild(name);
   card.SetSize({parent.RectSize().x, height});
@@ -41,9 +47,9 @@ Engine::Node& PanelCard::Title(Engine::Node& card, const std::string& key, float
   title.SetAnchors({0, 0}, {1, 0});
   title.SetPivot({0, 0});
   title.SetPosition({Theme::Space::CardPadding, Theme::Space::CardPadding});
-  title.SetSize({-2 * Theme::Space::CardPadding - rightSpace, kTitleHeight});
+  title.SetSize({-2 * Theme::Space::CardPadding - rightSpace, TitleHeight()});
   auto& label = title.AddComponent<Engine::Label>("", Theme::Heading, Theme::Ink);
-  label.SetWrap(false);
+  label.SetWrap(Engine::TextSystem::Scale() > 1);
   label.SetEllipsis(true);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   title.AddComponent<Localizable>(key, TextFormat::Title);
@@ -55,7 +61,7 @@ Engine::Button& PanelCard::TitleButton(Engine::Node& card, const std::string& na
   Engine::Node& node = card.AddChild(name);
   node.SetAnchor({1, 0});
   node.SetPivot({1, 0.5f});
-  node.SetPosition({-Theme::Space::M, Theme::Space::CardPadding + kTitleHeight / 2});
+  node.SetPosition({-Theme::Space::M, Theme::Space::CardPadding + TitleHeight() / 2});
   node.SetSize({kTitleButtonWidth, Theme::MinTouchTarget});
   auto& button = node.AddComponent<Engine::Button>();
   Engine::Node& text = node.AddChild("label");

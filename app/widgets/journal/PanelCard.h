@@ -16,6 +16,9 @@ namespace Application::Core::View::Widgets::Journal {
 class PanelCard {
  public:
   static constexpr float kTitleHeight = 58;
+  // The title row's height at the current text size: one Heading line at the default size, room
+  // for two lines once the text is larger, so a long title wraps instead of being cut.
+  static float TitleHeight();
 
   // A card of `height` as the last child of `parent`, as wide as the parent lays it out.
   static Engine::Node& Build(Engine::Node& parent, const std::string& name, float height);

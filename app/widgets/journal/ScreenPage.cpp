@@ -34,6 +34,10 @@ Engine::Node& ScreenPage::Title(Engine::Node& view, const std::string& key, bool
   title.SetPosition({left, kTopBar});
   title.SetSize({-(left + Theme::Space::M + Theme::MinTouchTarget), kTitleHeight});
   auto& label = title.AddComponent<Engine::Label>("", Theme::Title, Theme::Ink);
+  // The top bar is as high as its buttons and the title is already the largest text on the
+  // screen, so it keeps its size at larger text sizes and long titles still fit between the
+  // buttons; everything under the bar grows.
+  label.SetScaleLimit(kTitleScaleLimit);
   label.SetWrap(false);
   label.SetEllipsis(true);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);

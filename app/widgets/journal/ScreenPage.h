@@ -17,6 +17,8 @@ class ScreenPage {
  public:
   static constexpr float kTopBar = 72;
   static constexpr float kTitleHeight = 120;
+  // How far a top-bar title follows the text size.
+  static constexpr float kTitleScaleLimit = 1.0f;
 
   // The screen's root node, named after its component.
   static Engine::Node& Build(Engine::Node& root, const std::string& name);

@@ -67,6 +67,8 @@ Meta::Shared::SimpleToggle& SwitchKnob::Row(Engine::Node& card, int index, const
   caption.SetPivot({0, 0});
   caption.SetSize({-(Theme::MinTouchTarget + Theme::Space::XL), 0});
   auto& label = caption.AddComponent<Engine::Label>("", Theme::Body, Theme::Ink);
+  // The rows keep their height; a caption grows with the text size as far as its row holds it.
+  label.SetScaleLimit(1.15f);
   label.SetWrap(false);
   label.SetEllipsis(true);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);

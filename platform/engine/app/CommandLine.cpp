@@ -78,6 +78,16 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& arguments
                     ? ""
                     : "--seed expects a whole number from 0 to 18446744073709551615";
        }},
+      {"--text-scale",
+       [&](const std::string& v) {
+         float value = 0;
+         auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), value);
+         if (v.empty() || error != std::errc() || end != v.data() + v.size() ||
+             !(value >= 0.85f && value <= 1.5f))
+           return std::string("--text-scale expects a size from 0.85 to 1.5, like 1.3");
+         o.textScale = value;
+         return std::string();
+       }},
       {"--now",
        [&](const std::string& v) {
          o.now = v;
@@ -137,6 +147,7 @@ std::string CommandLine::Usage() {
          "  --now DATE-TIME    headless start of the wall clock, YYYY-MM-DDTHH:MM:SS local time\n"
          "  --tz ZONE          the device's time zone, like Europe/Madrid\n"
          "  --scene NAME       open a developer scene, like Gallery\n"
+         "  --text-scale S     the text size for this run, from 0.85 to 1.5 (not stored)\n"
          "  --seed N           seed every random choice of the run (shuffles, picks), so runs\n"
          "                     with the same N and script behave the same\n"
          "  --version          print the version\n"

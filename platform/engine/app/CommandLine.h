@@ -23,6 +23,8 @@ struct LaunchOptions {
   std::optional<std::string> scene;
   // Seeds the run's one random generator, so two runs with the same seed pick alike.
   std::optional<uint64_t> seed;
+  // The text size for this run (0.85 to 1.5), over the stored choice; never stored.
+  std::optional<float> textScale;
   bool version = false;
   bool help = false;
 };

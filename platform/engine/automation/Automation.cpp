@@ -1,11 +1,13 @@
 #include "platform/engine/automation/Automation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ostream>
 
 #include "platform/engine/Node.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/TextSystem.h"
 
 namespace Engine {
 
@@ -160,11 +162,30 @@ Automation::Failure Automation::Key(std::string_view name) {
   if (name == "back") return Press(Engine::Key::Back);
   if (name == "enter") return Press(Engine::Key::Enter);
   if (name == "tab") return Press(Engine::Key::Tab);
-  return "unknown key " + Quote(name) + " (back, enter or tab)";
+  if (name == "shift+tab") return Press(Engine::Key::BackTab);
+  if (name == "space") return Press(Engine::Key::Space);
+  if (name == "left") return Press(Engine::Key::Left);
+  if (name == "right") return Press(Engine::Key::Right);
+  return "unknown key " + Quote(name) + " (back, enter, tab, shift+tab, space, left or right)";
 }
 
 Automation::Failure Automation::Press(Engine::Key key) {
   stage_.Input().Push(InputRouter::KeyDown{key});
+  advance_(kFrame);
+  return std::nullopt;
+}
+
+Automation::Failure Automation::TextScale(std::string_view value) {
+  float scale = 0;
+  auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+  if (value.empty() || error != std::errc() || end != value.data() + value.size() ||
+      !(scale >= TextSystem::kMinScale && scale <= TextSystem::kMaxScale)) {
+    return "expected a text size from 0.85 to 1.5, found " + Quote(value);
+  }
+  TextSystem::SetScale(scale);
+  // Screens size their rows when they are built, so the scene is built again.
+  const std::string scene = stage_.CurrentScene();
+  if (!scene.empty()) stage_.LoadScene(scene);
   advance_(kFrame);
   return std::nullopt;
 }

@@ -48,6 +48,8 @@ class Automation {
   Failure Key(std::string_view name);
   Failure Press(Engine::Key key);
   Failure Wait(double seconds);
+  // Sets the text size (0.85 to 1.5) and builds the current scene again at that size.
+  Failure TextScale(std::string_view value);
   Failure Shot(const std::filesystem::path& file);
 
   Failure ExpectScene(std::string_view name);

@@ -114,6 +114,7 @@ Automation::Failure ScriptRunner::RunCommand(std::string_view command, std::stri
   }
   if (command == "type") return automation_.Type(Unquote(args));
   if (command == "key") return automation_.Key(args);
+  if (command == "text-scale") return automation_.TextScale(args);
   if (command == "wait") {
     double seconds = 0;
     if (!ParseSeconds(args, seconds)) {

@@ -15,6 +15,7 @@ namespace Engine {
 //   key back|enter|tab           wait SECONDS                   shot NAME
 //   expect-scene NAME            expect-text NODE TEXT          expect-contains NODE TEXT
 //   expect-visible NODE          expect-hidden NODE             dump [NODE]
+//   text-scale SIZE              (key also takes shift+tab, space, left and right)
 //
 // TEXT is the rest of the line; surrounding double quotes are dropped, so "  padded " keeps its
 // spaces. DX and DY are canvas units. `shot NAME` writes NAME.png into the shots folder; `dump`

@@ -51,6 +51,7 @@ std::optional<Key> EditingKeyOf(SDL_Keycode code, Uint16 mod) {
     case SDLK_DOWN: return Key::SelectDown;
     case SDLK_HOME: return Key::SelectHome;
     case SDLK_END: return Key::SelectEnd;
+    case SDLK_TAB: return Key::BackTab;
     default: return std::nullopt;
   }
 }
@@ -63,6 +64,7 @@ std::optional<Key> KeyOf(SDL_Keycode code, Uint16 mod) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_TAB: return Key::Tab;
+    case SDLK_SPACE: return Key::Space;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_DELETE: return Key::Delete;
     case SDLK_LEFT: return Key::Left;

@@ -23,11 +23,12 @@ class LayoutElement : public Component {
 
  private:
   // Groups lay out every frame; measuring text with pango each time would cost more than the
-  // rest of the frame, so the last measure is kept for the same text, size and width.
+  // rest of the frame, so the last measure is kept for the same text, size, width and text scale.
   struct Measured {
     std::string text;
     float fontSize = 0;
     float width = -1;
+    unsigned generation = 0;
     Vec2 size;
   };
   mutable Measured measured_;

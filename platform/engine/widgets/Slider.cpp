@@ -112,6 +112,17 @@ void Slider::OnDrag(const PointerEvent& event) {
     SetFromLocal(event.local.x);
 }
 
+bool Slider::OnKey(Key key) {
+  if (key != Key::Left && key != Key::Right && key != Key::Home && key != Key::End) return false;
+  if (!interactable_) return true;
+  const float step = wholeNumbers_ ? 1.0f : (maximum_ - minimum_) / 20;
+  if (key == Key::Left) SetValue(value_ - step);
+  if (key == Key::Right) SetValue(value_ + step);
+  if (key == Key::Home) SetValue(minimum_);
+  if (key == Key::End) SetValue(maximum_);
+  return true;
+}
+
 void Slider::OnDragEnd(const PointerEvent& event) {
   if (passingOn_)
     ForEachAncestorTaker(GetNode(), event,

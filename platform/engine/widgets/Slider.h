@@ -43,6 +43,9 @@ class Slider : public Element {
   void OnDragBegin(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnDragEnd(const PointerEvent& event) override;
+  // Left and Right move the focused slider a step (one for whole numbers, else a twentieth of
+  // the range); Home and End go to the ends.
+  bool OnKey(Key key) override;
   void Draw(Painter& painter) override;
 
  private:

@@ -35,16 +35,17 @@ Rect TextInput::Inner() const {
 
 PangoLayout* TextInput::Layout() const {
   std::string shown = ShowsPlaceholder() ? placeholder_ : DisplayText();
-  std::string key =
-      shown + '\0' + std::to_string(Inner().width) + '/' + std::to_string(style_.size) + '/' +
-      std::to_string(static_cast<int>(style_.weight)) + '/' + (buffer_.MultiLine() ? "m" : "s") +
-      '/' + std::to_string(ToDisplay(buffer_.Caret())) + '/' +
-      std::to_string(buffer_.Composition().size());
+  std::string key = shown + '\0' + std::to_string(Inner().width) + '/' +
+                    std::to_string(TextSystem::Scaled(style_.size)) + '/' +
+                    std::to_string(static_cast<int>(style_.weight)) + '/' +
+                    (buffer_.MultiLine() ? "m" : "s") + '/' +
+                    std::to_string(ToDisplay(buffer_.Caret())) + '/' +
+                    std::to_string(buffer_.Composition().size());
   if (layout_ && key == layoutKey_) return layout_.get();
   layoutKey_ = std::move(key);
   LayoutPtr layout(pango_layout_new(TextSystem::Context()));
   PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
-  pango_font_description_set_absolute_size(font, style_.size * PANGO_SCALE);
+  pango_font_description_set_absolute_size(font, TextSystem::Scaled(style_.size) * PANGO_SCALE);
   pango_font_description_set_weight(font, static_cast<PangoWeight>(style_.weight));
   pango_layout_set_font_description(layout.get(), font);
   pango_font_description_free(font);

@@ -43,6 +43,12 @@ void Toggle::OnPointerClick(const PointerEvent&) {
   if (interactable_) SetIsOn(!on_);
 }
 
+bool Toggle::OnKey(Key key) {
+  if (key != Key::Enter && key != Key::Space) return false;
+  if (interactable_) SetIsOn(!on_);
+  return true;
+}
+
 void Toggle::Update(float deltaTime) {
   float target = on_ ? 1.0f : 0.0f;
   if (knob_ == target) return;

@@ -25,6 +25,8 @@ class Toggle : public Element {
   bool AcceptsPointer() const override { return interactable_; }
   bool IsControl() const override { return true; }
   void OnPointerClick(const PointerEvent& event) override;
+  // Enter or Space flips the focused switch.
+  bool OnKey(Key key) override;
   void Draw(Painter& painter) override;
 
  protected:

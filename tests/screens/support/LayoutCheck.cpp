@@ -2,21 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "libs/localizations/LanguageNames.h"
 #include "libs/localizations/LocalizationService.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/TextSystem.h"
 
 namespace TestSupport::Layout {
 
+namespace {
+
+// "1.5", "0.85": the scale as a person reads it.
+std::string ScaleName(float scale) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(scale));
+  return text;
+}
+
+}  // namespace
+
 void ForEachLanguage(const std::function<void(Language)>& body) {
-  for (Language language : kLanguages) {
-    SCOPED_TRACE(NameOf(language));
-    Morvane::Localizations::LocalizationService::SetApplicationLanguage(language);
-    body(language);
+  for (float scale : kTextScales) {
+    Engine::TextSystem::SetScale(scale);
+    for (Language language : kLanguages) {
+      SCOPED_TRACE(NameOf(language) + " at text size " + ScaleName(scale));
+      Morvane::Localizations::LocalizationService::SetApplicationLanguage(language);
+      body(language);
+    }
   }
+  Engine::TextSystem::SetScale(1.0f);
 }
 
 std::string NameOf(Language language) {
@@ -24,8 +41,11 @@ std::string NameOf(Language language) {
 }
 
 std::string ShotName(Language language, Engine::PixelSize window) {
-  return NameOf(language) + "_" + std::to_string(window.width) + "x" +
-         std::to_string(window.height);
+  std::string name =
+      NameOf(language) + "_" + std::to_string(window.width) + "x" + std::to_string(window.height);
+  const float scale = Engine::TextSystem::Scale();
+  if (scale != 1.0f) name += "_text" + ScaleName(scale);
+  return name;
 }
 
 bool IsCut(const Engine::Node& node) {

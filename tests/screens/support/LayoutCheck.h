@@ -31,13 +31,16 @@ inline constexpr float kCanvasBottom = Engine::Viewport::kCanvasHeight;
 // The languages the app ships, each of which every screen must fit.
 inline constexpr Language kLanguages[] = {Language::English, Language::Spanish};
 
-// Runs `body` once per language the app ships, with that language selected and its name in the
-// trace of any failure.
+// The text sizes every screen must fit: the default and the largest a person can choose.
+inline constexpr float kTextScales[] = {1.0f, 1.5f};
+
+// Runs `body` once per language the app ships and text size, with that language and size
+// selected and both in the trace of any failure. The text size goes back to 1 afterwards.
 void ForEachLanguage(const std::function<void(Language)>& body);
 
 // The language's name as the screenshots use it ("English").
 std::string NameOf(Language language);
-// "English_450x800".
+// "English_450x800", with "_text1.5" added when the text size is not the default.
 std::string ShotName(Language language, Engine::PixelSize window = kSmallWindow);
 
 // Whether the label on the node shortened its text with "…" instead of showing all of it.

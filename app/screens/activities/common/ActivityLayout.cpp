@@ -33,9 +33,11 @@ void AddRandomButton(Engine::Node& view) {
   icon.AddComponent<Engine::Image>("pictures/shuffle.svg", Theme::Tide);
   Engine::Node& text = random.AddChild("label");
   text.SetRect({0, 0, kRandomWidth - 64 - 2 * Theme::Space::M, Theme::MinTouchTarget});
-  auto& label = text.AddComponent<Engine::Label>("", Theme::Label, Theme::Tide);
+  auto& label = text.AddComponent<Engine::Label>("", Theme::Label, Theme::TideText);
   label.SetAlignment(Engine::TextAlign::End);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
+  // It shares the top bar with the back arrow, so it grows only a little with the text size.
+  label.SetScaleLimit(1.15f);
   label.SetWrap(false);
   label.SetEllipsis(true);
   text.AddComponent<Morvane::Localizations::Localizable>("activity_try_another");
