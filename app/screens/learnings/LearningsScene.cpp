@@ -5,6 +5,7 @@
 #include "app/screens/learnings/ContentLayout.h"
 #include "app/screens/learnings/LearningsView.h"
 #include "app/widgets/backbutton/BackButtonLayout.h"
+#include "app/widgets/journal/ScreenPage.h"
 #include "app/widgets/learnings/LearningPanels.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Node.h"
@@ -41,6 +42,8 @@ void AddTitle(Engine::Node& view) {
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   label.SetWrap(false);
   label.SetEllipsis(true);
+  // A top-bar title keeps its size beside "See all", as the other screens' titles do.
+  label.SetScaleLimit(Widgets::Journal::ScreenPage::kTitleScaleLimit);
   title.AddComponent<Morvane::Localizations::Localizable>("learnings_title");
 }
 
@@ -53,7 +56,7 @@ Engine::Button& AddViewAll(Engine::Node& view) {
   auto& button = node.AddComponent<Engine::Button>();
   Engine::Node& text = node.AddChild("text");
   text.Stretch();
-  auto& label = text.AddComponent<Engine::Label>("", Theme::Label, Theme::Tide);
+  auto& label = text.AddComponent<Engine::Label>("", Theme::Label, Theme::TideText);
   label.SetAlignment(Engine::TextAlign::End);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   label.SetWrap(false);

@@ -1,11 +1,15 @@
 #include "app/widgets/learnings/LearningPanels.h"
 
+#include <algorithm>
+
 #include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
+#include "app/widgets/journal/PanelCard.h"
 #include "app/widgets/learnings/WidgetPanelLearningView.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 #include "platform/engine/widgets/LayoutElement.h"
 #include "platform/engine/widgets/LinearLayoutGroup.h"
@@ -34,14 +38,15 @@ Engine::Node& AddCard(Engine::Node& column, const char* name) {
 // The Heading at the left of a touch-high row and the "more" text button at its right.
 Engine::Button& AddTitleRow(Engine::Node& card, const char* titleKey) {
   Engine::Node& row = card.AddChild("titleRow");
-  row.SetSize({0, Theme::MinTouchTarget});
+  // A larger text size may wrap the title onto a second line, as on the other cards.
+  row.SetSize({0, std::max(Theme::MinTouchTarget, Journal::PanelCard::TitleHeight())});
   Engine::Node& title = row.AddChild("title");
   title.SetAnchors({0, 0}, {1, 1});
   title.SetPivot({0, 0.5f});
   title.SetSize({-kMoreWidth, 0});
   auto& label = title.AddComponent<Engine::Label>("", Theme::Heading, Theme::Ink);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
-  label.SetWrap(false);
+  label.SetWrap(Engine::TextSystem::Scale() > 1);
   label.SetEllipsis(true);
   title.AddComponent<Localizable>(titleKey);
 
@@ -52,7 +57,7 @@ Engine::Button& AddTitleRow(Engine::Node& card, const char* titleKey) {
   auto& button = more.AddComponent<Engine::Button>();
   Engine::Node& text = more.AddChild("text");
   text.Stretch();
-  auto& caption = text.AddComponent<Engine::Label>("", Theme::Label, Theme::Tide);
+  auto& caption = text.AddComponent<Engine::Label>("", Theme::Label, Theme::TideText);
   caption.SetAlignment(Engine::TextAlign::End);
   caption.SetVerticalAlignment(Engine::VerticalAlign::Middle);
   caption.SetWrap(false);

@@ -120,17 +120,17 @@ TEST_F(LearningsSceneTest, TheLayoutsFitInBothLanguages) {
   TestSupport::Layout::ForEachLanguage([&](Morvane::Localizations::Language language) {
     const std::string name = TestSupport::Layout::ShotName(language);
     Open();
-    EXPECT_TRUE(TestSupport::Layout::CutLabels(engine_.Get("LearningsView")).empty());
+    EXPECT_EQ(TestSupport::Layout::CutLabels(engine_.Get("LearningsView")),
+              std::vector<std::string>{});
     TestSupport::Layout::SaveShot(engine_, "learnings", name);
     for (const char* scene : {"LearningsAllScene", "QuoteScene", "GameScene", "NewsScene",
                               "QuotesScene", "ForumScene"}) {
       SCOPED_TRACE(scene);
       engine_.LoadScene(scene);
       engine_.Step(0.2);
-      EXPECT_TRUE(
-          TestSupport::Layout::CutLabels(
-              *engine_.Find(std::string(scene).substr(0, std::string(scene).size() - 5) + "View"))
-              .empty());
+      EXPECT_EQ(TestSupport::Layout::CutLabels(*engine_.Find(
+                    std::string(scene).substr(0, std::string(scene).size() - 5) + "View")),
+                std::vector<std::string>{});
       TestSupport::Layout::SaveShot(engine_, "learnings", std::string(scene) + "_" + name);
     }
   });

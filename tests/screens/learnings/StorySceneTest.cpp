@@ -14,6 +14,7 @@
 #include "libs/localizations/LocalizationService.h"
 #include "platform/downloads/testing/ScriptedAudioDownloader.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/audio/AudioDevice.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
 #include "platform/resources/Resources.h"
@@ -194,8 +195,12 @@ TEST_F(StorySceneTest, TheLayoutFitsInBothLanguages) {
     Open();
     engine_.Step(1.5);
     TestSupport::Layout::ExpectNotCut(engine_, {"title", "message"});
-    EXPECT_LE(engine_.Get("card").CanvasBounds().Bottom(),
-              engine_.Get("loadStatusText").CanvasBounds().y + TestSupport::Layout::kSlack);
+    const float status = engine_.Get("loadStatusText").CanvasBounds().y;
+    // The page scrolls above the status line; at the designed size a page fits without it.
+    EXPECT_LE(engine_.Get("scroll").CanvasBounds().Bottom(), status + TestSupport::Layout::kSlack);
+    if (Engine::TextSystem::Scale() == 1) {
+      EXPECT_LE(engine_.Get("card").CanvasBounds().Bottom(), status + TestSupport::Layout::kSlack);
+    }
     TestSupport::Layout::SaveShot(engine_, "story", TestSupport::Layout::ShotName(language));
   });
 }
