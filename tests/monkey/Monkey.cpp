@@ -14,6 +14,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,13 +177,17 @@ int main(int argc, char** argv) {
     const std::vector<std::string> scenes = Engine::SceneRegistry::Names();
     std::size_t nextScene = 0;
     const int warmUp = std::max(1, options.events / 10);
+    std::set<std::string> visited;
+    // Often enough that every scene is opened directly at least once, twice in a long run.
+    const int jumpEvery = std::max<int>(
+        20, options.events / static_cast<int>(2 * std::max<std::size_t>(1, scenes.size())));
     for (int event = 0; event < options.events; ++event) {
       std::vector<const Engine::Node*> taps, drags;
       Collect(engine.GetStage().SceneRoot(), taps, drags);
       Collect(engine.GetStage().OverlayRoot(), taps, drags);
       Engine::Automation& automation = engine.Automation();
       const unsigned roll = random() % 100;
-      if (event > 0 && event % 1000 == 0 && !scenes.empty()) {
+      if (event > 0 && event % jumpEvery == 0 && !scenes.empty()) {
         // The same entry as --scene: every scene opened directly at least once.
         engine.LoadScene(scenes[nextScene++ % scenes.size()]);
       } else if (roll < 60 && !taps.empty()) {
@@ -198,14 +203,21 @@ int main(int argc, char** argv) {
       } else if (roll < 90) {
         (void)automation.Key(random() % 8 == 0 ? "enter" : "back");
       } else {
-        // Mostly short pauses; now and then an hour or a day passes.
+        // Mostly short pauses; now and then the phone sleeps for an hour or a day, which the
+        // app sees as the clock jumping (running every frame of a day would take minutes).
         const unsigned kind = random() % 20;
-        (void)automation.Wait(kind == 0 ? 86400 : kind == 1 ? 3600 : 0.1 + (random() % 30) / 10.0);
+        if (kind < 2) clock->AdvanceSeconds(kind == 0 ? 86400 : 3600);
+        (void)automation.Wait(0.1 + (random() % 30) / 10.0);
       }
+      visited.insert(engine.GetStage().CurrentScene());
       if (event + 1 == warmUp) residentAfterWarmUp = ResidentKilobytes();
       if (event + 1 > warmUp) residentLargest = std::max(residentLargest, ResidentKilobytes());
     }
     engine.Step(2);
+    std::string names;
+    for (const auto& name : visited) names += " " + name;
+    std::printf("monkey: %zu of %zu scenes seen:%s\n", visited.size(), scenes.size(),
+                names.c_str());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "monkey: the app threw: %s\n", error.what());
     return 1;
@@ -213,7 +225,20 @@ int main(int argc, char** argv) {
   const long growth = residentLargest - residentAfterWarmUp;
   std::printf("monkey: %d events, seed %llu, resident memory grew %ld kB after the warm-up\n",
               options.events, static_cast<unsigned long long>(options.seed), growth);
-  if (growth > 10 * 1024) {
+  // The address sanitizer keeps freed memory in quarantine, so resident memory says nothing
+  // about leaks there; its own leak check does.
+#if defined(__SANITIZE_ADDRESS__)
+  const bool measured = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  const bool measured = false;
+#else
+  const bool measured = true;
+#endif
+#else
+  const bool measured = true;
+#endif
+  if (measured && growth > 10 * 1024) {
     std::fprintf(stderr, "monkey: resident memory grew by %ld kB\n", growth);
     ++failures;
   }
