@@ -135,12 +135,19 @@ endfunction()
 function(tidewell_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   tidewell_executable(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # Discovered tests do not take the folder's LABELS by themselves; one label a folder.
+  get_property(labels DIRECTORY PROPERTY LABELS)
+  set(label_properties)
+  if(labels)
+    set(label_properties LABELS ${labels})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     # Two properties, not one list: the discovery step splits a list at its semicolon and the
     # second variable was lost.
     PROPERTIES ENVIRONMENT "TIDEWELL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "TIDEWELL_BUILD_DIR=set:${PROJECT_BINARY_DIR}")
+               ENVIRONMENT_MODIFICATION "TIDEWELL_BUILD_DIR=set:${PROJECT_BINARY_DIR}"
+               ${label_properties})
 endfunction()
 
 function(tidewell_bench name)
