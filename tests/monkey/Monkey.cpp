@@ -176,6 +176,13 @@ int main(int argc, char** argv) {
     engine.LoadScene(Boot::FirstScene());
     const std::vector<std::string> scenes = Engine::SceneRegistry::Names();
     std::size_t nextScene = 0;
+    // A first tour of every scene, so pictures, fonts and texts every screen caches are in
+    // memory before the growth is measured; what grows after that is kept by mistake.
+    for (const std::string& scene : scenes) {
+      engine.LoadScene(scene);
+      engine.Step(0.5);
+    }
+    engine.LoadScene(Boot::FirstScene());
     const int warmUp = std::max(1, options.events / 10);
     std::set<std::string> visited;
     // Often enough that every scene is opened directly at least once, twice in a long run.
