@@ -14,6 +14,38 @@ if(TIDEWELL_WERROR)
   list(APPEND TIDEWELL_WARNINGS -Werror)
 endif()
 
+# TIDEWELL_SANITIZE=address,undefined (or thread) builds every target of this project with those
+# sanitizers; any report stops the process, so a test that triggers one fails. Third-party
+# libraries stay uninstrumented.
+set(TIDEWELL_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+if(TIDEWELL_SANITIZE)
+  add_compile_options(-fsanitize=${TIDEWELL_SANITIZE} -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${TIDEWELL_SANITIZE})
+  # GCC's manual warns that sanitizers raise the rate of false -Wmaybe-uninitialized reports
+  # and advises against combining them with -Werror; GCC 12 reports several inside <regex>.
+  # The build without sanitizers keeps the warning as an error.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND TIDEWELL_WARNINGS -Wno-maybe-uninitialized)
+  endif()
+endif()
+
+# TIDEWELL_FUZZ=ON (clang only) instruments every target for libFuzzer with the address and
+# undefined-behaviour sanitizers and turns tests/fuzz/ into libFuzzer binaries; build just
+# those with the target fuzz_targets.
+option(TIDEWELL_FUZZ "Build the fuzz targets for libFuzzer" OFF)
+# What a sanitized test process needs to know: the leaks of system libraries to ignore.
+set(TIDEWELL_SANITIZER_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
+if(TIDEWELL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TIDEWELL_FUZZ needs clang")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # The layers, bottom first. A target in one of them sees only its own layer and those below:
 # its include root holds links to just those folders, and linking a target of a higher layer
 # stops the configure step. tests/, bench/, tools/ and resources/ stand above them all.
@@ -103,12 +135,19 @@ endfunction()
 function(tidewell_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   tidewell_executable(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # Discovered tests do not take the folder's LABELS by themselves; one label a folder.
+  get_property(labels DIRECTORY PROPERTY LABELS)
+  set(label_properties)
+  if(labels)
+    set(label_properties LABELS ${labels})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     # Two properties, not one list: the discovery step splits a list at its semicolon and the
     # second variable was lost.
     PROPERTIES ENVIRONMENT "TIDEWELL_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "TIDEWELL_BUILD_DIR=set:${PROJECT_BINARY_DIR}")
+               ENVIRONMENT_MODIFICATION "TIDEWELL_BUILD_DIR=set:${PROJECT_BINARY_DIR}"
+               ${label_properties})
 endfunction()
 
 function(tidewell_bench name)

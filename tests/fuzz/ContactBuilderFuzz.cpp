@@ -1,13 +1,12 @@
-// Feeds any bytes to ContactBuilder: it must neither crash nor read outside them. Built with
-// libFuzzer under clang (with the address sanitizer); under other compilers a small driver runs
-// the same entry point over a fixed set of random inputs.
-#include <cstddef>
-#include <cstdint>
+// The byte format the address book hands contacts over in: any bytes must neither crash the
+// decoder nor make it read outside them.
 #include <span>
 
 #include "platform/addressbook/ContactBuilder.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Fuzz::Quiet();
   const auto contact =
       AddressBook::Creational::ContactBuilder().Build(std::span<const std::uint8_t>(data, size));
   if (contact) {

@@ -71,6 +71,17 @@ TEST_F(CustomTagsRepositoryTest, ANameThatIsEmptyOrOnlySpacesIsNotSaved) {
             std::vector<std::string>{"feeling_custom_ late "});
 }
 
+// A refused write used to be answered with true, and the tags screen closed its dialog on a
+// name that was never stored.
+TEST_F(CustomTagsRepositoryTest, ATagTheStoreRefusesIsReportedAsNotSaved) {
+  ASSERT_TRUE(CustomTagsRepository::SaveCustomTag("feeling", "Homesick"));
+  storage_->FailWrites(Platform::WriteFailure::NoSpace);
+  EXPECT_FALSE(CustomTagsRepository::SaveCustomTag("feeling", "Calmer"));
+  storage_->FailWrites(Platform::WriteFailure::None);
+  EXPECT_EQ(Ids(CustomTagsRepository::GetCustomTags()),
+            std::vector<std::string>{"feeling_custom_homesick"});
+}
+
 TEST_F(CustomTagsRepositoryTest, GetAllOfACategoryListsCustomTagsNewestFirstBeforeBuiltIns) {
   CustomTagsRepository::SaveCustomTag("feeling", "homesick");
   CustomTagsRepository::SaveCustomTag("concern", "rent");

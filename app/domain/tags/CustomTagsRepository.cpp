@@ -63,8 +63,7 @@ bool CustomTagsRepository::SaveCustomTag(std::string_view tagType, std::string_v
   for (std::string& id : stored) {
     if (seen.insert(id).second) unique.push_back(std::move(id));
   }
-  StorageService::SaveStrings(kKey, unique);
-  return true;
+  return StorageService::SaveStrings(kKey, unique);
 }
 
 void CustomTagsRepository::DeleteCustomTag(std::string_view id) {

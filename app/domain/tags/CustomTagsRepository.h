@@ -30,7 +30,8 @@ class CustomTagsRepository {
 
   // Stores tagType + "_custom_" + the name in lower case at the front, dropping an older copy.
   // The name is kept as typed otherwise. A name that is empty or only spaces would give a chip
-  // with no text, so it is not saved; the return value tells whether the tag was stored.
+  // with no text, so it is not saved; the return value tells whether the tag was stored (false
+  // as well when the store refused the write, StorageService::LastWriteFailure says why).
   static bool SaveCustomTag(std::string_view tagType, std::string_view name);
   // Removes every stored id that, in lower case, equals `id`.
   static void DeleteCustomTag(std::string_view id);

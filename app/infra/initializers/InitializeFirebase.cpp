@@ -32,11 +32,17 @@ void InitializeFirebase::FollowReferralLinks() {
 }
 
 void InitializeFirebase::FollowFetches() {
-  auto configuration = services_.configuration;
+  // The service's own stream holds this observer, so the observer holds the service weakly:
+  // a strong hold would keep both alive for ever once the app lets them go.
+  std::weak_ptr<Morvane::FirebaseW::FirebaseConfigurationService> configuration =
+      services_.configuration;
   auto analytics = analytics_;
-  hooks_.push_back(configuration->OnFetched().Subscribe([configuration, analytics](bool ok) {
-    if (ok) analytics->SetProperty("experiment", configuration->GetString("experiment", ""));
-  }));
+  hooks_.push_back(
+      services_.configuration->OnFetched().Subscribe([configuration, analytics](bool ok) {
+        auto service = configuration.lock();
+        if (ok && service)
+          analytics->SetProperty("experiment", service->GetString("experiment", ""));
+      }));
 }
 
 }  // namespace Application::Core::Infra::Initializers

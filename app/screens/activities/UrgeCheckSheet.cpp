@@ -172,9 +172,12 @@ void UrgeCheckSheet::OnDestroy() {
 void UrgeCheckSheet::Close() {
   if (closed_) return;
   closed_ = true;
+  // Outside a frame (the scene itself being destroyed) Destroy frees this component at once, so
+  // the owner's callback is taken out first.
+  std::function<void()> closed = std::move(actions_.closed);
   GetNode().SetActive(false);
   GetNode().Destroy();
-  if (actions_.closed) actions_.closed();
+  if (closed) closed();
 }
 
 }  // namespace Application::Core::View::Screens::Activities

@@ -75,9 +75,11 @@ void TagsView::AddTag(const std::string& tagType) {
 
 void TagsView::AwaitName(InputDialogView& dialog, const std::string& tagType) {
   Own(dialog.OnPositive().Subscribe([this, &dialog, tagType](const std::string& name) {
-    // A blank name would be a chip with nothing on it: the dialog stays and says so.
-    if (!CustomTagsRepository::SaveCustomTag(tagType, name)) {
-      dialog.SetHint(LocalizationService::GetText("tags_empty_name"));
+    // A blank name would be a chip with nothing on it, and a name the store refused would be
+    // gone with the dialog: either way the dialog stays, with the name, and says why.
+    const bool blank = name.find_first_not_of(' ') == std::string::npos;
+    if (blank || !CustomTagsRepository::SaveCustomTag(tagType, name)) {
+      dialog.SetHint(LocalizationService::GetText(blank ? "tags_empty_name" : "tags_save_failed"));
       AwaitName(dialog, tagType);
       return;
     }

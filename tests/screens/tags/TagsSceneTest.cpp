@@ -136,6 +136,40 @@ TEST_F(TagsSceneTest, ABlankNameKeepsTheDialogOpenWithAHintUntilANameIsTyped) {
   }
 }
 
+TEST_F(TagsSceneTest, ANameTheStoreRefusesStaysInTheDialogWhichSaysItWasNotSaved) {
+  Open();
+  engine_.Tap("addFeelingButton");
+  engine_.Type("Calmer");
+  storage_->FailWrites(Platform::WriteFailure::NoSpace);
+  engine_.Tap("InputDialogView/card/buttons/positiveButton");
+  engine_.Step(0.1);
+  ASSERT_TRUE(Shown("InputDialogView"));
+  EXPECT_EQ(engine_.TextOf("InputDialogView/card/hintText"),
+            "The tag could not be saved. Please try again.");
+  EXPECT_EQ(engine_.Get("InputDialogView/card/textInput").GetComponent<Engine::TextInput>()->Text(),
+            "Calmer");
+  storage_->FailWrites(Platform::WriteFailure::None);
+  engine_.Tap("InputDialogView/card/buttons/positiveButton");
+  engine_.Step(0.1);
+  EXPECT_EQ(storage_->GetString("custom_tags", ""), R"(["feeling_custom_calmer"])");
+  EXPECT_EQ(engine_.Find("InputDialogView"), nullptr);
+
+  TestSupport::Layout::ForEachLanguage([&](Language language) {
+    Engine::HeadlessEngine engine(TestSupport::Layout::kSmallWindow);
+    engine.LoadScene(TagsScene::kName);
+    engine.Frame();
+    engine.Tap("addFeelingButton");
+    engine.Type("Calmer");
+    storage_->FailWrites(Platform::WriteFailure::NoSpace);
+    engine.Tap("InputDialogView/card/buttons/positiveButton");
+    engine.Step(0.1);
+    storage_->FailWrites(Platform::WriteFailure::None);
+    EXPECT_FALSE(TestSupport::Layout::IsCut(engine.Get("InputDialogView/card/hintText")));
+    TestSupport::Layout::SaveShot(engine, "tags",
+                                  TestSupport::Layout::NameOf(language) + "_not_saved_450x800");
+  });
+}
+
 TEST_F(TagsSceneTest, CancelClosesTheDialogAndStoresNothing) {
   Open();
   engine_.Tap("addFeelingButton");
