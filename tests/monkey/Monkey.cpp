@@ -5,6 +5,7 @@
 // the first thousandth of the run. Sanitizer builds add their own reports.
 //
 //   monkey [--events N] [--seed S] [--data-dir DIR]
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -42,7 +43,10 @@ struct Options {
   std::filesystem::path dataDir;
 };
 
+// Memory the process holds, not what the allocator keeps spare: freed memory goes back to the
+// system first, so a burst that was freed again does not count as growth.
 long ResidentKilobytes() {
+  malloc_trim(0);
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
