@@ -19,8 +19,11 @@ endif()
 # libraries stay uninstrumented.
 set(TIDEWELL_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TIDEWELL_SANITIZE)
+  # -O1 and line tables only: a sanitized build of everything is CI's one full build, and full
+  # optimisation and debug information nearly doubled its compile time for stack traces that
+  # line tables give as well.
   add_compile_options(-fsanitize=${TIDEWELL_SANITIZE} -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer)
+                      -fno-omit-frame-pointer -O1 -g1)
   add_link_options(-fsanitize=${TIDEWELL_SANITIZE})
   # GCC's manual warns that sanitizers raise the rate of false -Wmaybe-uninitialized reports
   # and advises against combining them with -Werror; GCC 12 reports several inside <regex>.
@@ -42,7 +45,7 @@ if(TIDEWELL_FUZZ)
     message(FATAL_ERROR "TIDEWELL_FUZZ needs clang")
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer)
+                      -fno-omit-frame-pointer -O1 -g1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

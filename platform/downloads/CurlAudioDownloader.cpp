@@ -155,13 +155,14 @@ void CurlAudioDownloader::Run() {
     post_([done = std::move(job.done), result = std::move(result)]() mutable {
       done(std::move(result));
     });
+    job.out.Release();
   }
 }
 
 void CurlAudioDownloader::Fetch(const std::string& url, Done done) {
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back(Job{url, std::move(done)});
+    jobs_.push_back(Job{url, std::move(done), Morvane::Reactivex::BackgroundWork::Begin()});
   }
   wake_.notify_one();
 }

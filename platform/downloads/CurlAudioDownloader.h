@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/reactivex/BackgroundWork.h"
 #include "platform/downloads/AudioDownloader.h"
 
 namespace Platform {
@@ -52,6 +53,7 @@ class CurlAudioDownloader : public AudioDownloader {
   struct Job {
     std::string url;
     Done done;
+    Morvane::Reactivex::BackgroundWork out;
   };
   void Run();
 

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
+#include "core/reactivex/BackgroundWork.h"
 #include "core/reactivex/MainThread.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/engine/Backend.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Panel.h"
+#include "platform/engine/headless/HeadlessBackend.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 
 namespace Engine {
@@ -130,6 +134,26 @@ TEST(FrameLoop, ATimerDueWithinAFrameShortensTheWaitToItsDueTime) {
   auto timer = MainThread::Schedule(0.01, [] {});
   loop.RunFrame();
   EXPECT_NEAR(backend.waits.back(), 0.01, 1e-9);
+}
+
+// A scripted run must not race the threads it hands work to: time waits for their results.
+TEST(HeadlessBackend, WaitsForWorkOutOnAnotherThreadBeforeMovingTimeOn) {
+  MainThread::Reset();
+  HeadlessBackend backend({90, 160});
+  backend.SetWaitsForBackgroundWork(true);
+  Stage stage;
+  FrameLoop loop(backend, stage);
+  bool delivered = false;
+  std::thread worker([&delivered, out = Morvane::Reactivex::BackgroundWork::Begin()]() mutable {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    MainThread::Post([&delivered] { delivered = true; });
+    out.Release();
+  });
+  loop.RunFrame();  // ends by waiting for the worker
+  loop.RunFrame();  // runs what it posted
+  worker.join();
+  EXPECT_TRUE(delivered);
+  EXPECT_EQ(Morvane::Reactivex::BackgroundWork::Pending(), 0);
 }
 
 TEST(HeadlessEngine, MovesTheVirtualWallClockWithFrameTime) {

@@ -16,6 +16,7 @@
 #include "app/screens/learnings/LearningsAllScene.h"
 #include "app/screens/learnings/LearningsScene.h"
 #include "app/screens/learnings/StoryView.h"
+#include "app/widgets/readaloud/ReadAloudButton.h"
 #include "core/log/Log.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/localizations/ui/Localizable.h"
@@ -178,6 +179,12 @@ void ContentScenes::BuildQuote(Engine::Node& root) {
   quote.shareButton = &ContentLayout::TopButton(view, "shareButton", "pictures/share.svg", true);
   Engine::Node& card = FloatingCard(view);
   quote.message = &CentredText(card, "message", Theme::Quote);
+  // Read aloud sits beside share.
+  Engine::Label* message = quote.message;
+  Widgets::ReadAloud::ReadAloudButton::Add(view, [message] { return message->Text(); })
+      .GetNode()
+      .SetPosition(
+          {-(Theme::Space::L + Theme::MinTouchTarget + Theme::Space::S), ContentLayout::kTopBar});
   quote.text =
       ItemFromNavigation<Domain::Content::Quote>(&Domain::Content::QuotesRepository::GetQuote,
                                                  Domain::Content::QuotesRepository::GetAll())

@@ -9,6 +9,7 @@
 #include "app/screens/help/HelpView.h"
 #include "app/screens/safetyplan/SafetyPlanView.h"
 #include "app/screens/track/TrackingLayout.h"
+#include "app/widgets/readaloud/ReadAloudButton.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
@@ -82,6 +83,8 @@ void SafetyPlanScene::Build(Engine::Node& root) {
     plan.steps[static_cast<size_t>(step - 1)] = SafetyPlanLayout::BuildStep(column, step);
   TrackingLayout::Space(column, Theme::Space::S);
   plan.shareButton = &TrackingLayout::Button(column, "shareButton", "safety_plan_share", false);
+  // Reads the plan as it would be shared: the person's own words, step by step.
+  Widgets::ReadAloud::ReadAloudButton::Add(view, [&plan] { return plan.ShareText(); });
   plan.saveErrorText = &AddSaveError(view);
   plan.saveError = view.Find("saveError");
   Wire(plan);

@@ -139,6 +139,7 @@ int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
   if (options.headless) {
     AudioDevice::Use(OpenAudioDevice(true));
     HeadlessBackend backend(options.size, InstallVirtualClock(options));
+    backend.SetWaitsForBackgroundWork(true);
     return RunWith(backend, options, scene);
   }
   if (options.timeZone)

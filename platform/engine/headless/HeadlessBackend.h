@@ -23,12 +23,18 @@ class HeadlessBackend : public Backend {
   double NowSeconds() override { return now_; }
   void WaitUntil(double seconds) override;
   int Presented() const { return presented_; }
+  // Before moving time on, wait (in real time, at most kLongestBackgroundWait each frame) for work
+  // out on other threads to post its result, so a scripted run gives the same result on a busy
+  // machine as on an idle one. Off by default: tests that hold a job back on purpose step on.
+  void SetWaitsForBackgroundWork(bool waits) { waitsForBackgroundWork_ = waits; }
+  static constexpr double kLongestBackgroundWait = 10;
 
  private:
   PixelSize pixels_;
   std::shared_ptr<Platform::VirtualClock> wallClock_;
   double now_ = 0;
   int presented_ = 0;
+  bool waitsForBackgroundWork_ = false;
 };
 
 }  // namespace Engine
