@@ -11,7 +11,6 @@
 #include "app/infra/ReminderWatch.h"
 #include "app/infra/StartupFailure.h"
 #include "app/screens/gallery/GalleryScene.h"
-#include "core/reactivex/MainThread.h"
 #include "core/time/DateTime.h"
 #include "libs/localizations/SavePhrases.h"
 #include "libs/notifications/DesktopNotificationSender.h"
@@ -104,10 +103,7 @@ void JoinDesktopSession() {
   static std::unique_ptr<Platform::SessionInstance> instance = Platform::SessionInstance::Claim(
       Tidewell::kDesktopId, {&Engine::WindowControl::Raise, &ReminderWatch::Opened});
   // From the first frame: a second start during the splash is answered, not left waiting.
-  if (instance) {
-    Morvane::Reactivex::MainThread::SchedulePeriodic(0, ReminderWatch::kBusPollSeconds,
-                                                     [] { instance->Poll(); });
-  }
+  if (instance) ReminderWatch::PollBusWith([] { instance->Poll(); });
   ReminderWatch::Install(
       std::make_shared<Platform::GioDesktopNotifier>(Tidewell::kProductName, Tidewell::kDesktopId));
 }

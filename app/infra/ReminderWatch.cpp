@@ -1,5 +1,8 @@
 #include "app/infra/ReminderWatch.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/infra/providers/ServiceProvider.h"
 #include "core/reactivex/MainThread.h"
 #include "core/time/Clock.h"
@@ -12,6 +15,11 @@ namespace {
 std::shared_ptr<Platform::DesktopNotifier>& Installed() {
   static std::shared_ptr<Platform::DesktopNotifier> notifier;
   return notifier;
+}
+
+std::vector<std::function<void()>>& BusPolls() {
+  static auto* polls = new std::vector<std::function<void()>>();
+  return *polls;
 }
 
 std::int64_t NowSeconds() {
@@ -33,6 +41,15 @@ void ReminderWatch::Start() {
                                                    [notifier] { notifier->Poll(); });
   Morvane::Reactivex::MainThread::SchedulePeriodic(
       kCheckSeconds, kCheckSeconds, [notifier] { ShowDue(*notifier, NowSeconds()); });
+}
+
+void ReminderWatch::PollBusWith(std::function<void()> poll) {
+  if (BusPolls().empty()) {
+    Morvane::Reactivex::MainThread::SchedulePeriodic(0, kBusPollSeconds, [] {
+      for (const auto& each : BusPolls()) each();
+    });
+  }
+  BusPolls().push_back(std::move(poll));
 }
 
 int ReminderWatch::ShowDue(Platform::DesktopNotifier& notifier, std::int64_t nowUnixSeconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +22,12 @@ class ReminderWatch {
  public:
   static constexpr double kCheckSeconds = 30;
   // How often the session bus is read for a click or a second start: a frame-by-frame poll would
-  // keep an idle window awake, and a quarter of a second is still an instant answer.
-  static constexpr double kBusPollSeconds = 0.25;
+  // keep an idle window awake, and half a second is still a prompt answer.
+  static constexpr double kBusPollSeconds = 0.5;
+
+  // Adds a reader of the session bus; every reader runs from one timer, so the idle window
+  // wakes once per poll however many there are. For the life of the process.
+  static void PollBusWith(std::function<void()> poll);
 
   static void Install(std::shared_ptr<Platform::DesktopNotifier> notifier);
   // Begins looking; called once the schedule has been rebuilt at start-up. Ends with the process.
