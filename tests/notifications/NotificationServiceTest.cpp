@@ -9,6 +9,8 @@
 #include "libs/notifications/NotificationsRepository.h"
 #include "libs/notifications/testing/RecordingNotificationSender.h"
 #include "libs/storage/StorageService.h"
+#include "platform/clock/ScopedClock.h"
+#include "platform/clock/VirtualClock.h"
 #include "tests/support/ScopedMemoryStorage.h"
 
 namespace Morvane::Notifications {
@@ -80,6 +82,9 @@ TEST_F(NotificationServiceTest, AHundredThousandEntriesAreClearedWithOneWrite) {
 }
 
 TEST_F(NotificationServiceTest, ARunOfChangesIsWrittenOnceAndLeavesWhatSingleChangesWould) {
+  // Every rebuild counts its days from the same moment, so the lists compare whole.
+  Platform::ScopedClock<Platform::VirtualClock> clock(
+      1'800'000'000LL * Platform::Clock::kTicksPerSecond, "Europe/Madrid");
   const auto rebuild = [] {
     NotificationService::ClearChannel("poke");
     for (int day = 1; day <= 31; ++day)
