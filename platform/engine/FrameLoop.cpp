@@ -50,14 +50,12 @@ bool FrameLoop::RunFrame() {
 // cap, or earlier when a timer falls due sooner, so a timed change is not up to a frame late.
 void FrameLoop::WaitForNextFrame(double frameStart, bool quiet) {
   using Morvane::Reactivex::MainThread;
+  const std::optional<double> due = MainThread::NextTimerDue();
   std::optional<double> untilTimer;
-  if (auto due = MainThread::NextTimerDue()) {
-    const double wait = *due - MainThread::FrameTime();
-    // A timer due now or every frame keeps the frames coming at the cap.
-    if (wait > kShortestTimerWaitSeconds) untilTimer = wait;
-  }
-  const bool everyFrame =
-      MainThread::HasFrameCallbacks() || (MainThread::NextTimerDue() && !untilTimer);
+  // A timer due now or every frame keeps the frames coming at the cap.
+  if (due && *due - MainThread::FrameTime() > kShortestTimerWaitSeconds)
+    untilTimer = *due - MainThread::FrameTime();
+  const bool everyFrame = MainThread::HasFrameCallbacks() || (due && !untilTimer);
   if (quiet && !everyFrame && backend_.SleepsWhenIdle()) {
     backend_.WaitForEvent(frameStart + std::min(kLongestIdleSeconds, untilTimer.value_or(1e9)));
     return;

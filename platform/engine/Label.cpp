@@ -103,12 +103,8 @@ PangoLayout* Label::Layout(Vec2 box) const {
 }
 
 void Label::Configure(PangoLayout* layout, Vec2 box) const {
-  PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
   const float scale = std::min(TextSystem::Scale(), scaleLimit_);
-  pango_font_description_set_absolute_size(font, style_.size * scale * PANGO_SCALE);
-  pango_font_description_set_weight(font, static_cast<PangoWeight>(style_.weight));
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
+  TextSystem::SetFont(layout, style_, style_.size * scale);
   pango_layout_set_line_spacing(layout, style_.lineHeight);
   // Stored or typed text may carry broken UTF-8; pango would drop the whole text with a warning,
   // so the broken bytes are replaced and the rest still shows.

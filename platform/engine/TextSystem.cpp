@@ -73,11 +73,7 @@ std::optional<float> TextSystem::DesktopScale() {
 float TextSystem::LinesHeight(const Theme::TextStyle& style, int lines) {
   if (lines <= 0) return 0;
   PangoLayout* layout = pango_layout_new(Context());
-  PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
-  pango_font_description_set_absolute_size(font, Scaled(style.size) * PANGO_SCALE);
-  pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
+  SetFont(layout, style, Scaled(style.size));
   pango_layout_set_line_spacing(layout, style.lineHeight);
   pango_layout_set_text(layout, "Ag", -1);
   PangoRectangle logical;
@@ -89,6 +85,14 @@ float TextSystem::LinesHeight(const Theme::TextStyle& style, int lines) {
   return static_cast<float>(lines) * line + 1;
 }
 
+void TextSystem::SetFont(PangoLayout* layout, const Theme::TextStyle& style, float size) {
+  PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
+  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+  pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+}
+
 PangoContext* TextSystem::Context() {
   static PangoContext* context = CreateContext();
   return context;
@@ -96,11 +100,7 @@ PangoContext* TextSystem::Context() {
 
 void TextSystem::Warm(const Theme::TextStyle& style) {
   PangoLayout* layout = pango_layout_new(Context());
-  PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
-  pango_font_description_set_absolute_size(font, Scaled(style.size) * PANGO_SCALE);
-  pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
+  SetFont(layout, style, Scaled(style.size));
   // Letters, digits and the accents and marks of the languages the app speaks.
   pango_layout_set_text(
       layout,

@@ -5,6 +5,7 @@
 #include "platform/engine/Theme.h"
 
 typedef struct _PangoContext PangoContext;
+typedef struct _PangoLayout PangoLayout;
 
 namespace Engine {
 
@@ -19,6 +20,8 @@ namespace Engine {
 class TextSystem {
  public:
   static PangoContext* Context();
+  // Sets the design's font on `layout` in `style`'s weight at `size` canvas units.
+  static void SetFont(PangoLayout* layout, const Theme::TextStyle& style, float size);
   // Lays out a sample in `style`, so its font is matched and loaded now rather than in the
   // first frame that needs it.
   static void Warm(const Theme::TextStyle& style);

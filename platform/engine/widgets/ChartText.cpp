@@ -29,11 +29,7 @@ PangoLayout* ChartText::Layout(std::string_view text, Theme::TextStyle style) co
   if (auto it = layouts_.find(key); it != layouts_.end()) return it->second.get();
   if (layouts_.size() >= kMaxLayouts) layouts_.clear();
   PangoLayout* layout = pango_layout_new(TextSystem::Context());
-  PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
-  pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
-  pango_font_description_set_weight(font, static_cast<PangoWeight>(style.weight));
-  pango_layout_set_font_description(layout, font);
-  pango_font_description_free(font);
+  TextSystem::SetFont(layout, style, style.size);
   pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   layouts_.emplace(std::move(key), layout);
   return layout;

@@ -44,11 +44,7 @@ PangoLayout* TextInput::Layout() const {
   if (layout_ && key == layoutKey_) return layout_.get();
   layoutKey_ = std::move(key);
   LayoutPtr layout(pango_layout_new(TextSystem::Context()));
-  PangoFontDescription* font = pango_font_description_from_string(Theme::kFontFamily);
-  pango_font_description_set_absolute_size(font, TextSystem::Scaled(style_.size) * PANGO_SCALE);
-  pango_font_description_set_weight(font, static_cast<PangoWeight>(style_.weight));
-  pango_layout_set_font_description(layout.get(), font);
-  pango_font_description_free(font);
+  TextSystem::SetFont(layout.get(), style_, TextSystem::Scaled(style_.size));
   pango_layout_set_line_spacing(layout.get(), style_.lineHeight);
   pango_layout_set_text(layout.get(), shown.data(), static_cast<int>(shown.size()));
   if (buffer_.MultiLine()) {
