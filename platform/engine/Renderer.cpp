@@ -95,7 +95,12 @@ bool Renderer::Render(Stage& stage) {
   if (!Redraw::Pending() && sameSize) return false;
   if (!Redraw::WholePending() && sameSize) {
     std::vector<PixelRect> areas = AreasInPixels(stage);
-    if (!areas.empty()) {
+    // A change wholly off the frame (a card scrolled out of sight beating) shows nothing.
+    if (areas.empty()) {
+      Redraw::Clear();
+      return false;
+    }
+    if (!CoversHalf(areas)) {
       DrawClipped(stage, areas);
       return true;
     }
@@ -122,11 +127,14 @@ std::vector<PixelRect> Renderer::AreasInPixels(const Stage& stage) const {
     }
     areas.push_back(pixels);
   }
-  // Past half the frame, one full draw is as cheap and simpler to present.
+  return areas;
+}
+
+// Past half the frame, one full draw is as cheap and simpler to present.
+bool Renderer::CoversHalf(const std::vector<PixelRect>& areas) const {
   int64_t covered = 0;
   for (const PixelRect& r : areas) covered += int64_t(r.width) * r.height;
-  if (covered * 2 > int64_t(size_.width) * size_.height) return {};
-  return areas;
+  return covered * 2 > int64_t(size_.width) * size_.height;
 }
 
 void Renderer::Draw(Stage& stage) {

@@ -47,7 +47,9 @@ class Renderer {
  private:
   void Resize(PixelSize size);
   void DrawClipped(Stage& stage, const std::vector<PixelRect>& areas);
+  // The changed areas that fall on the frame, in pixels; empty when none does.
   std::vector<PixelRect> AreasInPixels(const Stage& stage) const;
+  bool CoversHalf(const std::vector<PixelRect>& areas) const;
   void DrawFocusRing(Painter& painter, Stage& stage, const Affine& canvasToPixels);
   void DrawNode(Painter& painter, Node& node, const Affine& parentToPixels, float parentAlpha,
                 const Rect& clip);

@@ -118,6 +118,27 @@ TEST(PartialRedraw, ASmallSubtreeThatTurnsScalesOrFadesRedrawsOnlyWhereItWasAndI
   }
 }
 
+// A card scrolled out of sight that still beats must not cost a frame: its areas miss the frame,
+// so nothing is drawn, and the frame on screen stays the one a full draw gives.
+TEST(PartialRedraw, AChangeWhollyOffTheFrameDrawsNothing) {
+  TickingScreen screen;
+  Node& button = screen.engine.GetStage().SceneRoot().AddChild("button");
+  button.SetRect({200, 2300, 680, 160});
+  button.SetPivot({0.5f, 0.5f});
+  button.AddComponent<Panel>(Theme::Tide, Theme::Radius::Pill).SetShadow(Theme::CardShadow);
+  screen.engine.Frame();
+  for (float scale : {1.05f, 1.1f, 1.0f}) {
+    int64_t drawn = screen.engine.GetRenderer().FramesDrawn();
+    button.SetScale({scale, scale});
+    screen.engine.Frame();
+    EXPECT_EQ(screen.engine.GetRenderer().FramesDrawn(), drawn) << scale;
+    EXPECT_FALSE(Redraw::Pending());
+  }
+  Renderer full;
+  full.Draw(screen.engine.GetStage());
+  EXPECT_EQ(DifferingPixels(screen.engine.GetRenderer(), full), 0);
+}
+
 // The old way: the whole shadow raster composited at once.
 void PaintWholeRaster(cairo_t* cr, int x, int y, int width, int height, float radius,
                       const Theme::Shadow& shadow, double alpha) {
