@@ -54,7 +54,7 @@ void FrameLoop::WaitForNextFrame(double frameStart, bool quiet) {
   std::optional<double> untilTimer;
   // A timer due now or every frame keeps the frames coming at the cap.
   if (due && *due - MainThread::FrameTime() > kShortestTimerWaitSeconds)
-    untilTimer = *due - MainThread::FrameTime();
+    untilTimer = *due - MainThread::FrameTime() + kTimerWakeSlackSeconds;
   const bool everyFrame = MainThread::HasFrameCallbacks() || (due && !untilTimer);
   if (quiet && !everyFrame && backend_.SleepsWhenIdle()) {
     backend_.WaitForEvent(frameStart + std::min(kLongestIdleSeconds, untilTimer.value_or(1e9)));

@@ -21,6 +21,9 @@ class FrameLoop {
   static constexpr double kLongestIdleSeconds = 0.5;
   // A timer due sooner than this after a frame does not shorten the wait for the next one.
   static constexpr double kShortestTimerWaitSeconds = 0.002;
+  // A wait for a timer ends this much after its due time: backends wake up to a millisecond
+  // early, and a timer woken for a hair too soon would wait a whole frame more.
+  static constexpr double kTimerWakeSlackSeconds = 0.002;
 
   FrameLoop(Backend& backend, Stage& stage);
   ~FrameLoop();

@@ -97,7 +97,8 @@ TEST(FrameLoop, AnIdleWindowSleepsUntilItsNextTimerOrHalfASecond) {
 
   auto timer = MainThread::Schedule(0.2, [] {});
   loop.RunFrame();
-  EXPECT_NEAR(backend.sleeps.back(), 0.2, 1e-9) << "wakes for the timer, not half a second later";
+  EXPECT_NEAR(backend.sleeps.back(), 0.2 + FrameLoop::kTimerWakeSlackSeconds, 1e-9)
+      << "wakes for the timer, not half a second later";
 
   // Something drawn in a frame keeps the next one at the frame cap.
   stage.SceneRoot().AddChild("card").AddComponent<Panel>();
@@ -133,7 +134,23 @@ TEST(FrameLoop, ATimerDueWithinAFrameShortensTheWaitToItsDueTime) {
   FrameLoop loop(backend, stage);
   auto timer = MainThread::Schedule(0.01, [] {});
   loop.RunFrame();
-  EXPECT_NEAR(backend.waits.back(), 0.01, 1e-9);
+  EXPECT_NEAR(backend.waits.back(), 0.01 + FrameLoop::kTimerWakeSlackSeconds, 1e-9);
+}
+
+// The window's wait returns up to a millisecond early; the timer must still fire on the frame it
+// woke for, not a whole frame later.
+TEST(FrameLoop, ATimerFiresOnTheFrameItsWaitEndsEvenWhenTheWaitEndsEarly) {
+  MainThread::Reset();
+  ScriptedBackend backend;
+  Stage stage;
+  FrameLoop loop(backend, stage);
+  loop.RunFrame();
+  bool fired = false;
+  auto timer = MainThread::Schedule(0.02, [&fired] { fired = true; });
+  loop.RunFrame();
+  backend.now += backend.waits.back() - 0.001;
+  loop.RunFrame();
+  EXPECT_TRUE(fired);
 }
 
 // A scripted run must not race the threads it hands work to: time waits for their results.
