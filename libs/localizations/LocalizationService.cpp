@@ -60,6 +60,8 @@ std::string Lookup(State& state, std::string_view key) {
 
 void LocalizationService::Load() { Load(LoadTsv().Execute(), LoadSupportedLanguages()); }
 
+void LocalizationService::EnsureLoaded() { Loaded(); }
+
 void LocalizationService::Load(Phrases phrases, std::vector<Language> supportedLanguages) {
   State& state = TheState();
   state.phrases = std::move(phrases);

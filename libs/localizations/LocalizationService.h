@@ -66,6 +66,9 @@ class LocalizationService {
 
   // Loads (again) from the shipped resources. Normally the first call does this by itself.
   static void Load();
+  // Loads the shipped resources unless a table is loaded already: for a warm-up before the first
+  // screen that needs a phrase.
+  static void EnsureLoaded();
   // Loads the given table and languages instead of the resources, then picks the current
   // language as usual (for tests and tools).
   static void Load(Phrases phrases, std::vector<Language> supportedLanguages);

@@ -3,7 +3,9 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <string_view>
 
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Painter.h"
 #include "platform/engine/TextSystem.h"
@@ -17,9 +19,7 @@ Label::Label(std::string text, Theme::TextStyle style, Color color)
   SetBlocksPointer(false);
 }
 
-Label::~Label() {
-  if (layout_) g_object_unref(layout_);
-}
+Label::~Label() { finishing_.Dispose(); }
 
 void Label::Changed() {
   layoutStale_ = true;
@@ -89,87 +89,98 @@ Vec2 Label::LayoutKey(Vec2 box) const {
   return {width, height};
 }
 
-PangoLayout* Label::Layout(Vec2 box) const {
+const TextBlocks& Label::Layout(Vec2 box) const {
   Vec2 key = LayoutKey(box);
-  if (layout_ && !layoutStale_ && key == layoutBox_ &&
+  if (!layout_.Empty() && !layoutStale_ && key == layoutBox_ &&
       layoutGeneration_ == TextSystem::Generation())
     return layout_;
-  if (!layout_) layout_ = pango_layout_new(TextSystem::Context());
   layoutStale_ = false;
   layoutGeneration_ = TextSystem::Generation();
   layoutBox_ = key;
-  Configure(layout_, key);
+  Configure(layout_, key, true);
+  FinishLayoutLater();
   return layout_;
 }
 
-void Label::Configure(PangoLayout* layout, Vec2 box) const {
+void Label::FinishLayoutLater() const {
+  finishing_.Dispose();
+  if (layout_.Complete()) return;
+  finishing_ = Morvane::Reactivex::MainThread::Schedule(0, [this] {
+    finishing_ = {};
+    if (!layout_.LayOutNext()) return;
+    // The column grew: whatever arranges this label measures it again.
+    const_cast<Label*>(this)->Invalidate();
+    FinishLayoutLater();
+  });
+}
+
+void Label::Configure(TextBlocks& blocks, Vec2 box, bool lazy) const {
   const float scale = std::min(TextSystem::Scale(), scaleLimit_);
-  TextSystem::SetFont(layout, style_, style_.size * scale);
-  pango_layout_set_line_spacing(layout, style_.lineHeight);
+  const bool bounded = box.x > 0;
   // Stored or typed text may carry broken UTF-8; pango would drop the whole text with a warning,
   // so the broken bytes are replaced and the rest still shows.
-  if (g_utf8_validate(text_.data(), static_cast<gssize>(text_.size()), nullptr)) {
-    pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
-  } else {
-    gchar* valid = g_utf8_make_valid(text_.data(), static_cast<gssize>(text_.size()));
-    pango_layout_set_text(layout, valid, -1);
-    g_free(valid);
+  gchar* valid = nullptr;
+  std::string_view text = text_;
+  if (!g_utf8_validate(text_.data(), static_cast<gssize>(text_.size()), nullptr)) {
+    valid = g_utf8_make_valid(text_.data(), static_cast<gssize>(text_.size()));
+    text = valid;
   }
-  pango_layout_set_alignment(layout, align_ == TextAlign::Center ? PANGO_ALIGN_CENTER
-                                     : align_ == TextAlign::End  ? PANGO_ALIGN_RIGHT
-                                                                 : PANGO_ALIGN_LEFT);
-  bool bounded = box.x > 0;
-  pango_layout_set_width(
-      layout, bounded && (wrap_ || ellipsis_) ? static_cast<int>(box.x * PANGO_SCALE) : -1);
-  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-  if (!wrap_)
-    pango_layout_set_height(layout, 0);  // one line
-  else
-    pango_layout_set_height(layout,
-                            ellipsis_ && box.y > 0 ? static_cast<int>(box.y * PANGO_SCALE) : -1);
-  pango_layout_set_ellipsize(layout, ellipsis_ ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+  const PangoAlignment alignment = align_ == TextAlign::Center ? PANGO_ALIGN_CENTER
+                                   : align_ == TextAlign::End  ? PANGO_ALIGN_RIGHT
+                                                               : PANGO_ALIGN_LEFT;
+  const bool whole = !wrap_ || ellipsis_ || !bounded;
+  blocks.Set(text, whole, lazy, [&](PangoLayout* layout, std::string_view piece) {
+    TextSystem::SetFont(layout, style_, style_.size * scale);
+    pango_layout_set_line_spacing(layout, style_.lineHeight);
+    pango_layout_set_text(layout, piece.data(), static_cast<int>(piece.size()));
+    pango_layout_set_alignment(layout, alignment);
+    pango_layout_set_width(
+        layout, bounded && (wrap_ || ellipsis_) ? static_cast<int>(box.x * PANGO_SCALE) : -1);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    if (!wrap_)
+      pango_layout_set_height(layout, 0);  // one line
+    else
+      pango_layout_set_height(layout,
+                              ellipsis_ && box.y > 0 ? static_cast<int>(box.y * PANGO_SCALE) : -1);
+    pango_layout_set_ellipsize(layout, ellipsis_ ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+  });
+  g_free(valid);
 }
 
 Vec2 Label::Measure(float width) const {
   Vec2 box{wrap_ ? width : 0, 0};
-  PangoRectangle logical;
-  if (layout_ && !layoutStale_ && LayoutKey(box) != layoutBox_ &&
+  if (!layout_.Empty() && !layoutStale_ && LayoutKey(box) != layoutBox_ &&
       layoutGeneration_ == TextSystem::Generation()) {
     // A scratch layout, so measuring for another width never throws away the drawn one.
-    PangoLayout* layout = pango_layout_new(TextSystem::Context());
-    Configure(layout, LayoutKey(box));
-    pango_layout_get_extents(layout, nullptr, &logical);
-    g_object_unref(layout);
-  } else {
-    pango_layout_get_extents(Layout(box), nullptr, &logical);
+    TextBlocks scratch;
+    Configure(scratch, LayoutKey(box), false);
+    return scratch.Size();
   }
-  return {static_cast<float>(logical.width) / PANGO_SCALE,
-          static_cast<float>(logical.height) / PANGO_SCALE};
+  return Layout(box).Size();
 }
 
-bool Label::IsEllipsized() { return pango_layout_is_ellipsized(Layout(GetNode().RectSize())); }
+bool Label::IsEllipsized() { return Layout(GetNode().RectSize()).IsEllipsized(); }
 
 void Label::Draw(Painter& painter) {
   if (text_.empty() || color_.a * painter.Alpha() <= 0) return;
   Rect rect = GetNode().LocalRect();
-  PangoLayout* layout = Layout(rect.Size());
-  PangoRectangle logical;
-  pango_layout_get_extents(layout, nullptr, &logical);
-  float textHeight = static_cast<float>(logical.height) / PANGO_SCALE;
+  Layout(rect.Size());
+  TextBlocks& layout = layout_;
+  Vec2 size = layout.Size();
   float y = rect.y;
-  if (verticalAlign_ == VerticalAlign::Middle) y += (rect.height - textHeight) / 2;
-  if (verticalAlign_ == VerticalAlign::Bottom) y += rect.height - textHeight;
+  if (verticalAlign_ == VerticalAlign::Middle) y += (rect.height - size.y) / 2;
+  if (verticalAlign_ == VerticalAlign::Bottom) y += rect.height - size.y;
   cairo_t* cr = painter.Cairo();
   cairo_set_source_rgba(cr, color_.r, color_.g, color_.b, color_.a * painter.Alpha());
   // Without a set width pango lays the line out from x = 0; place it by hand for the alignment.
   float x = rect.x;
-  if (pango_layout_get_width(layout) < 0) {
-    float textWidth = static_cast<float>(logical.width) / PANGO_SCALE;
-    if (align_ == TextAlign::Center) x += (rect.width - textWidth) / 2;
-    if (align_ == TextAlign::End) x += rect.width - textWidth;
+  if (pango_layout_get_width(layout.First()) < 0) {
+    if (align_ == TextAlign::Center) x += (rect.width - size.x) / 2;
+    if (align_ == TextAlign::End) x += rect.width - size.x;
   }
-  cairo_move_to(cr, x, y);
-  pango_cairo_show_layout(cr, layout);
+  layout.Show(cr, x, y);
+  // Blocks that came into view were laid out to draw them, so the column's height is known better.
+  if (layout.Size() != size) Invalidate();
 }
 
 }  // namespace Engine

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/reactivex/Disposable.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Element.h"
+#include "platform/engine/TextBlocks.h"
 #include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
-
-typedef struct _PangoLayout PangoLayout;
 
 namespace Engine {
 
@@ -54,9 +54,11 @@ class Label : public Element {
  private:
   // The kept layout for a box; measuring and drawing share it whenever the box lays the text out
   // the same way, so a long text is shaped once.
-  PangoLayout* Layout(Vec2 box) const;
+  const TextBlocks& Layout(Vec2 box) const;
   Vec2 LayoutKey(Vec2 box) const;
-  void Configure(PangoLayout* layout, Vec2 box) const;
+  void Configure(TextBlocks& blocks, Vec2 box, bool lazy) const;
+  // A long text's later blocks are laid out one a frame after its first screens show.
+  void FinishLayoutLater() const;
   void Changed();
 
   std::string text_;
@@ -67,10 +69,11 @@ class Label : public Element {
   bool wrap_ = true;
   bool ellipsis_ = false;
   float scaleLimit_ = TextSystem::kMaxScale;
-  mutable PangoLayout* layout_ = nullptr;
+  mutable TextBlocks layout_;
   mutable bool layoutStale_ = true;
   mutable Vec2 layoutBox_;
   mutable unsigned layoutGeneration_ = 0;
+  mutable Morvane::Reactivex::Disposable finishing_;
 };
 
 }  // namespace Engine

@@ -1,13 +1,22 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
 #include <tuple>
 
+#include "core/reactivex/MainThread.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/Painter.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/PngFile.h"
+#include "platform/engine/TextBlocks.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ProcessReset.h"
@@ -193,6 +202,72 @@ TEST(Label, BrokenUtf8StillShowsTheReadableText) {
   Label broken("Calm \xFF water", Theme::Body);
   Label clean("Calm water", Theme::Body);
   EXPECT_GT(broken.Measure(0).x, clean.Measure(0).x * 0.9f);
+}
+
+// A month of journal in one label: laid out in blocks it must take the same height and draw the
+// same pixels as the one pango layout it used to be, with long wrapped notes, empty lines and a
+// break exactly at a block's length, once the later blocks were laid out a frame at a time. (Past
+// 16,384 units of height pango's own sums of line positions lose precision, so the text stays
+// shorter than that.)
+TEST(Label, ALongTextInBlocksDrawsExactlyAsOneLayout) {
+  std::string text;
+  for (int day = 1; text.size() < 4 * TextBlocks::kBlockBytes; ++day) {
+    text += "Day: Sunday, " + std::to_string(day) + " March\nCheck-in: I did not harm myself\n";
+    text += "Notes: " + std::string(day % 3 == 0 ? 200 : 20, 'a' + day % 26) + " calm water \n\n";
+  }
+  text.insert(TextBlocks::kBlockBytes, "\n");
+  constexpr int kWidth = 400;
+  Morvane::Reactivex::MainThread::Reset();
+  Label label(text, Theme::Caption, Theme::Ink);
+  label.SetWrap(true);
+  const Vec2 guessed = label.Measure(kWidth);
+  // The first screens are laid out at once, the rest one block a frame.
+  Morvane::Reactivex::MainThread::StepFrames(10);
+  const Vec2 size = label.Measure(kWidth);
+  EXPECT_NEAR(guessed.y, size.y, size.y * 0.2f) << "the guess for the later blocks is close";
+
+  PangoLayout* whole = pango_layout_new(TextSystem::Context());
+  TextSystem::SetFont(whole, Theme::Caption, Theme::Caption.size * TextSystem::Scale());
+  pango_layout_set_line_spacing(whole, Theme::Caption.lineHeight);
+  pango_layout_set_text(whole, text.data(), static_cast<int>(text.size()));
+  pango_layout_set_width(whole, kWidth * PANGO_SCALE);
+  pango_layout_set_wrap(whole, PANGO_WRAP_WORD_CHAR);
+  PangoRectangle logical;
+  pango_layout_get_extents(whole, nullptr, &logical);
+  EXPECT_FLOAT_EQ(size.x, static_cast<float>(logical.width) / PANGO_SCALE);
+  ASSERT_FLOAT_EQ(size.y, static_cast<float>(logical.height) / PANGO_SCALE);
+
+  const int height = static_cast<int>(size.y) + 1;
+  auto draw = [&](const std::function<void(cairo_t*)>& paint) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+  };
+  Node node("text");
+  node.SetRect({0, 0, float(kWidth), size.y});
+  auto& drawn = node.AddComponent<Label>(text, Theme::Caption, Theme::Ink);
+  drawn.SetColor({0, 0, 0, 1});
+  cairo_surface_t* blocks = draw([&](cairo_t* cr) {
+    Painter painter(cr);
+    drawn.Draw(painter);
+  });
+  cairo_surface_t* one = draw([&](cairo_t* cr) {
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, whole);
+  });
+  const int stride = cairo_image_surface_get_stride(one);
+  EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(blocks), cairo_image_surface_get_data(one),
+                        size_t(stride) * height),
+            0);
+  cairo_surface_destroy(blocks);
+  cairo_surface_destroy(one);
+  g_object_unref(whole);
 }
 
 }  // namespace

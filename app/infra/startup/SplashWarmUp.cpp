@@ -9,6 +9,7 @@
 #include "app/widgets/dock/WidgetDockLayout.h"
 #include "core/reactivex/Disposables.h"
 #include "core/reactivex/MainThread.h"
+#include "libs/localizations/LocalizationService.h"
 #include "platform/engine/ImageCache.h"
 #include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
@@ -22,6 +23,8 @@ namespace Theme = Engine::Theme;
 Disposable SplashWarmUp::Start() {
   std::vector<std::function<void()>> steps{
       [] { Domain::Tracks::StoredTracks::Read(); },
+      // Every screen after the splash shows phrases.
+      [] { Morvane::Localizations::LocalizationService::EnsureLoaded(); },
   };
   // Every main screen shows the dock.
   for (const std::string& picture : View::Widgets::Dock::WidgetDockLayout::Pictures()) {
