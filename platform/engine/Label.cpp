@@ -149,6 +149,26 @@ Vec2 Label::Measure(float width) const {
 
 bool Label::IsEllipsized() { return pango_layout_is_ellipsized(Layout(GetNode().RectSize())); }
 
+Rect Label::TextRect() {
+  const Rect rect = GetNode().LocalRect();
+  PangoLayout* layout = Layout(rect.Size());
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  const float width = static_cast<float>(logical.width) / PANGO_SCALE;
+  const float height = static_cast<float>(logical.height) / PANGO_SCALE;
+  float y = rect.y;
+  if (verticalAlign_ == VerticalAlign::Middle) y += (rect.height - height) / 2;
+  if (verticalAlign_ == VerticalAlign::Bottom) y += rect.height - height;
+  // With a width pango aligns the lines itself; without one Draw() places the line.
+  float x = rect.x + static_cast<float>(logical.x) / PANGO_SCALE;
+  if (pango_layout_get_width(layout) < 0) {
+    x = rect.x;
+    if (align_ == TextAlign::Center) x += (rect.width - width) / 2;
+    if (align_ == TextAlign::End) x += rect.width - width;
+  }
+  return {x, y, width, height};
+}
+
 void Label::Draw(Painter& painter) {
   if (text_.empty() || color_.a * painter.Alpha() <= 0) return;
   Rect rect = GetNode().LocalRect();

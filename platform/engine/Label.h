@@ -47,6 +47,9 @@ class Label : public Element {
 
   // The size the text takes, laid out at `width` (wrapping) or unbounded (not wrapping).
   Vec2 Measure(float width) const;
+  // Where the text is drawn, all of its lines, in the node's local units: within the node's
+  // rectangle when it fits, past its edges when it does not.
+  Rect TextRect();
 
   void Draw(Painter& painter) override;
   const std::string* ShownText() const override { return &text_; }

@@ -140,6 +140,16 @@ HopeBoxLayout::ItemView HopeBoxLayout::BuildItemView(Engine::Node& view) {
 
   item.closeButton = &CornerButton(root, "closeButton", "pictures/close.svg", 0);
   item.deleteButton = &CornerButton(root, "deleteButton", "pictures/trash.svg", 1);
+  // At the bottom, well away from delete, so reaching for one never presses the other.
+  Engine::Label* words = item.message;
+  item.readAloud =
+      &Widgets::ReadAloud::ReadAloudButton::Add(root, [words] { return words->Text(); });
+  Engine::Node& readAloud = item.readAloud->GetNode();
+  readAloud.SetAnchor({0.5f, 1});
+  readAloud.SetPivot({0.5f, 1});
+  readAloud.SetPosition({0, -Theme::Space::L});
+  readAloud.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill)
+      .SetShadow(Theme::CardShadow);
   root.SetActive(false);
   return item;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "app/widgets/readaloud/ReadAloudButton.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
@@ -37,6 +38,8 @@ class HopeBoxLayout {
     Engine::Image* playIcon = nullptr;
     Engine::Button* closeButton = nullptr;
     Engine::Button* deleteButton = nullptr;
+    // Reads the open message aloud; shown with messages only.
+    Widgets::ReadAloud::ReadAloudButton* readAloud = nullptr;
   };
 
   // Tile "item_<index>" at the end of the grid `items`.

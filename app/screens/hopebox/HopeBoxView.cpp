@@ -264,6 +264,7 @@ void HopeBoxView::OpenItem(size_t index) {
   const bool message = item.kind == HopeItem::kMessage;
   itemView.picture->GetNode().SetActive(picture);
   itemView.message->GetNode().SetActive(message);
+  if (itemView.readAloud) itemView.readAloud->GetNode().SetActive(message);
   itemView.sound->SetActive(!picture && !message);
   if (message) itemView.message->SetText(item.caption);
   if (picture) {

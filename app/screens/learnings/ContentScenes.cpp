@@ -145,6 +145,15 @@ Engine::Label& AddStatus(Engine::Node& view) {
   return label;
 }
 
+// Read aloud sits beside share in the top bar.
+Widgets::ReadAloud::ReadAloudButton& AddReadAloud(Engine::Node& view,
+                                                  std::function<std::string()> text) {
+  auto& button = Widgets::ReadAloud::ReadAloudButton::Add(view, std::move(text));
+  button.GetNode().SetPosition(
+      {-(Theme::Space::L + Theme::MinTouchTarget + Theme::Space::S), ContentLayout::kTopBar});
+  return button;
+}
+
 void AddInfoScreen(Engine::Node& root, const char* name, const char* titleKey,
                    const char* messageKey) {
   Engine::Node& view = ContentLayout::Screen(root, name);
@@ -181,10 +190,7 @@ void ContentScenes::BuildQuote(Engine::Node& root) {
   quote.message = &CentredText(card, "message", Theme::Quote);
   // Read aloud sits beside share.
   Engine::Label* message = quote.message;
-  Widgets::ReadAloud::ReadAloudButton::Add(view, [message] { return message->Text(); })
-      .GetNode()
-      .SetPosition(
-          {-(Theme::Space::L + Theme::MinTouchTarget + Theme::Space::S), ContentLayout::kTopBar});
+  AddReadAloud(view, [message] { return message->Text(); });
   quote.text =
       ItemFromNavigation<Domain::Content::Quote>(&Domain::Content::QuotesRepository::GetQuote,
                                                  Domain::Content::QuotesRepository::GetAll())
@@ -225,6 +231,11 @@ void ContentScenes::BuildStory(Engine::Node& root) {
   story.message = &CentredText(card, "message", Theme::Quote);
   story.loadStatusText = &AddStatus(view);
   AddControls(view, story);
+  // The page's own words, not the label, which is empty while a page fades in.
+  StoryView* storyView = &story;
+  story.readAloud = &AddReadAloud(view, [storyView] {
+    return storyView->story ? storyView->story->GetPage(storyView->page) : std::string();
+  });
   story.speechAudioSource = &view.AddChild("speechAudioSource").AddComponent<Engine::AudioSource>();
 
   story.story = ItemFromNavigation<Domain::Content::Story>(

@@ -23,7 +23,8 @@ namespace {
 constexpr float kMinTarget = 48;
 
 // Every screen the app registers, opened on the small window in each language at each text
-// size the layout check covers: no label may shorten its text. The screenshots
+// size the layout check covers: no label may shorten its text, run past its box or into its
+// neighbours. The screenshots
 // (<build>/shots/text_size/) are for a person to look at.
 class EveryScreenTextSize : public TestSupport::ScreenTest {
  protected:
@@ -38,7 +39,7 @@ class EveryScreenTextSize : public TestSupport::ScreenTest {
   }
 };
 
-TEST_F(EveryScreenTextSize, NoScreenCutsItsTextAtAnyTextSize) {
+TEST_F(EveryScreenTextSize, NoScreenCutsOrOverflowsItsTextAtAnyTextSize) {
   Application::Core::Infra::Boot::RegisterScenes();
   const std::vector<std::string> screens = Screens();
   ASSERT_GT(screens.size(), 20u);
@@ -51,6 +52,9 @@ TEST_F(EveryScreenTextSize, NoScreenCutsItsTextAtAnyTextSize) {
       const std::vector<std::string> cut =
           TestSupport::Layout::CutLabels(engine.GetStage().SceneRoot());
       EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+      const std::vector<std::string> overflowing =
+          TestSupport::Layout::OverflowingLabels(engine.GetStage().SceneRoot());
+      EXPECT_TRUE(overflowing.empty()) << ::testing::PrintToString(overflowing);
       TestSupport::Layout::SaveShot(engine, "text_size",
                                     screen + "_" + TestSupport::Layout::ShotName(language));
     }

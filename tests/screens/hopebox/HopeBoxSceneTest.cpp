@@ -14,6 +14,8 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "platform/speech/SpeechService.h"
+#include "platform/speech/testing/RecordingSynthesizer.h"
 #include "tests/hopebox/MediaFixtures.h"
 #include "tests/screens/support/ClockedScreenTest.h"
 #include "tests/screens/support/LayoutCheck.h"
@@ -110,6 +112,7 @@ TEST_F(HopeBoxSceneTest, AMessageOpensInLargeTypeAndIsRemovedWithItsTile) {
   engine_.Tap("items/item_1");
   EXPECT_TRUE(Shown("itemView/sound"));
   EXPECT_TRUE(Shown("itemView/sound/playRow/playButton"));
+  EXPECT_FALSE(Shown("itemView/readAloudButton")) << "a sound has no words to read";
   engine_.Tap("itemView/closeButton");
 
   engine_.Tap("items/item_0");
@@ -122,6 +125,24 @@ TEST_F(HopeBoxSceneTest, AMessageOpensInLargeTypeAndIsRemovedWithItsTile) {
   ASSERT_EQ(box.Items().size(), 1u);
   EXPECT_EQ(box.Items()[0].kind, "sound");
   EXPECT_EQ(engine_.TextOf("items/item_0/caption"), "song");
+}
+
+TEST_F(HopeBoxSceneTest, AnOpenMessageIsReadAloudUntilItIsClosed) {
+  auto speech = std::make_shared<Platform::Testing::RecordingSynthesizer>(30.0);
+  Platform::SpeechService::Use(speech);
+  Domain::HopeBox::HopeBox box(data_.Path());
+  box.AddMessage("You have got through hard days before.", 1);
+  Open();
+  engine_.Tap("items/item_0");
+  ASSERT_TRUE(Shown("itemView/readAloudButton"));
+  engine_.Tap("itemView/readAloudButton");
+  Platform::SpeechService::WaitForSynthesis();
+  engine_.Frame();
+  EXPECT_EQ(speech->Said(), std::vector<std::string>{"You have got through hard days before."});
+  EXPECT_TRUE(Platform::SpeechService::IsSpeaking());
+  engine_.Tap("itemView/closeButton");
+  EXPECT_FALSE(Platform::SpeechService::IsSpeaking()) << "closing the message ends its reading";
+  Platform::SpeechService::Reset();
 }
 
 TEST_F(HopeBoxSceneTest, TheLayoutFitsInBothLanguages) {
