@@ -149,25 +149,28 @@ Vec2 Label::Measure(float width) const {
 
 bool Label::IsEllipsized() { return pango_layout_is_ellipsized(Layout(GetNode().RectSize())); }
 
-Rect Label::TextRect() {
+Rect Label::TextRect(bool ink) {
   const Rect rect = GetNode().LocalRect();
   PangoLayout* layout = Layout(rect.Size());
-  PangoRectangle logical;
-  pango_layout_get_extents(layout, nullptr, &logical);
-  const float width = static_cast<float>(logical.width) / PANGO_SCALE;
-  const float height = static_cast<float>(logical.height) / PANGO_SCALE;
+  PangoRectangle inked, logical;
+  pango_layout_get_extents(layout, &inked, &logical);
+  auto units = [](int value) { return static_cast<float>(value) / PANGO_SCALE; };
+  // Placed as Draw() places the layout: vertically by the logical height, and by hand
+  // horizontally when pango has no width to align the lines in.
+  float x = rect.x;
   float y = rect.y;
+  const float height = units(logical.height);
   if (verticalAlign_ == VerticalAlign::Middle) y += (rect.height - height) / 2;
   if (verticalAlign_ == VerticalAlign::Bottom) y += rect.height - height;
-  // With a width pango aligns the lines itself; without one Draw() places the line.
-  float x = rect.x + static_cast<float>(logical.x) / PANGO_SCALE;
   if (pango_layout_get_width(layout) < 0) {
-    x = rect.x;
-    if (align_ == TextAlign::Center) x += (rect.width - width) / 2;
-    if (align_ == TextAlign::End) x += rect.width - width;
+    if (align_ == TextAlign::Center) x += (rect.width - units(logical.width)) / 2;
+    if (align_ == TextAlign::End) x += rect.width - units(logical.width);
   }
-  return {x, y, width, height};
+  const PangoRectangle& shown = ink ? inked : logical;
+  return {x + units(shown.x), y + units(shown.y), units(shown.width), units(shown.height)};
 }
+
+int Label::LineCount() { return pango_layout_get_line_count(Layout(GetNode().RectSize())); }
 
 void Label::Draw(Painter& painter) {
   if (text_.empty() || color_.a * painter.Alpha() <= 0) return;

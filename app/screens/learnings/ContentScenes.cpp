@@ -1,5 +1,6 @@
 #include "app/screens/learnings/ContentScenes.h"
 
+#include <algorithm>
 #include <any>
 #include <memory>
 
@@ -25,6 +26,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/widgets/LinearLayoutGroup.h"
 
@@ -39,8 +41,15 @@ using Infra::Providers::NavigationProvider;
 constexpr float kControlsBottom = 96;
 constexpr float kControlsGap = 64;
 constexpr float kStatusHeight = 56;
-constexpr float kTitleHeight = 160;
+constexpr float kDesignedTitleHeight = 160;
 constexpr float kMarkHeight = 96;
+
+// Two lines of Title under the top bar; larger text takes more room, and the card moves down.
+float TitleHeight() {
+  return Engine::TextSystem::Scale() > 1
+             ? std::max(kDesignedTitleHeight, Engine::TextSystem::LinesHeight(Theme::Title, 2))
+             : kDesignedTitleHeight;
+}
 
 // The item the navigation carries; a screen opened without one (a screenshot walk that loads
 // the scene by name) shows the first item of its catalogue instead of failing.
@@ -95,7 +104,7 @@ Engine::Node& ScreenTitle(Engine::Node& view, const char* key) {
   title.SetAnchors({0, 0}, {1, 0});
   title.SetPivot({0.5f, 0});
   title.SetPosition({0, ContentLayout::kBelowTopBar});
-  title.SetSize({-2 * Theme::Space::ScreenMargin, kTitleHeight});
+  title.SetSize({-2 * Theme::Space::ScreenMargin, TitleHeight()});
   auto& label = title.AddComponent<Engine::Label>("", Theme::Title, Theme::Ink);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
@@ -161,7 +170,7 @@ void AddInfoScreen(Engine::Node& root, const char* name, const char* titleKey,
   back.GetNode().AddComponent<Infra::BackButton>().button = &back;
   ScreenTitle(view, titleKey);
   Engine::Node& card =
-      CentredCard(view, ContentLayout::kBelowTopBar + kTitleHeight + Theme::Space::M, 0);
+      CentredCard(view, ContentLayout::kBelowTopBar + TitleHeight() + Theme::Space::M, 0);
   ContentLayout::Text(card, "message", Theme::Body, Theme::Ink, messageKey);
 }
 
@@ -227,7 +236,7 @@ void ContentScenes::BuildStory(Engine::Node& root) {
   const float bottom =
       kControlsBottom + ContentLayout::kRoundButton + Theme::Space::M + kStatusHeight;
   Engine::Node& card =
-      CentredCard(view, ContentLayout::kBelowTopBar + kTitleHeight + Theme::Space::S, bottom);
+      CentredCard(view, ContentLayout::kBelowTopBar + TitleHeight() + Theme::Space::S, bottom);
   story.message = &CentredText(card, "message", Theme::Quote);
   story.loadStatusText = &AddStatus(view);
   AddControls(view, story);
@@ -256,7 +265,7 @@ void ContentScenes::BuildNews(Engine::Node& root) {
   news.closeButton = &ContentLayout::TopButton(view, "closeButton", "pictures/close.svg", false);
   ScreenTitle(view, "news_title");
   Engine::Node& card =
-      CentredCard(view, ContentLayout::kBelowTopBar + kTitleHeight + Theme::Space::M, 0);
+      CentredCard(view, ContentLayout::kBelowTopBar + TitleHeight() + Theme::Space::M, 0);
   ContentLayout::Text(card, "message", Theme::Body, Theme::Ink, "news_message");
   news.feedbackButton = &ContentLayout::PillButton(card, "feedbackButton", "news_feedback", true);
   news.back = [] { NavigationProvider::Back(); };

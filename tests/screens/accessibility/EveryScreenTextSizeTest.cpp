@@ -48,7 +48,7 @@ TEST_F(EveryScreenTextSize, NoScreenCutsOrOverflowsItsTextAtAnyTextSize) {
       SCOPED_TRACE(screen);
       Engine::HeadlessEngine engine(TestSupport::Layout::kSmallWindow);
       engine.LoadScene(screen);
-      engine.Step(1.0);
+      engine.Step(1.5);  // past the fade-ins, which set some texts as they end
       const std::vector<std::string> cut =
           TestSupport::Layout::CutLabels(engine.GetStage().SceneRoot());
       EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);

@@ -41,17 +41,17 @@ TEST_F(LayoutCheck, NamesTextTallerOrWiderThanItsBoxAndTextRunningIntoASibling) 
     back.AddComponent<Engine::Image>("pictures/wave.svg", Theme::Sea);
     Text(view, "fits", {48, 48, 900, 200}, "Short");
     Text(view, "tooTall", {48, 300, 400, 60}, kLong);
-    Text(view, "tooWide", {48, 400, 100, 60}, "Unbroken")
+    Text(view, "tooWide", {600, 300, 100, 60}, "Unbroken")
         .GetComponent<Engine::Label>()
         ->SetWrap(false);
     // Its box is tall enough for its lines, but the lines reach the picture under them.
-    Text(view, "intoPicture", {48, 600, 400, 600}, kLong)
+    Text(view, "intoPicture", {48, 700, 400, 500}, kLong)
         .GetComponent<Engine::Label>()
         ->SetVerticalAlignment(Engine::VerticalAlign::Middle);
     Engine::Node& picture = view.AddChild("picture");
     picture.SetAnchor({0, 0});
     picture.SetPivot({0, 0});
-    picture.SetPosition({48, 950});
+    picture.SetPosition({48, 1050});
     picture.SetSize({200, 200});
     picture.AddComponent<Engine::Image>("pictures/wave.svg", Theme::Sea);
   });

@@ -27,6 +27,9 @@ std::string ScaleName(float scale) {
   return text;
 }
 
+// How much of one line's height the letters may reach out of their label's box.
+constexpr float kLineLeeway = 0.25f;
+
 // The rectangle `local` (in the node's own units) on the canvas.
 Engine::Rect ToCanvas(const Engine::Node& node, Engine::Rect local) {
   const Engine::Rect own = node.LocalRect();
@@ -56,7 +59,7 @@ Engine::Label* TextOf(const Engine::Node& node) {
 // picture or control. Nothing for a sibling that only groups or lays out others.
 std::optional<Engine::Rect> ShownArea(Engine::Node& node) {
   if (!node.ActiveInHierarchy() || node.IsDestroyed()) return std::nullopt;
-  if (Engine::Label* label = TextOf(node)) return ToCanvas(node, label->TextRect());
+  if (Engine::Label* label = TextOf(node)) return ToCanvas(node, label->TextRect(true));
   if (node.GetComponent<Engine::Button>() || node.GetComponent<Engine::Image>())
     return node.CanvasBounds();
   return std::nullopt;
@@ -67,16 +70,23 @@ std::string Units(float value) { return std::to_string(static_cast<int>(std::lro
 void CheckOverflow(Engine::Node& node, std::vector<std::string>& found) {
   if (!node.ActiveInHierarchy() || node.IsDestroyed()) return;
   if (Engine::Label* label = TextOf(node); label && !label->IsEllipsized()) {
+    // Up and down, what the letters cover: pango's spacing around the lines may stand out of a
+    // box made for the design's line height, and so may an accent or a descender by a little,
+    // but a line that wrapped past the box reaches out by most of a line. Sideways the lines
+    // as laid out, which wrapping keeps inside unless a word cannot be broken.
     const Engine::Rect box = node.LocalRect();
-    const Engine::Rect text = label->TextRect();
-    if (text.height > box.height + kSlack) {
-      found.push_back(node.Path() + ": its lines are " + Units(text.height) + " high in a box of " +
-                      Units(box.height));
-    } else if (text.x < box.x - kSlack || text.Right() > box.Right() + kSlack) {
-      found.push_back(node.Path() + ": its text is " + Units(text.width) + " wide in a box of " +
+    const Engine::Rect ink = label->TextRect(true);
+    const Engine::Rect laidOut = label->TextRect();
+    const float leeway = kLineLeeway * laidOut.height / static_cast<float>(label->LineCount());
+    const float past = std::max(ink.Bottom() - box.Bottom(), box.y - ink.y);
+    if (past > leeway) {
+      found.push_back(node.Path() + ": its " + std::to_string(label->LineCount()) +
+                      " lines reach " + Units(past) + " past its box of " + Units(box.height));
+    } else if (laidOut.x < box.x - kSlack || laidOut.Right() > box.Right() + kSlack) {
+      found.push_back(node.Path() + ": its text is " + Units(laidOut.width) + " wide in a box of " +
                       Units(box.width));
     }
-    const Engine::Rect drawn = ToCanvas(node, text);
+    const Engine::Rect drawn = ToCanvas(node, ink);
     const Engine::Rect own = node.CanvasBounds();
     if (Engine::Node* parent = node.Parent()) {
       for (const auto& sibling : parent->Children()) {
