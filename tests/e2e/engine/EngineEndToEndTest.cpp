@@ -111,11 +111,14 @@ TEST_F(EndToEnd, TheWindowStartsAtTheDesktopsXftDpiWhenNoSizeWasChosen) {
   auto resources = folder.Path() / "Xresources";
   std::ofstream(resources) << "Xft.dpi: 144\n";
   auto script = folder.Path() / "dpi.script";
+  // -noreset: otherwise the server starts afresh when xrdb, its only client, leaves, and forgets
+  // the resources.
   std::ofstream(script) << "expect-text SettingsTextSizeView/value 150 %\n";
   const std::string run = "'" + Binary() + "' --data-dir '" + data.string() +
                           "' --scene SettingsScene --script '" + script.string() + "'";
   Outcome outcome = Shell(
-      "xvfb-run -a -s '-screen 0 800x900x24' env SDL_AUDIODRIVER=dummy sh -c \"xrdb -merge '" +
+      "xvfb-run -a -s '-screen 0 800x900x24 -noreset' env SDL_AUDIODRIVER=dummy sh -c \"xrdb "
+      "-merge '" +
       resources.string() + "' && " + run + " 2>&1\"");
   EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }

@@ -63,9 +63,7 @@ Engine::Node& ActivityLayout::Screen(Engine::Node& root, const std::string& view
 float ActivityLayout::Growth(Theme::TextStyle style, int lines) {
   if (Engine::TextSystem::Scale() <= 1) return 0;
   const float designed = float(lines) * style.size * style.lineHeight + Theme::Space::XS;
-  // Larger text may need a line more than a sentence takes at the designed size.
-  return std::max(0.0f,
-                  Engine::TextSystem::LinesHeight(style, lines > 1 ? lines + 1 : 1) - designed);
+  return std::max(0.0f, Engine::TextSystem::LinesHeight(style, lines) - designed);
 }
 
 Engine::Node& ActivityLayout::Text(Engine::Node& view, const std::string& name, float top,

@@ -19,11 +19,11 @@ Engine::Node& AddInstructions(Engine::Node& view, const std::string& key) {
   text.SetAnchors({0, 0}, {1, 0});
   text.SetPivot({0.5f, 0});
   text.SetPosition({0, ActivityFrame::kInstructionTop});
-  // Two lines at the designed size; larger text may take a third.
+  // Two lines, as tall as two lines are at the current text size.
   text.SetSize({-2 * Theme::Space::ScreenMargin,
                 Engine::TextSystem::Scale() > 1
                     ? std::max(ActivityFrame::kInstructionHeight,
-                               Engine::TextSystem::LinesHeight(Theme::Body, 3))
+                               Engine::TextSystem::LinesHeight(Theme::Body, 2))
                     : ActivityFrame::kInstructionHeight});
   auto& label = text.AddComponent<Engine::Label>("", Theme::Body, Theme::InkSoft);
   label.SetAlignment(Engine::TextAlign::Center);
