@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -179,6 +180,7 @@ int main(int argc, char** argv) {
   if (!options.headless) Platform::UrlOpener::Use(std::make_shared<Platform::SdlUrlOpener>());
   if (!options.headless) Platform::PhoneOpener::Use(std::make_shared<Platform::GioPhoneOpener>());
   // The text size waits for the window, whose display says how large the desktop draws text.
+  const std::optional<float> textScale = options.textScale;
   return Engine::Launcher::Run(options, Boot::FirstScene(),
-                               [&options] { Boot::ApplyTextSize(options.textScale); });
+                               [textScale] { Boot::ApplyTextSize(textScale); });
 }
