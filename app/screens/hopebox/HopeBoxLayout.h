@@ -6,6 +6,7 @@
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/widgets/LinearLayoutGroup.h"
 
 namespace Engine {
 class Node;
@@ -31,6 +32,9 @@ class HopeBoxLayout {
     Engine::Node* root = nullptr;
     Engine::Image* picture = nullptr;
     Engine::Label* message = nullptr;
+    // The scrolling area the message sits in, and the group that centres a short one.
+    Engine::Node* messageScroll = nullptr;
+    Engine::VerticalLayoutGroup* messageLayout = nullptr;
     Engine::Node* sound = nullptr;
     Engine::Label* soundCaption = nullptr;
     Engine::Label* soundNote = nullptr;
