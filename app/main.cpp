@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -172,12 +173,14 @@ int main(int argc, char** argv) {
         std::make_shared<Morvane::Notifications::DesktopNotificationSender>(openedWith));
   if (window) JoinDesktopSession();
   Boot::UseAddressBook(options.dataDir, contactFiles);
-  Boot::ApplyTextSize(options.textScale);
   GalleryScene::Register();
   Boot::RegisterScenes();
   Application::Core::Domain::Passcode::OffFrameTiming::SetWaitInFrame(options.headless);
   // Headless runs only log the links they would open, so a script never starts a browser.
   if (!options.headless) Platform::UrlOpener::Use(std::make_shared<Platform::SdlUrlOpener>());
   if (!options.headless) Platform::PhoneOpener::Use(std::make_shared<Platform::GioPhoneOpener>());
-  return Engine::Launcher::Run(options, Boot::FirstScene());
+  // The text size waits for the window, whose display says how large the desktop draws text.
+  const std::optional<float> textScale = options.textScale;
+  return Engine::Launcher::Run(options, Boot::FirstScene(),
+                               [textScale] { Boot::ApplyTextSize(textScale); });
 }

@@ -47,6 +47,12 @@ class Label : public Element {
 
   // The size the text takes, laid out at `width` (wrapping) or unbounded (not wrapping).
   Vec2 Measure(float width) const;
+  // Where the text is laid out, all of its lines with their spacing, in the node's local units:
+  // within the node's rectangle when it fits, past its edges when it does not. With `ink`, only
+  // what the letters cover.
+  Rect TextRect(bool ink = false);
+  // How many lines the text takes in the node's rectangle.
+  int LineCount();
 
   void Draw(Painter& painter) override;
   const std::string* ShownText() const override { return &text_; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/log/Log.h"
+#include "platform/engine/DesktopTextScale.h"
 #include "platform/engine/Theme.h"
 
 namespace Engine {
@@ -62,12 +63,7 @@ void TextSystem::SetScale(float value) {
 unsigned TextSystem::Generation() { return generation; }
 
 std::optional<float> TextSystem::DesktopScale() {
-  const char* value = std::getenv("GDK_DPI_SCALE");
-  if (value == nullptr || *value == '\0') return std::nullopt;
-  char* end = nullptr;
-  const float scale = std::strtof(value, &end);
-  if (end == value || *end != '\0' || !(scale > 0)) return std::nullopt;
-  return scale;
+  return DesktopTextScale::From(DesktopTextScale::Current());
 }
 
 float TextSystem::LinesHeight(const Theme::TextStyle& style, int lines) {

@@ -31,7 +31,7 @@ class TextSystem {
   static constexpr float kMaxScale = 1.5f;
 
   static float Scale();
-  // The desktop's own text scaling where it can be known (GTK's GDK_DPI_SCALE), for a first
+  // The desktop's own text scaling where it can be known (see DesktopTextScale), for a first
   // value before the person chooses; empty when the desktop does not say.
   static std::optional<float> DesktopScale();
   static void SetScale(float scale);

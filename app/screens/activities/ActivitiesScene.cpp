@@ -1,5 +1,6 @@
 #include "app/screens/activities/ActivitiesScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/domain/activities/Activity.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 #include "platform/engine/widgets/GridLayoutGroup.h"
 #include "platform/engine/widgets/ScrollView.h"
@@ -27,19 +29,28 @@ using Infra::Providers::NavigationProvider;
 
 constexpr float kTop = 96;
 constexpr float kTitleTop = kTop + Theme::MinTouchTarget + Theme::Space::M;
-constexpr float kTitleHeight = 2 * 60 * 1.2f;
-constexpr float kShortcutsTop = kTitleTop + kTitleHeight + Theme::Space::XL;
 constexpr float kShortcutSize = 144;
 constexpr float kShortcutCaption = 30 * 1.35f * 2;
-constexpr float kHelpTop =
-    kShortcutsTop + kShortcutSize + Theme::Space::S + kShortcutCaption + Theme::Space::L;
-constexpr float kOwnTop = kHelpTop + Theme::PrimaryButtonHeight + Theme::Space::M;
-constexpr float kGridTop = kOwnTop + Theme::PrimaryButtonHeight + Theme::Space::XL;
 constexpr float kTileHeight = 176;
 constexpr float kTileGap = Theme::Space::L;
 constexpr int kRows = 7;
-constexpr float kContentHeight =
-    kGridTop + kRows * kTileHeight + (kRows - 1) * kTileGap + Theme::Space::XXL;
+
+// Two lines of Title; larger text takes more room, and everything under the title moves down.
+float TitleHeight() {
+  constexpr float kDesigned = 2 * 60 * 1.2f;
+  return Engine::TextSystem::Scale() > 1
+             ? std::max(kDesigned, Engine::TextSystem::LinesHeight(Theme::Title, 2))
+             : kDesigned;
+}
+float ShortcutsTop() { return kTitleTop + TitleHeight() + Theme::Space::XL; }
+float HelpTop() {
+  return ShortcutsTop() + kShortcutSize + Theme::Space::S + kShortcutCaption + Theme::Space::L;
+}
+float OwnTop() { return HelpTop() + Theme::PrimaryButtonHeight + Theme::Space::M; }
+float GridTop() { return OwnTop() + Theme::PrimaryButtonHeight + Theme::Space::XL; }
+float ContentHeight() {
+  return GridTop() + kRows * kTileHeight + (kRows - 1) * kTileGap + Theme::Space::XXL;
+}
 constexpr float kIconSize = 96;
 
 Engine::Label& AddLabel(Engine::Node& parent, const char* name, Theme::TextStyle style,
@@ -57,7 +68,7 @@ Engine::Button& AddShortcut(Engine::Node& content, const char* name, const char*
   Engine::Node& node = content.AddChild(name);
   node.SetAnchor({centre, 0});
   node.SetPivot({0.5f, 0});
-  node.SetPosition({0, kShortcutsTop});
+  node.SetPosition({0, ShortcutsTop()});
   node.SetSize(
       {kShortcutSize + 2 * Theme::Space::XL, kShortcutSize + Theme::Space::S + kShortcutCaption});
   auto& button = node.AddComponent<Engine::Button>();
@@ -87,7 +98,7 @@ Engine::Button& AddHelpButton(Engine::Node& content) {
   Engine::Node& node = content.AddChild("helpButton");
   node.SetAnchors({0, 0}, {1, 0});
   node.SetPivot({0.5f, 0});
-  node.SetPosition({0, kHelpTop});
+  node.SetPosition({0, HelpTop()});
   node.SetSize({-2 * Theme::Space::ScreenMargin, Theme::PrimaryButtonHeight});
   node.AddComponent<Engine::Panel>(Theme::SeaDeep, Theme::Radius::Pill);
   auto& button = node.AddComponent<Engine::Button>();
@@ -106,7 +117,7 @@ Engine::Button& AddOwnButton(Engine::Node& content, const char* name, const char
   node.SetAnchor({anchorX, 0});
   node.SetPivot({anchorX, 0});
   node.SetPosition(
-      {anchorX == 0 ? Theme::Space::ScreenMargin : -Theme::Space::ScreenMargin, kOwnTop});
+      {anchorX == 0 ? Theme::Space::ScreenMargin : -Theme::Space::ScreenMargin, OwnTop()});
   node.SetSize(
       {(1080 - 2 * Theme::Space::ScreenMargin - Theme::Space::M) / 2, Theme::PrimaryButtonHeight});
   node.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill).SetBorder(Theme::Tide);
@@ -124,7 +135,7 @@ Engine::Node& AddContainer(Engine::Node& content) {
   Engine::Node& container = content.AddChild("activitiesContainer");
   container.SetAnchors({0, 0}, {1, 0});
   container.SetPivot({0.5f, 0});
-  container.SetPosition({0, kGridTop});
+  container.SetPosition({0, GridTop()});
   container.SetSize(
       {-2 * Theme::Space::ScreenMargin, kRows * kTileHeight + (kRows - 1) * kTileGap});
   auto& grid = container.AddComponent<Engine::GridLayoutGroup>();
@@ -181,7 +192,7 @@ void ActivitiesScene::Build(Engine::Node& root) {
   Engine::Node& content = page.AddChild("content");
   content.SetAnchors({0, 0}, {1, 0});
   content.SetPivot({0.5f, 0});
-  content.SetSize({0, kContentHeight});
+  content.SetSize({0, ContentHeight()});
 
   auto& activities = view.AddComponent<ActivitiesView>();
   activities.backButton = &Widgets::BackButton::BackButtonLayout::Build(content, kTop);
@@ -190,7 +201,7 @@ void ActivitiesScene::Build(Engine::Node& root) {
   title.GetNode().SetAnchors({0, 0}, {1, 0});
   title.GetNode().SetPivot({0.5f, 0});
   title.GetNode().SetPosition({0, kTitleTop});
-  title.GetNode().SetSize({-2 * Theme::Space::ScreenMargin, kTitleHeight});
+  title.GetNode().SetSize({-2 * Theme::Space::ScreenMargin, TitleHeight()});
   title.GetNode().AddComponent<Morvane::Localizations::Localizable>("activities_question");
   activities.randomButton =
       &AddShortcut(content, "randomButton", "pictures/shuffle.svg", "activities_random", 0.2f);

@@ -1,5 +1,7 @@
 #include "app/screens/card/CardScene.h"
 
+#include <algorithm>
+
 #include "app/screens/card/CardView.h"
 #include "app/widgets/journal/PanelCard.h"
 #include "app/widgets/journal/ScreenPage.h"
@@ -78,10 +80,16 @@ void CardScene::BuildShare(Engine::Node& root) {
   auto& panel = card.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Card);
   panel.SetShadow(Theme::CardShadow);
   PanelCard::Title(card, "home_share_title");
-  PanelCard::Text(card, "message", "home_share_message",
-                  Theme::Space::CardPadding + PanelCard::TitleHeight() + Theme::Space::M, 300);
-  share.shareButton = &PanelCard::PrimaryButton(
-      card, "shareButton", "share", 640 - Theme::Space::CardPadding - Theme::PrimaryButtonHeight);
+  const float textTop = Theme::Space::CardPadding + PanelCard::TitleHeight() + Theme::Space::M;
+  const float textHeight = PanelCard::TextHeight(card, "home_share_message", 300);
+  // The card grows when larger text needs more lines; the button stays at its foot.
+  const float height = std::max(640.0f, textTop + textHeight + Theme::Space::M +
+                                            Theme::PrimaryButtonHeight + Theme::Space::CardPadding);
+  card.SetSize({-2 * Theme::Space::ScreenMargin, height});
+  PanelCard::Text(card, "message", "home_share_message", textTop, textHeight);
+  share.shareButton =
+      &PanelCard::PrimaryButton(card, "shareButton", "share",
+                                height - Theme::Space::CardPadding - Theme::PrimaryButtonHeight);
 }
 
 void CardScene::Register() {

@@ -5,6 +5,9 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/Theme.h"
+#include "platform/engine/widgets/LayoutElement.h"
+#include "platform/engine/widgets/LinearLayoutGroup.h"
+#include "platform/engine/widgets/ScrollView.h"
 
 namespace Application::Core::View::Screens::HopeBox {
 namespace {
@@ -95,14 +98,26 @@ HopeBoxLayout::ItemView HopeBoxLayout::BuildItemView(Engine::Node& view) {
   picture.SetSize({-2 * Theme::Space::ScreenMargin, -(2 * 96 + 2 * kCornerButton)});
   item.picture = &picture.AddComponent<Engine::Image>();
 
-  Engine::Node& message = root.AddChild("message");
-  message.SetAnchors({0, 0}, {1, 1});
-  message.SetPivot({0.5f, 0.5f});
-  message.SetSize({-2 * Theme::Space::XXXL, -(2 * 96 + 2 * kCornerButton)});
-  message.SetPosition({0, 48});
+  // A long message, or large text, scrolls between the buttons instead of running over them.
+  Engine::Node& scroll = root.AddChild("messageScroll");
+  scroll.SetAnchors({0, 0}, {1, 1});
+  scroll.SetPivot({0.5f, 0.5f});
+  scroll.SetSize({-2 * Theme::Space::XXXL, -(2 * 96 + 2 * kCornerButton)});
+  scroll.SetPosition({0, 48});
+  scroll.SetClipChildren(true);
+  scroll.AddComponent<Engine::ScrollView>();
+  item.messageScroll = &scroll;
+  Engine::Node& content = scroll.AddChild("content");
+  content.SetAnchors({0, 0}, {1, 0});
+  content.SetPivot({0.5f, 0});
+  content.SetSize({0, 0});
+  item.messageLayout = &content.AddComponent<Engine::VerticalLayoutGroup>();
+  item.messageLayout->SetFitHeight(true);
+  Engine::Node& message = content.AddChild("message");
+  message.SetSize({0, 0});
   item.message = &message.AddComponent<Engine::Label>("", Theme::Title, Theme::Ink);
   item.message->SetAlignment(Engine::TextAlign::Center);
-  item.message->SetVerticalAlignment(Engine::VerticalAlign::Middle);
+  message.AddComponent<Engine::LayoutElement>().fitText = true;
 
   Engine::Node& sound = root.AddChild("sound");
   sound.SetAnchors({0, 0.5f}, {1, 0.5f});
@@ -140,6 +155,16 @@ HopeBoxLayout::ItemView HopeBoxLayout::BuildItemView(Engine::Node& view) {
 
   item.closeButton = &CornerButton(root, "closeButton", "pictures/close.svg", 0);
   item.deleteButton = &CornerButton(root, "deleteButton", "pictures/trash.svg", 1);
+  // At the bottom, well away from delete, so reaching for one never presses the other.
+  Engine::Label* words = item.message;
+  item.readAloud =
+      &Widgets::ReadAloud::ReadAloudButton::Add(root, [words] { return words->Text(); });
+  Engine::Node& readAloud = item.readAloud->GetNode();
+  readAloud.SetAnchor({0.5f, 1});
+  readAloud.SetPivot({0.5f, 1});
+  readAloud.SetPosition({0, -Theme::Space::L});
+  readAloud.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill)
+      .SetShadow(Theme::CardShadow);
   root.SetActive(false);
   return item;
 }

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 
+#include "app/widgets/readaloud/ReadAloudButton.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
+#include "platform/engine/widgets/LinearLayoutGroup.h"
 
 namespace Engine {
 class Node;
@@ -30,6 +32,9 @@ class HopeBoxLayout {
     Engine::Node* root = nullptr;
     Engine::Image* picture = nullptr;
     Engine::Label* message = nullptr;
+    // The scrolling area the message sits in, and the group that centres a short one.
+    Engine::Node* messageScroll = nullptr;
+    Engine::VerticalLayoutGroup* messageLayout = nullptr;
     Engine::Node* sound = nullptr;
     Engine::Label* soundCaption = nullptr;
     Engine::Label* soundNote = nullptr;
@@ -37,6 +42,8 @@ class HopeBoxLayout {
     Engine::Image* playIcon = nullptr;
     Engine::Button* closeButton = nullptr;
     Engine::Button* deleteButton = nullptr;
+    // Reads the open message aloud; shown with messages only.
+    Widgets::ReadAloud::ReadAloudButton* readAloud = nullptr;
   };
 
   // Tile "item_<index>" at the end of the grid `items`.

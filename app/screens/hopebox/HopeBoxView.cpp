@@ -16,6 +16,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/audio/AudioDevice.h"
 #include "platform/engine/widgets/LayoutGroup.h"
+#include "platform/engine/widgets/ScrollView.h"
 #include "platform/media/FileChooser.h"
 #include "platform/media/PictureFile.h"
 #include "platform/media/SoundFile.h"
@@ -63,7 +64,7 @@ const char* HopeBoxView::ProblemKey(Box::Problem problem) {
 
 void HopeBoxView::OnShow() {
   if (!addPictureButton || !addSoundButton || !addMessageButton || !recordButton || !randomButton ||
-      !items || !itemView.root || !box)
+      !items || !itemView.root || !itemView.messageScroll || !itemView.messageLayout || !box)
     throw std::logic_error("HopeBoxView is missing a layout field");
   Morvane::Navigation::NavigationService::DisableBack();
   box->RemoveLeftovers();
@@ -263,9 +264,10 @@ void HopeBoxView::OpenItem(size_t index) {
   const bool picture = item.kind == HopeItem::kPicture;
   const bool message = item.kind == HopeItem::kMessage;
   itemView.picture->GetNode().SetActive(picture);
-  itemView.message->GetNode().SetActive(message);
+  itemView.messageScroll->SetActive(message);
+  if (itemView.readAloud) itemView.readAloud->GetNode().SetActive(message);
   itemView.sound->SetActive(!picture && !message);
-  if (message) itemView.message->SetText(item.caption);
+  if (message) ShowMessage(item.caption);
   if (picture) {
     itemView.picture->SetSource(ScreenSource(item));
     if (itemView.picture->Source() == box->ThumbnailOf(item).string()) {
@@ -330,6 +332,16 @@ void HopeBoxView::TogglePause() {
   paused_ = !paused_;
   player_->SetEnabled(!paused_);
   itemView.playIcon->SetSource(paused_ ? "pictures/play.svg" : "pictures/pause.svg");
+}
+
+void HopeBoxView::ShowMessage(const std::string& text) {
+  itemView.message->SetText(text);
+  // A message shorter than the view sits in its middle; a longer one starts at its top.
+  const Engine::Vec2 view = itemView.messageScroll->RectSize();
+  const float height = itemView.message->Measure(view.x).y;
+  itemView.messageLayout->SetPadding({0, std::max(0.0f, (view.y - height) / 2), 0, 0});
+  if (auto* scroll = itemView.messageScroll->GetComponent<Engine::ScrollView>())
+    scroll->SetContentAnchoredPosition({0, 0});
 }
 
 void HopeBoxView::CloseItem() {

@@ -83,6 +83,7 @@ class HopeBoxView : public Engine::Component {
   void AskToDelete(size_t index);
   void PlaySound(const Item& item);
   void TogglePause();
+  void ShowMessage(const std::string& text);
   // The picture shown for `item` full screen, or in its tile.
   std::string ScreenSource(const Item& item) const;
 

@@ -1,5 +1,7 @@
 #include "app/screens/languages/LanguagesScene.h"
 
+#include <algorithm>
+
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/meta/shared/TextButton.h"
 #include "app/screens/languages/LanguageView.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 #include "platform/engine/widgets/LinearLayoutGroup.h"
 
@@ -23,12 +26,20 @@ constexpr float kTopBar = 96;
 constexpr float kRowHeight = 136;
 constexpr float kIconSize = 56;
 
+// One line of Title, as tall as that line is at the current text size.
+float TitleHeight() {
+  const float designed = Theme::Title.size * Theme::Title.lineHeight;
+  return Engine::TextSystem::Scale() > 1
+             ? std::max(designed, Engine::TextSystem::LinesHeight(Theme::Title, 1))
+             : designed;
+}
+
 void BuildTitle(Engine::Node& view) {
   Engine::Node& title = view.AddChild("title");
   title.SetAnchors({0, 0}, {1, 0});
   title.SetPivot({0.5f, 0});
   title.SetPosition({0, kTopBar + Theme::MinTouchTarget + Theme::Space::M});
-  title.SetSize({-2 * Theme::Space::ScreenMargin, Theme::Title.size * Theme::Title.lineHeight});
+  title.SetSize({-2 * Theme::Space::ScreenMargin, TitleHeight()});
   auto& label = title.AddComponent<Engine::Label>("", Theme::Title, Theme::Ink);
   label.SetWrap(false);
   label.SetEllipsis(true);
@@ -41,7 +52,7 @@ Engine::Node& BuildContainer(Engine::Node& view) {
   container.SetAnchors({0, 0}, {1, 0});
   container.SetPivot({0.5f, 0});
   container.SetPosition(
-      {0, kTopBar + Theme::MinTouchTarget + Theme::Space::M + 72 + Theme::Space::XL});
+      {0, kTopBar + Theme::MinTouchTarget + Theme::Space::M + TitleHeight() + Theme::Space::XL});
   container.SetSize({-2 * Theme::Space::ScreenMargin, 0});
   auto& column = container.AddComponent<Engine::VerticalLayoutGroup>();
   column.SetSpacing(Theme::Space::M);

@@ -1,5 +1,6 @@
 #include "app/screens/learnings/ContentScenes.h"
 
+#include <algorithm>
 #include <any>
 #include <memory>
 
@@ -25,6 +26,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/widgets/LinearLayoutGroup.h"
 
@@ -39,8 +41,15 @@ using Infra::Providers::NavigationProvider;
 constexpr float kControlsBottom = 96;
 constexpr float kControlsGap = 64;
 constexpr float kStatusHeight = 56;
-constexpr float kTitleHeight = 160;
+constexpr float kDesignedTitleHeight = 160;
 constexpr float kMarkHeight = 96;
+
+// Two lines of Title under the top bar; larger text takes more room, and the card moves down.
+float TitleHeight() {
+  return Engine::TextSystem::Scale() > 1
+             ? std::max(kDesignedTitleHeight, Engine::TextSystem::LinesHeight(Theme::Title, 2))
+             : kDesignedTitleHeight;
+}
 
 // The item the navigation carries; a screen opened without one (a screenshot walk that loads
 // the scene by name) shows the first item of its catalogue instead of failing.
@@ -95,7 +104,7 @@ Engine::Node& ScreenTitle(Engine::Node& view, const char* key) {
   title.SetAnchors({0, 0}, {1, 0});
   title.SetPivot({0.5f, 0});
   title.SetPosition({0, ContentLayout::kBelowTopBar});
-  title.SetSize({-2 * Theme::Space::ScreenMargin, kTitleHeight});
+  title.SetSize({-2 * Theme::Space::ScreenMargin, TitleHeight()});
   auto& label = title.AddComponent<Engine::Label>("", Theme::Title, Theme::Ink);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
@@ -145,6 +154,15 @@ Engine::Label& AddStatus(Engine::Node& view) {
   return label;
 }
 
+// Read aloud sits beside share in the top bar.
+Widgets::ReadAloud::ReadAloudButton& AddReadAloud(Engine::Node& view,
+                                                  std::function<std::string()> text) {
+  auto& button = Widgets::ReadAloud::ReadAloudButton::Add(view, std::move(text));
+  button.GetNode().SetPosition(
+      {-(Theme::Space::L + Theme::MinTouchTarget + Theme::Space::S), ContentLayout::kTopBar});
+  return button;
+}
+
 void AddInfoScreen(Engine::Node& root, const char* name, const char* titleKey,
                    const char* messageKey) {
   Engine::Node& view = ContentLayout::Screen(root, name);
@@ -152,7 +170,7 @@ void AddInfoScreen(Engine::Node& root, const char* name, const char* titleKey,
   back.GetNode().AddComponent<Infra::BackButton>().button = &back;
   ScreenTitle(view, titleKey);
   Engine::Node& card =
-      CentredCard(view, ContentLayout::kBelowTopBar + kTitleHeight + Theme::Space::M, 0);
+      CentredCard(view, ContentLayout::kBelowTopBar + TitleHeight() + Theme::Space::M, 0);
   ContentLayout::Text(card, "message", Theme::Body, Theme::Ink, messageKey);
 }
 
@@ -181,10 +199,7 @@ void ContentScenes::BuildQuote(Engine::Node& root) {
   quote.message = &CentredText(card, "message", Theme::Quote);
   // Read aloud sits beside share.
   Engine::Label* message = quote.message;
-  Widgets::ReadAloud::ReadAloudButton::Add(view, [message] { return message->Text(); })
-      .GetNode()
-      .SetPosition(
-          {-(Theme::Space::L + Theme::MinTouchTarget + Theme::Space::S), ContentLayout::kTopBar});
+  AddReadAloud(view, [message] { return message->Text(); });
   quote.text =
       ItemFromNavigation<Domain::Content::Quote>(&Domain::Content::QuotesRepository::GetQuote,
                                                  Domain::Content::QuotesRepository::GetAll())
@@ -221,10 +236,15 @@ void ContentScenes::BuildStory(Engine::Node& root) {
   const float bottom =
       kControlsBottom + ContentLayout::kRoundButton + Theme::Space::M + kStatusHeight;
   Engine::Node& card =
-      CentredCard(view, ContentLayout::kBelowTopBar + kTitleHeight + Theme::Space::S, bottom);
+      CentredCard(view, ContentLayout::kBelowTopBar + TitleHeight() + Theme::Space::S, bottom);
   story.message = &CentredText(card, "message", Theme::Quote);
   story.loadStatusText = &AddStatus(view);
   AddControls(view, story);
+  // The page's own words, not the label, which is empty while a page fades in.
+  StoryView* storyView = &story;
+  story.readAloud = &AddReadAloud(view, [storyView] {
+    return storyView->story ? storyView->story->GetPage(storyView->page) : std::string();
+  });
   story.speechAudioSource = &view.AddChild("speechAudioSource").AddComponent<Engine::AudioSource>();
 
   story.story = ItemFromNavigation<Domain::Content::Story>(
@@ -245,7 +265,7 @@ void ContentScenes::BuildNews(Engine::Node& root) {
   news.closeButton = &ContentLayout::TopButton(view, "closeButton", "pictures/close.svg", false);
   ScreenTitle(view, "news_title");
   Engine::Node& card =
-      CentredCard(view, ContentLayout::kBelowTopBar + kTitleHeight + Theme::Space::M, 0);
+      CentredCard(view, ContentLayout::kBelowTopBar + TitleHeight() + Theme::Space::M, 0);
   ContentLayout::Text(card, "message", Theme::Body, Theme::Ink, "news_message");
   news.feedbackButton = &ContentLayout::PillButton(card, "feedbackButton", "news_feedback", true);
   news.back = [] { NavigationProvider::Back(); };

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/widgets/learnings/LearningItemView.h"
+#include "app/widgets/readaloud/ReadAloudButton.h"
+#include "platform/engine/Node.h"
 
 namespace Application::Core::View::Screens::Learnings {
 
@@ -67,6 +69,18 @@ void LearningsView::AddCard(Engine::Node& container, const std::string& name,
   cards_.Add(card.OnOpen().Subscribe([this, item = learning.GetLearning()] {
     if (open) open(item);
   }));
+  if (large) AddReadAloud(container, *card.messageText);
+}
+
+// Today's words, which may be a long quote, can be heard without opening them: a speaker under
+// the card, at its right.
+void LearningsView::AddReadAloud(Engine::Node& container, Engine::Label& words) {
+  Engine::Node& row = container.AddChild("readAloudRow");
+  row.SetSize({0, Engine::Theme::MinTouchTarget});
+  Engine::Label* text = &words;
+  Widgets::ReadAloud::ReadAloudButton::Add(row, [text] { return text->Text(); })
+      .GetNode()
+      .SetPosition({0, 0});
 }
 
 void LearningsView::AddEarlierBatch() {

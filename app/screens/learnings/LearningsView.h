@@ -8,6 +8,7 @@
 #include "core/reactivex/Disposables.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/widgets/ScrollView.h"
 
@@ -50,6 +51,7 @@ class LearningsView : public Engine::Component {
   void AddCard(Engine::Node& container, const std::string& name,
                const Domain::Learnings::OwnLearning& learning, bool large);
   void AddEarlierBatch();
+  void AddReadAloud(Engine::Node& container, Engine::Label& words);
 
   std::vector<Domain::Learnings::OwnLearning> earlier_;
   std::size_t shown_ = 0;

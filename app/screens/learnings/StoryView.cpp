@@ -36,6 +36,7 @@ void StoryView::OnShow() {
       nextButton->OnClick().ThrottleFirst(kPageThrottle).Subscribe([this] { MovePage(1); }));
   OwnWhileShown(
       previousButton->OnClick().ThrottleFirst(kPageThrottle).Subscribe([this] { MovePage(-1); }));
+  if (readAloud) readAloud->onStart = [this] { StopPlayback(); };
   message->SetText("");
   ShowPage();
 }
@@ -48,6 +49,8 @@ void StoryView::OnDestroy() {
 void StoryView::MovePage(int delta) {
   const int target = page + delta;
   if (target < 1 || target > story->GetPages()) return;
+  // What is being read belongs to the page being left.
+  if (readAloud) readAloud->Stop();
   page = target;
   ShowPage();
 }
@@ -69,6 +72,7 @@ void StoryView::ShowPage() {
 }
 
 void StoryView::StartPlayback() {
+  if (readAloud) readAloud->Stop();
   StopPlayback();
   autoPlay = true;
   playButton->GetNode().SetActive(false);

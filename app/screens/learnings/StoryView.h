@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/domain/content/Story.h"
+#include "app/widgets/readaloud/ReadAloudButton.h"
 #include "core/reactivex/Disposables.h"
 #include "core/reactivex/Observable.h"
 #include "core/reactivex/Unit.h"
@@ -25,6 +26,10 @@ namespace Application::Core::View::Screens::Learnings {
 //
 // Next and previous pass at most once per 2 seconds each, so a hurried double tap moves one
 // page. While a page plays, the next page's narration is already fetched.
+//
+// Only one voice speaks at a time. Reading the page aloud pauses the narration, which stays
+// paused when the reading ends, so the person chooses when to hear it again; play, or turning
+// the page, ends the reading instead.
 class StoryView : public Engine::Component {
  public:
   static constexpr double kMinimumWait = 2.0;
@@ -42,6 +47,8 @@ class StoryView : public Engine::Component {
   Engine::Label* title = nullptr;
   Engine::Label* message = nullptr;
   Engine::Label* loadStatusText = nullptr;
+  // Optional: the screen's read-aloud button.
+  Widgets::ReadAloud::ReadAloudButton* readAloud = nullptr;
 
   // Collaborators, set by the scene (tests set stand-ins).
   std::function<Morvane::Reactivex::Observable<Engine::ClipPtr>(const std::string&)> loadAudio;

@@ -1,5 +1,6 @@
 #include "app/screens/statistics/StatisticsScene.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/screens/statistics/PieChartHeight.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 #include "platform/engine/widgets/LayoutElement.h"
 #include "platform/engine/widgets/LinearLayoutGroup.h"
@@ -63,7 +65,10 @@ Engine::PieChart& AddPieCard(Engine::Node& column, Engine::Label*& entries) {
   layout.SetFitHeight(true);
 
   Engine::Node& count = card.AddChild("pieChartEntries");
-  count.SetSize({0, kEntriesHeight});
+  count.SetSize(
+      {0, Engine::TextSystem::Scale() > 1
+              ? std::max(kEntriesHeight, Engine::TextSystem::LinesHeight(Theme::Heading, 1))
+              : kEntriesHeight});
   entries = &count.AddComponent<Engine::Label>("", Theme::Heading, Theme::Ink);
   entries->SetWrap(false);
   entries->SetEllipsis(true);

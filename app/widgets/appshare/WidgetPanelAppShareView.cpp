@@ -20,7 +20,7 @@ void WidgetPanelAppShareView::OnShow() {
 Engine::Node& WidgetPanelAppShareView::Build(Engine::Node& column) {
   const float kTextTop =
       Theme::Space::CardPadding + Journal::PanelCard::TitleHeight() + Theme::Space::S;
-  constexpr float kTextHeight = 120;
+  const float kTextHeight = Journal::PanelCard::TextHeight(column, "home_share_message", 120);
   const float kButtonTop = kTextTop + kTextHeight + Theme::Space::M;
   Engine::Node& card = Journal::PanelCard::Build(
       column, "WidgetPanelAppShareView",

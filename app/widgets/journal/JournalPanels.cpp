@@ -34,7 +34,7 @@ struct MessageCard {
 MessageCard BuildMessageCard(Engine::Node& parent, const char* name, const char* titleKey,
                              const char* messageKey, const char* buttonName,
                              const char* buttonKey) {
-  constexpr float kTextHeight = 112;
+  const float kTextHeight = PanelCard::TextHeight(parent, messageKey, 112);
   const float buttonTop = BelowTitle() + kTextHeight + Theme::Space::M;
   Engine::Node& card =
       PanelCard::Build(parent, name, buttonTop + Theme::PrimaryButtonHeight + kPad);

@@ -1,5 +1,8 @@
 #include "app/widgets/journal/PanelCard.h"
 
+#include <algorithm>
+
+#include "libs/localizations/LocalizationService.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
@@ -83,6 +86,14 @@ Engine::Button& PanelCard::PrimaryButton(Engine::Node& card, const std::string& 
   text.Stretch();
   CentredLabel(text, key, Theme::Label, Theme::White);
   return button;
+}
+
+float PanelCard::TextHeight(const Engine::Node& parent, const std::string& key, float designed) {
+  const Engine::Label words(Morvane::Localizations::LocalizationService::GetText(key), Theme::Body);
+  // The lines' own spacing stands below the last line; the designed heights leave it out.
+  const float spacing = Theme::Body.size * (Theme::Body.lineHeight - 1);
+  const float width = parent.RectSize().x - 2 * Theme::Space::CardPadding;
+  return std::max(designed, words.Measure(width).y - spacing);
 }
 
 Engine::Node& PanelCard::Text(Engine::Node& card, const std::string& name, const std::string& key,

@@ -30,6 +30,9 @@ class PanelCard {
   // A primary pill button across the card at `top`.
   static Engine::Button& PrimaryButton(Engine::Node& card, const std::string& name,
                                        const std::string& key, float top);
+  // The height Text() needs for `key` across a card built in `parent`: `designed`, or more
+  // where the words take more lines (larger text, a longer language).
+  static float TextHeight(const Engine::Node& parent, const std::string& key, float designed);
   // A text of `key` in `style` at `top`, across the card.
   static Engine::Node& Text(Engine::Node& card, const std::string& name, const std::string& key,
                             float top, float height);

@@ -87,6 +87,7 @@ void ReadAloudButton::Press() {
   }
   const std::string words = text ? text() : std::string();
   if (words.empty()) return;
+  if (onStart) onStart();
   Show(true);
   SpeechService::Speak(words,
                        VoiceFor(Morvane::Localizations::LocalizationService::GetCurrentLanguage()),

@@ -36,8 +36,13 @@ class ReadAloudButton : public Engine::Component {
   std::function<std::string()> text;
   Engine::Button* button = nullptr;
   Engine::Image* icon = nullptr;
+  // Runs as the reading begins, before a word is said: a screen with a sound of its own (a
+  // story's narration) quiets it here, so two voices never speak at once.
+  std::function<void()> onStart;
 
   bool IsReading() const { return reading_; }
+  // Ends the reading, if there is one; for a screen whose own sound takes over again.
+  void Stop();
 
  protected:
   void OnCreate() override;
@@ -46,7 +51,6 @@ class ReadAloudButton : public Engine::Component {
 
  private:
   void Press();
-  void Stop();
   void Show(bool reading);
 
   bool reading_ = false;

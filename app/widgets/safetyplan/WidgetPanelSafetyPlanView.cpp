@@ -19,10 +19,11 @@ void WidgetPanelSafetyPlanView::OnShow() {
 Engine::Node* WidgetPanelSafetyPlanView::Build(Engine::Node& column) {
   // An unreadable plan was kept aside; inviting to write one again is still right.
   if (!Domain::SafetyPlan::SafetyPlanRepository().Get().IsEmpty()) return nullptr;
-  constexpr float kTextTop =
-      Theme::Space::CardPadding + Journal::PanelCard::kTitleHeight + Theme::Space::S;
-  constexpr float kTextHeight = 3 * 40 * 1.4f;
-  constexpr float kButtonTop = kTextTop + kTextHeight + Theme::Space::M;
+  const float kTextTop =
+      Theme::Space::CardPadding + Journal::PanelCard::TitleHeight() + Theme::Space::S;
+  const float kTextHeight =
+      Journal::PanelCard::TextHeight(column, "safety_plan_card_text", 3 * 40 * 1.4f);
+  const float kButtonTop = kTextTop + kTextHeight + Theme::Space::M;
   Engine::Node& card = Journal::PanelCard::Build(
       column, "WidgetPanelSafetyPlanView",
       kButtonTop + Theme::PrimaryButtonHeight + Theme::Space::CardPadding);

@@ -113,7 +113,8 @@ void ReportFirstFrameOf(FrameLoop& loop, Stage& stage, std::function<void()> als
   });
 }
 
-int RunWith(Backend& backend, const LaunchOptions& options, const std::string& scene) {
+int RunWith(Backend& backend, const LaunchOptions& options, const std::string& scene,
+            const std::function<void()>& beforeFirstScene) {
   AudioOpener audio;
   Stage stage;
   FrameLoop loop(backend, stage);
@@ -124,6 +125,7 @@ int RunWith(Backend& backend, const LaunchOptions& options, const std::string& s
   std::function<void()> afterFirstFrame;
   if (!options.headless) afterFirstFrame = [&audio] { audio.Start(); };
   ReportFirstFrameOf(loop, stage, afterFirstFrame);
+  if (beforeFirstScene) beforeFirstScene();
   stage.LoadScene(scene);
   loop.RunFrame();
   if (options.script) return RunScript(options, stage, loop);
@@ -133,14 +135,15 @@ int RunWith(Backend& backend, const LaunchOptions& options, const std::string& s
 
 }  // namespace
 
-int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
+int Launcher::Run(const LaunchOptions& options, const std::string& startScene,
+                  const std::function<void()>& beforeFirstScene) {
   std::string scene = options.scene.value_or(startScene);
   AppLifecycle::InstallTerminationHandler();
   if (options.headless) {
     AudioDevice::Use(OpenAudioDevice(true));
     HeadlessBackend backend(options.size, InstallVirtualClock(options));
     backend.SetWaitsForBackgroundWork(true);
-    return RunWith(backend, options, scene);
+    return RunWith(backend, options, scene, beforeFirstScene);
   }
   if (options.timeZone)
     Platform::Clock::Use(std::make_shared<Platform::SystemClock>(options.timeZone));
@@ -160,7 +163,7 @@ int Launcher::Run(const LaunchOptions& options, const std::string& startScene) {
   Platform::VoiceRecorder::Use(std::make_shared<Platform::SdlVoiceRecorder>());
   // The sound card opens after the first frame (see AudioOpener); without one the window runs
   // silently.
-  return RunWith(*window, options, scene);
+  return RunWith(*window, options, scene, beforeFirstScene);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/app/CommandLine.h"
@@ -12,7 +13,10 @@ namespace Engine {
 // failed, 2 when the engine could not start (no display, unknown scene).
 class Launcher {
  public:
-  static int Run(const LaunchOptions& options, const std::string& startScene);
+  // `beforeFirstScene` runs once the backend is open and before the first scene is built: what
+  // only an open window can tell (the desktop's text size) is known there.
+  static int Run(const LaunchOptions& options, const std::string& startScene,
+                 const std::function<void()>& beforeFirstScene = {});
 };
 
 }  // namespace Engine

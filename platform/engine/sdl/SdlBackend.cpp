@@ -13,10 +13,12 @@
 #include "Version.h"
 #include "core/reactivex/MainThread.h"
 #include "platform/engine/AppLifecycle.h"
+#include "platform/engine/DesktopTextScale.h"
 #include "platform/engine/Redraw.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Stage.h"
 #include "platform/engine/WindowControl.h"
+#include "platform/engine/sdl/XResources.h"
 #include "platform/engine/widgets/sdl/SdlClipboard.h"
 #include "platform/engine/widgets/sdl/SdlTextInputMethod.h"
 #include "platform/resources/Resources.h"
@@ -143,6 +145,19 @@ void SetWindowIcon(SDL_Window* window) {
   g_object_unref(svg);
 }
 
+// What the window's display says about the desktop's text size, for the first text size of a
+// person who has not chosen one.
+void NoteDesktopTextScale(SDL_Window* window) {
+  int width = 0, height = 0, pixelWidth = 0, pixelHeight = 0;
+  SDL_GetWindowSize(window, &width, &height);
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+  SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
+#else
+  pixelWidth = width;
+#endif
+  const float ratio = width > 0 && pixelWidth > 0 ? static_cast<float>(pixelWidth) / width : 1;
+  DesktopTextScale::SetWindowSources(XResourcesOf(window), ratio);
+}
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::string& title,
@@ -185,6 +200,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
     return nullptr;
   }
   SDL_SetWindowMinimumSize(backend->window_, 180, 320);
+  NoteDesktopTextScale(backend->window_);
   SetWindowIcon(backend->window_);
   SDL_Window* raised = backend->window_;
   WindowControl::SetRaiser([raised] {

@@ -26,9 +26,9 @@ std::string Source(const std::string& relative) {
   return FromEnvironment("TIDEWELL_SOURCE_DIR", ENGINE_E2E_SOURCE_DIR) + "/" + relative;
 }
 
-// `arguments` go to the binary as they stand, after `environment` (a command prefix like env).
-Outcome TidewellWithout(const std::string& arguments, const std::string& environment = "") {
-  std::string command = environment + " '" + Binary() + "' " + arguments + " 2>&1";
+// Runs a shell command line and keeps what it printed.
+Outcome Shell(const std::string& line) {
+  std::string command = line + " 2>&1";
   Outcome run{-1, ""};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -37,6 +37,11 @@ Outcome TidewellWithout(const std::string& arguments, const std::string& environ
   int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// `arguments` go to the binary as they stand, after `environment` (a command prefix like env).
+Outcome TidewellWithout(const std::string& arguments, const std::string& environment = "") {
+  return Shell(environment + " '" + Binary() + "' " + arguments);
 }
 
 // Every run keeps its data in `dataDir`, never in the user's own data folder.
@@ -97,6 +102,25 @@ TEST_F(EndToEnd, TheWindowRunsTheScriptUnderAVirtualDisplay) {
   ASSERT_TRUE(png);
   EXPECT_EQ(png->width, 360);
   EXPECT_EQ(png->height, 640);
+}
+
+// A desktop that draws its text at 144 dpi starts a person who has not chosen a size at 150 %.
+TEST_F(EndToEnd, TheWindowStartsAtTheDesktopsXftDpiWhenNoSizeWasChosen) {
+  if (std::system("command -v xvfb-run > /dev/null && command -v xrdb > /dev/null") != 0)
+    GTEST_SKIP() << "xvfb-run or xrdb is not installed";
+  auto resources = folder.Path() / "Xresources";
+  std::ofstream(resources) << "Xft.dpi: 144\n";
+  auto script = folder.Path() / "dpi.script";
+  // -noreset: otherwise the server starts afresh when xrdb, its only client, leaves, and forgets
+  // the resources.
+  std::ofstream(script) << "expect-text SettingsTextSizeView/value 150 %\n";
+  const std::string run = "'" + Binary() + "' --data-dir '" + data.string() +
+                          "' --scene SettingsScene --script '" + script.string() + "'";
+  Outcome outcome = Shell(
+      "xvfb-run -a -s '-screen 0 800x900x24 -noreset' env SDL_AUDIODRIVER=dummy sh -c \"xrdb "
+      "-merge '" +
+      resources.string() + "' && " + run + " 2>&1\"");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 
 TEST_F(EndToEnd, AnUnknownSceneOrOptionStopsTheStart) {

@@ -21,9 +21,11 @@
 namespace {
 
 constexpr float kMinTarget = 48;
+constexpr Engine::PixelSize kFullWindow{1080, 1920};
 
 // Every screen the app registers, opened on the small window in each language at each text
-// size the layout check covers: no label may shorten its text. The screenshots
+// size the layout check covers: no label may shorten its text, run past its box or into its
+// neighbours. The screenshots
 // (<build>/shots/text_size/) are for a person to look at.
 class EveryScreenTextSize : public TestSupport::ScreenTest {
  protected:
@@ -38,21 +40,29 @@ class EveryScreenTextSize : public TestSupport::ScreenTest {
   }
 };
 
-TEST_F(EveryScreenTextSize, NoScreenCutsItsTextAtAnyTextSize) {
+TEST_F(EveryScreenTextSize, NoScreenCutsOrOverflowsItsTextAtAnyTextSize) {
   Application::Core::Infra::Boot::RegisterScenes();
   const std::vector<std::string> screens = Screens();
   ASSERT_GT(screens.size(), 20u);
   TestSupport::Layout::ForEachLanguage([&](TestSupport::Layout::Language language) {
-    for (const std::string& screen : screens) {
-      SCOPED_TRACE(screen);
-      Engine::HeadlessEngine engine(TestSupport::Layout::kSmallWindow);
-      engine.LoadScene(screen);
-      engine.Step(1.0);
-      const std::vector<std::string> cut =
-          TestSupport::Layout::CutLabels(engine.GetStage().SceneRoot());
-      EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
-      TestSupport::Layout::SaveShot(engine, "text_size",
-                                    screen + "_" + TestSupport::Layout::ShotName(language));
+    // The smallest window and the full-size canvas; the shots are of the small one.
+    for (const Engine::PixelSize window : {TestSupport::Layout::kSmallWindow, kFullWindow}) {
+      for (const std::string& screen : screens) {
+        SCOPED_TRACE(screen + " in " + std::to_string(window.width) + "x" +
+                     std::to_string(window.height));
+        Engine::HeadlessEngine engine(window);
+        engine.LoadScene(screen);
+        engine.Step(1.5);  // past the fade-ins, which set some texts as they end
+        const std::vector<std::string> cut =
+            TestSupport::Layout::CutLabels(engine.GetStage().SceneRoot());
+        EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
+        const std::vector<std::string> overflowing =
+            TestSupport::Layout::OverflowingLabels(engine.GetStage().SceneRoot());
+        EXPECT_TRUE(overflowing.empty()) << ::testing::PrintToString(overflowing);
+        if (window == TestSupport::Layout::kSmallWindow)
+          TestSupport::Layout::SaveShot(engine, "text_size",
+                                        screen + "_" + TestSupport::Layout::ShotName(language));
+      }
     }
   });
 }

@@ -14,6 +14,8 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/headless/HeadlessEngine.h"
+#include "platform/speech/SpeechService.h"
+#include "platform/speech/testing/RecordingSynthesizer.h"
 #include "tests/hopebox/MediaFixtures.h"
 #include "tests/screens/support/ClockedScreenTest.h"
 #include "tests/screens/support/LayoutCheck.h"
@@ -110,10 +112,12 @@ TEST_F(HopeBoxSceneTest, AMessageOpensInLargeTypeAndIsRemovedWithItsTile) {
   engine_.Tap("items/item_1");
   EXPECT_TRUE(Shown("itemView/sound"));
   EXPECT_TRUE(Shown("itemView/sound/playRow/playButton"));
+  EXPECT_FALSE(Shown("itemView/readAloudButton")) << "a sound has no words to read";
   engine_.Tap("itemView/closeButton");
 
   engine_.Tap("items/item_0");
-  EXPECT_EQ(engine_.TextOf("itemView/message"), "You have got through hard days before.");
+  EXPECT_EQ(engine_.TextOf("messageScroll/content/message"),
+            "You have got through hard days before.");
   engine_.Tap("itemView/deleteButton");
   engine_.Frame();
   engine_.Tap("Dialog/positiveButton");
@@ -124,9 +128,31 @@ TEST_F(HopeBoxSceneTest, AMessageOpensInLargeTypeAndIsRemovedWithItsTile) {
   EXPECT_EQ(engine_.TextOf("items/item_0/caption"), "song");
 }
 
+TEST_F(HopeBoxSceneTest, AnOpenMessageIsReadAloudUntilItIsClosed) {
+  auto speech = std::make_shared<Platform::Testing::RecordingSynthesizer>(30.0);
+  Platform::SpeechService::Use(speech);
+  Domain::HopeBox::HopeBox box(data_.Path());
+  box.AddMessage("You have got through hard days before.", 1);
+  Open();
+  engine_.Tap("items/item_0");
+  ASSERT_TRUE(Shown("itemView/readAloudButton"));
+  engine_.Tap("itemView/readAloudButton");
+  Platform::SpeechService::WaitForSynthesis();
+  engine_.Frame();
+  EXPECT_EQ(speech->Said(), std::vector<std::string>{"You have got through hard days before."});
+  EXPECT_TRUE(Platform::SpeechService::IsSpeaking());
+  engine_.Tap("itemView/closeButton");
+  EXPECT_FALSE(Platform::SpeechService::IsSpeaking()) << "closing the message ends its reading";
+  Platform::SpeechService::Reset();
+}
+
 TEST_F(HopeBoxSceneTest, TheLayoutFitsInBothLanguages) {
   Domain::HopeBox::HopeBox box(data_.Path());
   for (int i = 0; i < 7; ++i) box.AddMessage("A kind word " + std::to_string(i), i);
+  // As long as a message may be typed: it scrolls between the buttons at any text size.
+  std::string letter;
+  while (letter.size() < 990) letter += "You matter, today and every day. ";
+  box.AddMessage(letter, 8);
   TestSupport::Layout::ForEachLanguage([&](TestSupport::Layout::Language language) {
     Engine::HeadlessEngine engine(TestSupport::Layout::kSmallWindow, clock_.Get());
     engine.LoadScene(HopeBoxScene::kName);
@@ -140,6 +166,24 @@ TEST_F(HopeBoxSceneTest, TheLayoutFitsInBothLanguages) {
     EXPECT_EQ(cut, std::vector<std::string>{});
     EXPECT_LE(engine.Get("items").CanvasBounds().Right(), TestSupport::Layout::kContentRight);
     TestSupport::Layout::SaveShot(engine, "hope_box", TestSupport::Layout::ShotName(language));
+
+    auto& view = *engine.Get("HopeBoxView").GetComponent<HopeBoxView>();
+    for (size_t i : {size_t{0}, box.Items().size() - 1}) {
+      view.OpenItem(i);
+      engine.Step(0.2);
+      EXPECT_EQ(TestSupport::Layout::OverflowingLabels(engine.Get("itemView")),
+                std::vector<std::string>{});
+      const Engine::Rect text = engine.Get("messageScroll/content/message").CanvasBounds();
+      const Engine::Rect shown = engine.Get("messageScroll").CanvasBounds();
+      if (i == 0) {
+        EXPECT_NEAR(text.Center().y, shown.Center().y, 2) << "a short message sits in the middle";
+      } else {
+        EXPECT_GT(text.height, shown.height) << "the long one scrolls";
+        EXPECT_LE(shown.Bottom(), engine.Get("itemView/readAloudButton").CanvasBounds().y);
+      }
+    }
+    TestSupport::Layout::SaveShot(engine, "hope_box",
+                                  "message_" + TestSupport::Layout::ShotName(language));
   });
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/domain/content/QuotesRepository.h"
 #include "app/domain/learnings/OwnLearningRepository.h"
@@ -11,6 +13,8 @@
 #include "app/widgets/learnings/LearningItemView.h"
 #include "libs/storage/StorageService.h"
 #include "platform/engine/SceneLoader.h"
+#include "platform/speech/SpeechService.h"
+#include "platform/speech/testing/RecordingSynthesizer.h"
 #include "tests/screens/support/ClockedScreenTest.h"
 #include "tests/screens/support/LayoutCheck.h"
 
@@ -64,6 +68,22 @@ TEST_F(LearningsSceneTest, AFirstShowingHandsOutOneQuoteAsTodaysItemWithoutAnEar
   engine_.Step(0.2);
   Open();
   EXPECT_EQ(Stored(), 1u);
+}
+
+TEST_F(LearningsSceneTest, TodaysWordsAreReadAloudWithoutOpeningThemAndLeavingStopsThem) {
+  auto speech = std::make_shared<Platform::Testing::RecordingSynthesizer>(30.0);
+  Platform::SpeechService::Use(speech);
+  Open();
+  engine_.Tap("todayContainer/readAloudRow/readAloudButton");
+  Platform::SpeechService::WaitForSynthesis();
+  engine_.Frame();
+  EXPECT_EQ(speech->Said(), std::vector<std::string>{engine_.TextOf("today/messageText")});
+  EXPECT_EQ(Engine::SceneLoader::CurrentScene(), "LearningsScene") << "reading opens nothing";
+  EXPECT_TRUE(Platform::SpeechService::IsSpeaking());
+  Infra::Providers::NavigationProvider::Back();
+  engine_.Step(0.2);
+  EXPECT_FALSE(Platform::SpeechService::IsSpeaking());
+  Platform::SpeechService::Reset();
 }
 
 TEST_F(LearningsSceneTest, EarlierItemsFollowTodaysNewestFirstAndOpenTheirItem) {

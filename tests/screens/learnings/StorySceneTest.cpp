@@ -18,6 +18,8 @@
 #include "platform/engine/audio/AudioDevice.h"
 #include "platform/engine/audio/SilentAudioDevice.h"
 #include "platform/resources/Resources.h"
+#include "platform/speech/SpeechService.h"
+#include "platform/speech/testing/RecordingSynthesizer.h"
 #include "tests/screens/support/ClockedScreenTest.h"
 #include "tests/screens/support/LayoutCheck.h"
 
@@ -188,6 +190,65 @@ TEST_F(StorySceneTest, CloseGoesBackAndLeavingStopsTheNarration) {
   engine_.Step(0.1);
   EXPECT_EQ(Engine::SceneLoader::CurrentScene(), "HomeScene");
   EXPECT_FALSE(Sounding());
+}
+
+// One voice at a time: reading aloud pauses the narration, which stays paused after the
+// reading, and the story's own play, a page turn or leaving end the reading.
+TEST_F(StorySceneTest, ReadingAloudPausesTheNarrationAndPlayTurningOrLeavingEndsTheReading) {
+  auto speech = std::make_shared<Platform::Testing::RecordingSynthesizer>();
+  Platform::SpeechService::Use(speech);
+  auto voices = [this](bool spoken) {
+    int count = 0;
+    for (const auto& voice : device_->Sounding()) count += (voice.clip == "speech.wav") == spoken;
+    return count;
+  };
+  auto readAloud = [this] {
+    engine_.Tap("readAloudButton");
+    Platform::SpeechService::WaitForSynthesis();
+    engine_.Step(0.1);
+  };
+  Open();
+  Arrive(1);
+  Arrive(2);
+  engine_.Step(2.1);
+  ASSERT_EQ(voices(false), 1) << "the narration plays";
+
+  readAloud();
+  ASSERT_EQ(speech->Said().size(), 1u);
+  EXPECT_EQ(speech->Said().back(), story_->GetPage(1));
+  EXPECT_EQ(voices(true), 1);
+  EXPECT_EQ(voices(false), 0) << "the narration paused for the reading";
+  EXPECT_TRUE(Shown("playButton"));
+  engine_.Step(1.5);
+  EXPECT_EQ(voices(true), 0) << "the reading is over";
+  EXPECT_EQ(voices(false), 0) << "and the narration waits for play";
+  EXPECT_EQ(View().page, 1);
+  EXPECT_TRUE(Shown("playButton"));
+
+  readAloud();
+  engine_.Tap("playButton");
+  engine_.Step(0.1);
+  EXPECT_FALSE(Platform::SpeechService::IsSpeaking()) << "play ends the reading";
+  engine_.Step(2.1);
+  EXPECT_EQ(voices(false), 1);
+  EXPECT_EQ(voices(true), 0);
+
+  readAloud();
+  engine_.Tap("nextButton");
+  engine_.Step(0.1);
+  EXPECT_FALSE(Platform::SpeechService::IsSpeaking()) << "the words were the page left behind";
+  EXPECT_EQ(View().page, 2);
+
+  readAloud();
+  EXPECT_EQ(speech->Said().back(), story_->GetPage(2));
+  engine_.Tap("readAloudButton");
+  EXPECT_FALSE(Platform::SpeechService::IsSpeaking()) << "pressed again it stops";
+  readAloud();
+  engine_.Tap("closeButton");
+  engine_.Step(0.1);
+  EXPECT_FALSE(Platform::SpeechService::IsSpeaking()) << "leaving stops it";
+  EXPECT_TRUE(device_->Sounding().empty());
+  Platform::SpeechService::Reset();
 }
 
 TEST_F(StorySceneTest, TheLayoutFitsInBothLanguages) {

@@ -50,6 +50,12 @@ void ExpectNotCut(Engine::HeadlessEngine& engine, std::initializer_list<const ch
 // The path of every active label under `node` that shortened its text.
 std::vector<std::string> CutLabels(Engine::Node& node);
 
+// Every active label under `node` whose text runs past the rectangle it is given (the letters
+// of all its lines, laid out at the current text size, reach out of the box) or into a
+// sibling's text, picture or control, each as "path: what is wrong". Labels that shorten their
+// text with "…" stay within their box; CutLabels() finds those.
+std::vector<std::string> OverflowingLabels(Engine::Node& node);
+
 // Saves a screenshot as $TIDEWELL_BUILD_DIR/shots/<folder>/<name>.png. Without the variable
 // (a test run by hand) it saves nothing and returns false, so a test can skip extra steps that
 // only serve the screenshots.

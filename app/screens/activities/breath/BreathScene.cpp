@@ -17,8 +17,12 @@ constexpr float kCircleSize = 720;
 constexpr float kCircleTop = ActivityLayout::kContentTop + Theme::Space::XXL;
 constexpr float kRing = 56;
 constexpr float kInstructionTop = kCircleTop + kCircleSize + Theme::Space::XL;
-constexpr float kCountdownTop = kInstructionTop + 60 * 1.2f + Theme::Space::S;
-constexpr float kStartTop = kCountdownTop + 30 * 1.35f + Theme::Space::XXL;
+float CountdownTop() {
+  return kInstructionTop + 60 * 1.2f + Theme::Space::S + ActivityLayout::Growth(Theme::Title);
+}
+float StartTop() {
+  return CountdownTop() + 30 * 1.35f + Theme::Space::XXL + ActivityLayout::Growth(Theme::Caption);
+}
 
 Engine::Node& AddCircle(Engine::Node& view) {
   Engine::Node& circle = view.AddChild("circleTransform");
@@ -42,10 +46,11 @@ void BreathScene::Build(Engine::Node& root) {
   breath.instructionsText =
       ActivityLayout::Text(view, "instructionsText", kInstructionTop, Theme::Title)
           .GetComponent<Engine::Label>();
-  breath.timeRemainingText =
-      ActivityLayout::Text(view, "timeRemainingText", kCountdownTop, Theme::Caption, Theme::InkSoft)
-          .GetComponent<Engine::Label>();
-  breath.startButton = &ActivityLayout::PrimaryButton(view, "startButton", kStartTop, "start_game");
+  breath.timeRemainingText = ActivityLayout::Text(view, "timeRemainingText", CountdownTop(),
+                                                  Theme::Caption, Theme::InkSoft)
+                                 .GetComponent<Engine::Label>();
+  breath.startButton =
+      &ActivityLayout::PrimaryButton(view, "startButton", StartTop(), "start_game");
 }
 
 void BreathScene::Register() { Engine::SceneRegistry::Register(kName, &BreathScene::Build); }

@@ -1,5 +1,7 @@
 #include "app/screens/activities/common/ActivityLayout.h"
 
+#include <algorithm>
+
 #include "app/screens/activities/common/ActivityPresence.h"
 #include "app/screens/activities/common/BackButton.h"
 #include "app/screens/activities/common/RandomActivityButton.h"
@@ -8,6 +10,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
+#include "platform/engine/TextSystem.h"
 
 namespace Application::Core::View::Screens::Activities {
 
@@ -57,14 +60,21 @@ Engine::Node& ActivityLayout::Screen(Engine::Node& root, const std::string& view
   return view;
 }
 
+float ActivityLayout::Growth(Theme::TextStyle style, int lines) {
+  if (Engine::TextSystem::Scale() <= 1) return 0;
+  const float designed = float(lines) * style.size * style.lineHeight + Theme::Space::XS;
+  return std::max(0.0f, Engine::TextSystem::LinesHeight(style, lines) - designed);
+}
+
 Engine::Node& ActivityLayout::Text(Engine::Node& view, const std::string& name, float top,
                                    Theme::TextStyle style, Engine::Color color, int lines) {
   Engine::Node& node = view.AddChild(name);
   node.SetAnchors({0, 0}, {1, 0});
   node.SetPivot({0.5f, 0});
   node.SetPosition({0, top});
-  node.SetSize({-2 * Theme::Space::ScreenMargin,
-                float(lines) * style.size * style.lineHeight + Theme::Space::XS});
+  const float height =
+      float(lines) * style.size * style.lineHeight + Theme::Space::XS + Growth(style, lines);
+  node.SetSize({-2 * Theme::Space::ScreenMargin, height});
   auto& label = node.AddComponent<Engine::Label>("", style, color);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);
@@ -107,7 +117,10 @@ Engine::Node& ActivityLayout::Praise(Engine::Node& view, float top, const std::s
   node.SetAnchors({0, top / 1920}, {1, top / 1920});
   node.SetPivot({0.5f, 0});
   node.SetSize({-2 * Engine::Theme::Space::ScreenMargin,
-                Engine::Theme::Title.size * Engine::Theme::Title.lineHeight});
+                std::max(Engine::Theme::Title.size * Engine::Theme::Title.lineHeight,
+                         Engine::TextSystem::Scale() > 1
+                             ? Engine::TextSystem::LinesHeight(Engine::Theme::Title, 1)
+                             : 0.0f)});
   auto& label = node.AddComponent<Engine::Label>("", Engine::Theme::Title, Engine::Theme::SeaDeep);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetWrap(false);

@@ -26,6 +26,9 @@ class ActivityLayout {
   // Adds the screen's root under `root`, named `viewName`, with both buttons.
   static Engine::Node& Screen(Engine::Node& root, const std::string& viewName,
                               const std::string& activityId);
+  // How much taller Text() is at the current text size than at the designed one; what sits
+  // under a text moves down by this much.
+  static float Growth(Engine::Theme::TextStyle style, int lines = 1);
   // A line of text across the screen at `top`, centred: instructions, prompts, feedback.
   static Engine::Node& Text(Engine::Node& view, const std::string& name, float top,
                             Engine::Theme::TextStyle style,

@@ -1,8 +1,11 @@
 #include "app/screens/activities/frame/ActivityFrame.h"
 
+#include <algorithm>
+
 #include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Panel.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 
 namespace Application::Core::View::Screens::Activities {
@@ -16,7 +19,12 @@ Engine::Node& AddInstructions(Engine::Node& view, const std::string& key) {
   text.SetAnchors({0, 0}, {1, 0});
   text.SetPivot({0.5f, 0});
   text.SetPosition({0, ActivityFrame::kInstructionTop});
-  text.SetSize({-2 * Theme::Space::ScreenMargin, ActivityFrame::kInstructionHeight});
+  // Two lines, as tall as two lines are at the current text size.
+  text.SetSize({-2 * Theme::Space::ScreenMargin,
+                Engine::TextSystem::Scale() > 1
+                    ? std::max(ActivityFrame::kInstructionHeight,
+                               Engine::TextSystem::LinesHeight(Theme::Body, 2))
+                    : ActivityFrame::kInstructionHeight});
   auto& label = text.AddComponent<Engine::Label>("", Theme::Body, Theme::InkSoft);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetVerticalAlignment(Engine::VerticalAlign::Middle);

@@ -1,5 +1,6 @@
 #include "app/screens/activities/memory/MemoryScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/screens/activities/common/ActivityLayout.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Panel.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/TextSystem.h"
 #include "platform/engine/Theme.h"
 #include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/widgets/GridLayoutGroup.h"
@@ -26,17 +28,24 @@ constexpr float kCard = 272;
 constexpr float kGap = Theme::Space::S;
 constexpr float kPadding = Theme::Space::XL;
 constexpr float kHintTop = ActivityLayout::kContentTop;
-constexpr float kFeedbackTop = kHintTop + 2 * 40 * 1.4f + Theme::Space::S;
-constexpr float kBoardTop = kFeedbackTop + 60 * 1.2f + Theme::Space::L;
+float FeedbackTop() {
+  return kHintTop + 2 * 40 * 1.4f + Theme::Space::S + ActivityLayout::Growth(Theme::Body, 2);
+}
+float BoardTop() {
+  return FeedbackTop() + 60 * 1.2f + Theme::Space::L + ActivityLayout::Growth(Theme::Title);
+}
 constexpr const char* kPictures[MemoryScene::kPairs] = {"shell", "leaf", "moon",
                                                         "cloud", "star", "drop"};
 
 Engine::Node& AddFeedback(Engine::Node& view, const char* name, const char* key) {
   Engine::Node& node = view.AddChild(name);
   // Rests at position y = 0 on its anchor line, where the fade-up starts rising from.
-  node.SetAnchors({0, kFeedbackTop / 1920}, {1, kFeedbackTop / 1920});
+  node.SetAnchors({0, FeedbackTop() / 1920}, {1, FeedbackTop() / 1920});
   node.SetPivot({0.5f, 0});
-  node.SetSize({-2 * Theme::Space::ScreenMargin, 60 * 1.2f});
+  node.SetSize({-2 * Theme::Space::ScreenMargin,
+                Engine::TextSystem::Scale() > 1
+                    ? std::max(60 * 1.2f, Engine::TextSystem::LinesHeight(Theme::Title, 1))
+                    : 60 * 1.2f});
   auto& label = node.AddComponent<Engine::Label>("", Theme::Title, Theme::SeaDeep);
   label.SetAlignment(Engine::TextAlign::Center);
   label.SetWrap(false);
@@ -76,7 +85,7 @@ void MemoryScene::Build(Engine::Node& root) {
 
   float width = kColumns * kCard + (kColumns - 1) * kGap + 2 * kPadding;
   float height = kRows * kCard + (kRows - 1) * kGap + 2 * kPadding;
-  Engine::Node& card = ActivityLayout::Card(view, "boardCard", kBoardTop, {width, height});
+  Engine::Node& card = ActivityLayout::Card(view, "boardCard", BoardTop(), {width, height});
   Engine::Node& board = card.AddChild("board");
   board.Stretch(kPadding);
   auto& grid = board.AddComponent<Engine::GridLayoutGroup>();

@@ -21,11 +21,17 @@ constexpr float kButton = 384;
 constexpr float kGap = Theme::Space::S;
 constexpr float kPadding = Theme::Space::XL;
 constexpr float kHintTop = ActivityLayout::kContentTop;
-constexpr float kLevelTop = kHintTop + 2 * 40 * 1.4f + Theme::Space::S;
-constexpr float kGreatTop = kLevelTop + 46 * 1.25f + Theme::Space::S;
-constexpr float kBoardTop = kGreatTop + 60 * 1.2f + Theme::Space::L;
 constexpr float kBoard = 2 * kButton + kGap + 2 * kPadding;
-constexpr float kStartTop = kBoardTop + kBoard + Theme::Space::XXL;
+float LevelTop() {
+  return kHintTop + 2 * 40 * 1.4f + Theme::Space::S + ActivityLayout::Growth(Theme::Body, 2);
+}
+float GreatTop() {
+  return LevelTop() + 46 * 1.25f + Theme::Space::S + ActivityLayout::Growth(Theme::Heading);
+}
+float BoardTop() {
+  return GreatTop() + 60 * 1.2f + Theme::Space::L + ActivityLayout::Growth(Theme::Title);
+}
+float StartTop() { return BoardTop() + kBoard + Theme::Space::XXL; }
 // Four soft colours from the app's palette and its gentle companions: blue, sea green, a warm
 // sand and a lavender.
 constexpr Engine::Color kColors[4] = {Engine::Hex(0x4561FF), Engine::Hex(0x1FA89A),
@@ -53,13 +59,13 @@ void MimicScene::Build(Engine::Node& root) {
   auto& mimic = view.AddComponent<MimicView>();
   ActivityLayout::Text(view, "hint", kHintTop, Theme::Body, Theme::InkSoft, 2)
       .AddComponent<Morvane::Localizations::Localizable>("mimic_hint");
-  mimic.levelText = ActivityLayout::Text(view, "levelText", kLevelTop, Theme::Heading)
+  mimic.levelText = ActivityLayout::Text(view, "levelText", LevelTop(), Theme::Heading)
                         .GetComponent<Engine::Label>();
-  mimic.greatText = &ActivityLayout::Praise(view, kGreatTop, "game_great");
-  Engine::Node& card = ActivityLayout::Card(view, "container", kBoardTop, {kBoard, kBoard});
+  mimic.greatText = &ActivityLayout::Praise(view, GreatTop(), "game_great");
+  Engine::Node& card = ActivityLayout::Card(view, "container", BoardTop(), {kBoard, kBoard});
   mimic.container = &card;
   for (int i = 0; i < 4; ++i) mimic.colorButtons.push_back(&AddColor(card, i));
-  mimic.startButton = &ActivityLayout::PrimaryButton(view, "startButton", kStartTop, "");
+  mimic.startButton = &ActivityLayout::PrimaryButton(view, "startButton", StartTop(), "");
   Engine::Node& caption = *mimic.startButton->GetNode().Find("label");
   caption.SetName("startStopButtonText");
   mimic.startStopButtonText = caption.GetComponent<Engine::Label>();

@@ -21,9 +21,13 @@ constexpr float kPiece = 280;
 constexpr float kGap = Theme::Space::S;
 constexpr float kPadding = Theme::Space::XL;
 constexpr float kHintTop = ActivityLayout::kContentTop;
-constexpr float kGreatTop = kHintTop + 2 * 40 * 1.4f + Theme::Space::S;
-constexpr float kBoardTop = kGreatTop + 60 * 1.2f + Theme::Space::XL;
 constexpr float kBoard = 3 * kPiece + 2 * kGap + 2 * kPadding;
+float GreatTop() {
+  return kHintTop + 2 * 40 * 1.4f + Theme::Space::S + ActivityLayout::Growth(Theme::Body, 2);
+}
+float BoardTop() {
+  return GreatTop() + 60 * 1.2f + Theme::Space::XL + ActivityLayout::Growth(Theme::Title);
+}
 constexpr const char* kPictures[] = {"sea", "hills", "lighthouse", "garden"};
 
 PuzzleBoardPiece& MakePiece(Engine::Node& board, int index) {
@@ -60,8 +64,8 @@ void PuzzleScene::Build(Engine::Node& root) {
   auto& puzzle = view.AddComponent<PuzzleView>();
   ActivityLayout::Text(view, "hint", kHintTop, Theme::Body, Theme::InkSoft, 2)
       .AddComponent<Morvane::Localizations::Localizable>("puzzle_hint");
-  puzzle.greatText = &ActivityLayout::Praise(view, kGreatTop, "game_awesome");
-  Engine::Node& card = ActivityLayout::Card(view, "boardCard", kBoardTop, {kBoard, kBoard});
+  puzzle.greatText = &ActivityLayout::Praise(view, GreatTop(), "game_awesome");
+  Engine::Node& card = ActivityLayout::Card(view, "boardCard", BoardTop(), {kBoard, kBoard});
   int index = 0;
   for (const char* picture : kPictures) puzzle.boards.push_back(&AddBoard(card, index++, picture));
   puzzle.speaker = &view.AddComponent<Engine::AudioSource>();
