@@ -163,26 +163,26 @@ bool Label::IsEllipsized() { return Layout(GetNode().RectSize()).IsEllipsized();
 
 Rect Label::TextRect(bool ink) {
   const Rect rect = GetNode().LocalRect();
-  PangoLayout* layout = Layout(rect.Size());
-  PangoRectangle inked, logical;
-  pango_layout_get_extents(layout, &inked, &logical);
-  auto units = [](int value) { return static_cast<float>(value) / PANGO_SCALE; };
+  Layout(rect.Size());
+  const Rect shown = layout_.Extents(ink);
+  const Vec2 size = layout_.Size();
   // Placed as Draw() places the layout: vertically by the logical height, and by hand
   // horizontally when pango has no width to align the lines in.
   float x = rect.x;
   float y = rect.y;
-  const float height = units(logical.height);
-  if (verticalAlign_ == VerticalAlign::Middle) y += (rect.height - height) / 2;
-  if (verticalAlign_ == VerticalAlign::Bottom) y += rect.height - height;
-  if (pango_layout_get_width(layout) < 0) {
-    if (align_ == TextAlign::Center) x += (rect.width - units(logical.width)) / 2;
-    if (align_ == TextAlign::End) x += rect.width - units(logical.width);
+  if (verticalAlign_ == VerticalAlign::Middle) y += (rect.height - size.y) / 2;
+  if (verticalAlign_ == VerticalAlign::Bottom) y += rect.height - size.y;
+  if (pango_layout_get_width(layout_.First()) < 0) {
+    if (align_ == TextAlign::Center) x += (rect.width - size.x) / 2;
+    if (align_ == TextAlign::End) x += rect.width - size.x;
   }
-  const PangoRectangle& shown = ink ? inked : logical;
-  return {x + units(shown.x), y + units(shown.y), units(shown.width), units(shown.height)};
+  return {x + shown.x, y + shown.y, shown.width, shown.height};
 }
 
-int Label::LineCount() { return pango_layout_get_line_count(Layout(GetNode().RectSize())); }
+int Label::LineCount() {
+  Layout(GetNode().RectSize());
+  return layout_.LineCount();
+}
 
 void Label::Draw(Painter& painter) {
   if (text_.empty() || color_.a * painter.Alpha() <= 0) return;

@@ -102,6 +102,35 @@ bool TextBlocks::IsEllipsized() const {
                      [](PangoLayout* block) { return pango_layout_is_ellipsized(block); });
 }
 
+Rect TextBlocks::Extents(bool ink) {
+  while (LayOutNext()) {
+  }
+  bool first = true;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (size_t i = 0; i < blocks_.size(); ++i) {
+    PangoRectangle inked, logical;
+    pango_layout_get_extents(blocks_[i], &inked, &logical);
+    const PangoRectangle& r = ink ? inked : logical;
+    if (r.width <= 0 && r.height <= 0 && ink) continue;
+    const int top = tops_[i] + r.y;
+    x0 = first ? r.x : std::min(x0, r.x);
+    y0 = first ? top : std::min(y0, top);
+    x1 = first ? r.x + r.width : std::max(x1, r.x + r.width);
+    y1 = first ? top + r.height : std::max(y1, top + r.height);
+    first = false;
+  }
+  auto units = [](int value) { return static_cast<float>(value) / PANGO_SCALE; };
+  return {units(x0), units(y0), units(x1 - x0), units(y1 - y0)};
+}
+
+int TextBlocks::LineCount() {
+  while (LayOutNext()) {
+  }
+  int lines = 0;
+  for (PangoLayout* block : blocks_) lines += pango_layout_get_line_count(block);
+  return lines;
+}
+
 void TextBlocks::Show(cairo_t* cr, float x, float y) {
   double clipTop = 0, clipBottom = 0, ignored = 0;
   cairo_clip_extents(cr, &ignored, &clipTop, &ignored, &clipBottom);

@@ -47,6 +47,10 @@ class TextBlocks {
   // Lays out the next block; false when every block was laid out already.
   bool LayOutNext();
   bool IsEllipsized() const;
+  // These two lay every block out first. The rectangle the lines take (with `ink`, only what the
+  // letters cover), from the column's top-left corner; and how many lines there are.
+  Rect Extents(bool ink);
+  int LineCount();
   // Draws the column with its top-left corner at (x, y), skipping blocks outside the clip.
   void Show(cairo_t* cr, float x, float y);
 
