@@ -9,12 +9,16 @@
 //                                middle of a write
 //   TIDEWELL_KILL_AFTER_SYNC=N   dies as soon as the Nth sync has returned, before the app can
 //                                act on it
+//   TIDEWELL_FAIL_WRITE=N        answers the Nth write, and every one after it, with an I/O
+//                                error and lets the app go on: for looking at what the screens
+//                                say then (scripts/shots-style runs by hand)
 #include <dlfcn.h>
 #include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -62,13 +66,19 @@ void Trace(const char* what, long number) {
 }
 
 // Counts one write to the store; at the chosen one, `half` makes half of it and the process ends.
+// Answers whether the write is to fail instead of being made.
 template <typename Half>
-void BeforeWrite(int descriptor, size_t count, Half half) {
-  if (!IsStore(descriptor)) return;
+bool BeforeWrite(int descriptor, size_t count, Half half) {
+  if (!IsStore(descriptor)) return false;
   const long number = ++writes;
   Trace("write", number);
+  static const long failFrom = Setting("TIDEWELL_FAIL_WRITE");
+  if (failFrom > 0 && number >= failFrom) {
+    errno = EIO;
+    return true;
+  }
   static const long killAt = Setting("TIDEWELL_KILL_AT_WRITE");
-  if (number != killAt) return;
+  if (number != killAt) return false;
   half(count / 2);
   Die();
 }
@@ -87,19 +97,22 @@ extern "C" {
 
 ssize_t write(int descriptor, const void* buffer, size_t count) {
   static const auto next = Next<ssize_t (*)(int, const void*, size_t)>("write");
-  BeforeWrite(descriptor, count, [&](size_t half) { next(descriptor, buffer, half); });
+  if (BeforeWrite(descriptor, count, [&](size_t half) { next(descriptor, buffer, half); }))
+    return -1;
   return next(descriptor, buffer, count);
 }
 
 ssize_t pwrite(int descriptor, const void* buffer, size_t count, off_t offset) {
   static const auto next = Next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
-  BeforeWrite(descriptor, count, [&](size_t half) { next(descriptor, buffer, half, offset); });
+  if (BeforeWrite(descriptor, count, [&](size_t half) { next(descriptor, buffer, half, offset); }))
+    return -1;
   return next(descriptor, buffer, count, offset);
 }
 
 ssize_t pwrite64(int descriptor, const void* buffer, size_t count, off64_t offset) {
   static const auto next = Next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
-  BeforeWrite(descriptor, count, [&](size_t half) { next(descriptor, buffer, half, offset); });
+  if (BeforeWrite(descriptor, count, [&](size_t half) { next(descriptor, buffer, half, offset); }))
+    return -1;
   return next(descriptor, buffer, count, offset);
 }
 
