@@ -9,8 +9,10 @@
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/activities/write/WriteScene.h"
 #include "app/screens/card/CardScene.h"
+#include "app/screens/counter/CounterScene.h"
 #include "app/screens/pledge/PledgeScene.h"
 #include "libs/storage/StorageService.h"
+#include "platform/engine/Button.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneLoader.h"
 #include "platform/engine/widgets/TextInput.h"
@@ -105,6 +107,23 @@ std::vector<ScreenWriter> Writers() {
        },
        [](Engine::HeadlessEngine&) { return Scene() == "HomeScene"; },
        [](int round) { return StorageService::GetString("card", "") == Words(round); }},
+      {"the counter's start",
+       [](Engine::HeadlessEngine& engine, int) {
+         OpenFromHome(engine, [] { NavigationProvider::Counter(); });
+         engine.Tap("resetButton");
+       },
+       [](Engine::HeadlessEngine& engine) {
+         engine.Tap("applyButton");
+         engine.Step(0.1);
+       },
+       [](Engine::HeadlessEngine& engine) {
+         // Applied: the clock runs again from the new start, and the choice is closed.
+         return !engine.Get("applyButton").GetComponent<Engine::Button>()->Interactable() &&
+                !Shown(engine, "Dialog/title");
+       },
+       [](int round) {
+         return Domain::Tracks::DailyTracksRepository().Get(DayOf(round)).HasTag("harm_no");
+       }},
       {"the writing activity",
        [](Engine::HeadlessEngine& engine, int round) {
          OpenFromHome(engine, [] { NavigationProvider::Activity("Write"); });
@@ -137,6 +156,7 @@ class ScreenFaultTest : public TestSupport::ClockedScreenTest,
     RegisterStandInHome();
     Pledge::PledgeScene::Register();
     Card::CardScene::Register();
+    Counter::CounterScene::Register();
     Activities::Write::WriteScene::Register();
   }
   void TearDown() override {
