@@ -552,16 +552,22 @@ class KillTest : public testing::TestWithParam<Scenario> {
     Remember(scenario, template_);
   }
 
-  // Takes the values in `data` for those a kill before the screen's write must leave.
+  // Takes the values in `data` as ones a kill before the screen's write may leave: those the
+  // run starts from, and those it has come to when the screen begins (start-up and opening the
+  // screen store things of their own, such as an empty check-in for the day).
   void Remember(const Scenario& scenario, const fs::path& data) {
     OpenStore store(data);
+    std::map<std::string, std::optional<std::string>> values;
     for (const Value& value : scenario.values)
-      for (const std::string& key : value.keys) before_[key] = OpenStore::Get(key);
+      for (const std::string& key : value.keys) values[key] = OpenStore::Get(key);
+    before_.push_back(std::move(values));
   }
 
   bool HoldsOld(const Value& value, const Stored& stored) const {
-    return std::all_of(value.keys.begin(), value.keys.end(),
-                       [&](const std::string& key) { return stored(key) == before_.at(key); });
+    return std::any_of(before_.begin(), before_.end(), [&](const auto& values) {
+      return std::all_of(value.keys.begin(), value.keys.end(),
+                         [&](const std::string& key) { return stored(key) == values.at(key); });
+    });
   }
 
   // Opens the folder left by a killed run and checks it as the next start would find it.
@@ -598,7 +604,7 @@ class KillTest : public testing::TestWithParam<Scenario> {
   TestSupport::LogCapture log_;
   fs::path template_ = work_.Path() / "template";
   fs::path data_ = work_.Path() / "data";
-  std::map<std::string, std::optional<std::string>> before_;
+  std::vector<std::map<std::string, std::optional<std::string>>> before_;
 };
 
 TEST_P(KillTest, WhatTheScreenAcknowledgedSurvivesAKillAtEachWriteAndSync) {
