@@ -230,6 +230,34 @@ TEST_P(ScreenFaultTest, EachScreenEitherStoresWhatItAcknowledgesOrSaysItWasNotSa
   }
 }
 
+// The reason is stored when the thanks end and the screen leaves by itself; refused then, the
+// screen stays with the words and the way out open, and leaving later stores them.
+TEST_P(ScreenFaultTest, AReasonRefusedAsThePledgeScreenLeavesKeepsItOpenWithTheWords) {
+  clock_.SetNow(DayOf(0));
+  OpenFromHome(engine_, [] { NavigationProvider::Pledge(); });
+  SetText(engine_, "textInput", "For the days ahead.");
+  engine_.Tap("pledgeButton");
+  engine_.Step(0.1);
+  ASSERT_TRUE(Shown(engine_, "congrats"));
+  if (GetParam() == Kind::Write)
+    vfs_.FailWrite(1);
+  else
+    vfs_.FailSync(1);
+  engine_.Step(3.1);
+  EXPECT_TRUE(vfs_.Fired());
+  vfs_.Heal();
+  EXPECT_TRUE(ToldNotSaved());
+  EXPECT_EQ(Scene(), "PledgeScene");
+  EXPECT_FALSE(Shown(engine_, "congrats"));
+  EXPECT_EQ(engine_.TextOf("textInput"), "For the days ahead.");
+  EXPECT_TRUE(Domain::Tracks::DailyTracksRepository().Get(DayOf(0)).HasPledged());
+  CloseDialog();
+  engine_.Tap("backButton");
+  engine_.Step(0.1);
+  EXPECT_EQ(Scene(), "HomeScene");
+  EXPECT_EQ(StorageService::GetString("pledge_reason", ""), "For the days ahead.");
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, ScreenFaultTest, testing::Values(Kind::Write, Kind::Sync),
                          [](const testing::TestParamInfo<Kind>& info) {
                            return info.param == Kind::Write ? "AtEachWrite" : "AtEachSync";
