@@ -510,6 +510,25 @@ dump WidgetDockView
                             Count(stored("notifications"), "\"id\"") ==
                                 Count(stored("desktop_reminders"), "\"id\"");
                    }}}},
+      {.name = "TheSafetyPlan",
+       .seed = {{"user", kUser}},
+       .scene = "SafetyPlanScene",
+       .script = R"(wait 1.2
+tap step_2/entryInput
+type "A warm shower"
+dump step_2/addButton
+tap step_2/addButton
+wait 2.5
+expect-hidden saveError
+dump step_2/entry_0
+)",
+       .acting = "addButton",
+       // Stored two seconds after the change, with nothing said unless that failed.
+       .values = {{{"safety_plan"},
+                   "entry_0",
+                   [](const Stored& stored) {
+                     return Contains(stored("safety_plan"), "A warm shower");
+                   }}}},
       {.name = "TheWritingActivity",
        .seed = {{"user", kUser}, {"daily_tracks", kTodayTrack}},
        .script = R"(wait 2.5
