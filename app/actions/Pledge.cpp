@@ -5,10 +5,10 @@ namespace Application::Core::Actions {
 Pledge::Pledge(std::shared_ptr<Domain::Tracks::DailyTracksRepository> repository)
     : repository_(std::move(repository)) {}
 
-void Pledge::Execute() {
+bool Pledge::Execute() {
   Domain::Tracks::DailyTrack track = repository_->Get(Morvane::Utils::DateTime::Now());
   track.SetPledged(true);
-  repository_->Save(track);
+  return repository_->Save(track);
 }
 
 }  // namespace Application::Core::Actions

@@ -7,12 +7,12 @@
 namespace Application::Core::Actions {
 
 // Takes today's pledge: today's track is marked pledged and stored, even when it holds nothing
-// else yet.
+// else yet. False when the store could not keep it (StorageService::LastWriteFailure says why).
 class Pledge {
  public:
   explicit Pledge(std::shared_ptr<Domain::Tracks::DailyTracksRepository> repository);
 
-  void Execute();
+  bool Execute();
 
  private:
   std::shared_ptr<Domain::Tracks::DailyTracksRepository> repository_;

@@ -38,7 +38,14 @@ Observable<bool> ResetCounter::Execute() const {
             track.SelectTag(Domain::Tags::Tags::Get().No, 1);
             // Read again: the answer may come long after the question was asked.
             track.SetDate(DateTime::Now());
-            repository->Save(track);
+            if (!repository->Save(track)) {
+              Morvane::Dialogs::DialogService::ShowDialog(
+                  LocalizationService::GetText("not_saved_title"),
+                  LocalizationService::GetText("counter_reset_failed"),
+                  LocalizationService::GetText("close"))
+                  .Subscribe();
+              return false;
+            }
           }
           return confirmed;
         })

@@ -22,7 +22,8 @@ class ResetCounter {
                         Ask ask = {});
 
   // Nothing happens until subscribed. Then asks, emits true once the reset is written or false
-  // when the person declined, and completes. Only the localised "yes" label confirms.
+  // when the person declined (or the store refused the reset, which a dialog then says), and
+  // completes. Only the localised "yes" label confirms.
   Morvane::Reactivex::Observable<bool> Execute() const;
 
  private:

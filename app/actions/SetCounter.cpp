@@ -16,7 +16,7 @@ SetCounter::SetCounter(std::shared_ptr<Domain::Tracks::DailyTracksRepository> re
 
 // The days after the chosen one never include the chosen day itself, so all the tracks can be
 // read at once and saved in one write, in the same order as one save per day would.
-void SetCounter::Execute(const DateTime& time) {
+bool SetCounter::Execute(const DateTime& time) {
   const DateTime now = DateTime::Now();
   const int64_t days = CalendarDay::Of(now) - CalendarDay::Of(time);
   std::vector<DateTime> dates;
@@ -29,7 +29,7 @@ void SetCounter::Execute(const DateTime& time) {
   DailyTrack& chosen = tracks.back();
   chosen.SelectTag(harmed, 1);
   chosen.SetDate(time);
-  repository_->Save(tracks);
+  return repository_->Save(tracks);
 }
 
 }  // namespace Application::Core::Actions

@@ -13,8 +13,9 @@ class SetCounter {
  public:
   explicit SetCounter(std::shared_ptr<Domain::Tracks::DailyTracksRepository> repository);
 
-  // The counter then starts at `time`, to the whole second that a stored date keeps.
-  void Execute(const Morvane::Utils::DateTime& time);
+  // The counter then starts at `time`, to the whole second that a stored date keeps. False when
+  // the store could not keep the tracks (StorageService::LastWriteFailure says why).
+  bool Execute(const Morvane::Utils::DateTime& time);
 
  private:
   std::shared_ptr<Domain::Tracks::DailyTracksRepository> repository_;

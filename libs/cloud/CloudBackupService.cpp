@@ -203,6 +203,9 @@ Observable<Unit> CloudBackupService::Restore(const std::string& id,
           } catch (const std::exception& error) {
             return Observables::Throw<Unit>(error.what());
           }
+          // One commit for every restored value: a restore that fails half-way must leave the
+          // data as it was, not part the backup's and part today's.
+          StorageService::Batch batch;
           for (const CloudBackupData& record : records) {
             if (!allowedKeys.count(record.GetKey())) {
               Platform::Log::Warning(
@@ -212,6 +215,8 @@ Observable<Unit> CloudBackupService::Restore(const std::string& id,
             if (!RestoreKey(record))
               return Observables::Throw<Unit>("the restored value did not reach the disk");
           }
+          if (!batch.Commit())
+            return Observables::Throw<Unit>("the restored values did not reach the disk");
           return Observables::ReturnUnit();
         });
   });

@@ -36,8 +36,11 @@ StorageService::Batch::Batch() : store_(Installed()) {
   if (store_) store_->BeginBatch();
 }
 
-StorageService::Batch::~Batch() {
-  if (store_) store_->EndBatch();
+StorageService::Batch::~Batch() { Commit(); }
+
+bool StorageService::Batch::Commit() {
+  if (!store_) return true;
+  return std::exchange(store_, nullptr)->EndBatch();
 }
 
 Platform::PreferencesStore& StorageService::Store() {

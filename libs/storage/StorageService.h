@@ -23,11 +23,15 @@ namespace Morvane::Storage {
 class StorageService {
  public:
   // While one lives, writes are grouped into one commit that is made durable when it ends (see
-  // PreferencesStore::BeginBatch); each write's own flush waits for that end.
+  // PreferencesStore::BeginBatch); each write's own flush waits for that end. The writes are
+  // kept together or, when one of them failed, not at all.
   class Batch {
    public:
     Batch();
     ~Batch();
+    // Ends the batch now and answers whether its writes were kept (for an inner batch: true,
+    // since only the outermost one decides).
+    bool Commit();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 

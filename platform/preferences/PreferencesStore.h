@@ -48,7 +48,8 @@ class PreferencesStore {
   // Groups the writes until the matching EndBatch() into one durable commit, for a burst of
   // writes that belong together (the records of a start-up): one sync instead of one each, at
   // the price that they become durable together, when EndBatch() returns. Batches nest; only
-  // the outermost one commits. Stores whose writes cost nothing keep these defaults.
+  // the outermost one commits, and answers whether the writes were kept: all of them or, when one
+  // failed, none. Stores whose writes cost nothing keep these defaults.
   virtual void BeginBatch() {}
   virtual bool EndBatch() { return true; }
 };

@@ -85,6 +85,12 @@ float SqlitePreferencesStore::GetFloat(std::string_view key, float defaultValue)
 }
 
 bool SqlitePreferencesStore::FinishWrite(SqliteStatement& statement, std::string_view key) {
+  if (batchFailed_) {
+    statement.Reset();
+    Log::Error("Cannot store the preference " + std::string(key) +
+               ": an earlier write of its group failed");
+    return false;
+  }
   statement.Step();
   const int result = statement.LastResult();
   statement.Reset();
@@ -92,6 +98,7 @@ bool SqlitePreferencesStore::FinishWrite(SqliteStatement& statement, std::string
   // Counted even when it failed: a failed statement may still have changed what is stored.
   ++writeCount_;
   if (result == SQLITE_DONE) return true;
+  if (batchOpen_) batchFailed_ = true;
   Log::Error("Cannot store the preference " + std::string(key) + ": " +
              sqlite3_errmsg(connection_.get()));
   return false;
@@ -165,6 +172,12 @@ void SqlitePreferencesStore::BeginBatch() {
 bool SqlitePreferencesStore::EndBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_) return true;
   batchOpen_ = false;
+  if (std::exchange(batchFailed_, false)) {
+    // SQLite may have rolled the transaction back itself already; then this does nothing.
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    ++writeCount_;
+    return false;
+  }
   char* error = nullptr;
   const int result = sqlite3_exec(connection_.get(), "COMMIT", nullptr, nullptr, &error);
   if (result == SQLITE_OK) return true;

@@ -15,7 +15,8 @@ namespace Platform {
 // prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value) with kind 'string', 'int' or 'float'.
 // Every write is its own committed, fully synced transaction, so a write that returned survives
 // a crash, a kill or a power cut; Flush therefore has nothing left to do. Inside a batch the
-// writes share one transaction, committed and synced when the outermost batch ends. The folder
+// writes share one transaction, committed and synced when the outermost batch ends, or, when one
+// of them failed, none of them kept. The folder
 // stays locked while the store is open. Use it from one thread.
 class SqlitePreferencesStore final : public PreferencesStore {
  public:
@@ -64,6 +65,9 @@ class SqlitePreferencesStore final : public PreferencesStore {
   std::uint64_t writeCount_ = 0;
   int batchDepth_ = 0;
   bool batchOpen_ = false;  // a transaction was begun for the current batch
+  // A write of the current batch failed: the batch is given up whole, and its later writes are
+  // refused, so that it never commits some of its writes and not others.
+  bool batchFailed_ = false;
 };
 
 }  // namespace Platform

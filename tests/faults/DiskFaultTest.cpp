@@ -2,17 +2,25 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/actions/GetDailyTrack.h"
+#include "app/actions/Pledge.h"
+#include "app/actions/SendPokeNotifications.h"
 #include "app/domain/contacts/ContactsRepository.h"
+#include "app/domain/content/QuotesRepository.h"
+#include "app/domain/learnings/OwnLearningRepository.h"
 #include "app/domain/tags/CustomTagsRepository.h"
 #include "app/domain/tracks/DailyTracksRepository.h"
 #include "core/reactivex/MainThread.h"
 #include "core/time/Clock.h"
 #include "libs/cloud/CloudBackupService.h"
+#include "libs/notifications/DesktopNotificationSender.h"
+#include "libs/notifications/NotificationService.h"
 #include "libs/storage/StorageService.h"
 #include "platform/clock/ScopedClock.h"
 #include "platform/clock/VirtualClock.h"
@@ -42,6 +50,11 @@ struct Writer {
   std::function<bool(int round)> write;
   // Whether the store holds the change of `round` (for lists: it and every earlier one).
   std::function<bool(int round)> holds;
+  // Run before each write, on a healthy disk, when the write needs something to work on.
+  std::function<void(int round)> prepare = nullptr;
+  // The keys a failed write must leave exactly as they were, when the writer names them;
+  // otherwise a failed write must leave the last acknowledged change in place.
+  std::vector<std::string> keys = {};
 };
 
 bool Completes(const Morvane::Reactivex::Observable<Morvane::Reactivex::Unit>& stream) {
@@ -53,9 +66,41 @@ bool Completes(const Morvane::Reactivex::Observable<Morvane::Reactivex::Unit>& s
 
 std::string Round(int round) { return std::to_string(round); }
 
+// The day of a round, so that each round's pledge is a change of its own.
+Morvane::Utils::DateTime DayOf(int round) { return kNow.AddDays(round); }
+
+std::vector<std::string> ReminderIds() {
+  std::vector<std::string> ids;
+  for (const auto& reminder : Morvane::Notifications::DesktopNotificationSender::Schedule())
+    ids.push_back(reminder.id);
+  return ids;
+}
+
+std::vector<std::string> BackupIds() {
+  std::vector<std::string> ids;
+  Morvane::Cloud::CloudBackupService::GetAll().Subscribe(
+      [&](const std::vector<Morvane::Cloud::CloudBackupInfo>& list) {
+        for (const auto& info : list) ids.push_back(info.GetId());
+      });
+  Morvane::Reactivex::MainThread::StepFrames(2);
+  return ids;
+}
+
+std::optional<std::string> BackupId() {
+  const std::vector<std::string> ids = BackupIds();
+  if (ids.size() != 1) return std::nullopt;
+  return ids.front();
+}
+
+std::string Restored(int round) { return "[\"restored " + Round(round) + "\"]"; }
+std::string Email(int round) { return "round" + Round(round) + "@example.org"; }
+
 std::vector<Writer> Writers() {
   // The backups made so far, by round, to count them.
   auto backups = std::make_shared<std::vector<int>>();
+  // The reminder ids each round's schedule was written with, by round.
+  auto schedules = std::make_shared<std::map<int, std::vector<std::string>>>();
+  const auto tracks = std::make_shared<Domain::Tracks::DailyTracksRepository>();
   return {
       {"the check-in",
        [](int round) {
@@ -95,6 +140,69 @@ std::vector<Writer> Writers() {
        [](int round) {
          return StorageService::GetString("pledge_reason", "") == "reason " + Round(round);
        }},
+      {"the pledge",
+       [tracks](int round) {
+         const Platform::ScopedClock<Platform::VirtualClock> day;
+         day->SetTimeZone("Europe/Madrid");
+         day->SetNow(Morvane::Utils::ToUnixTicks(DayOf(round)));
+         return Application::Core::Actions::Pledge(tracks).Execute();
+       },
+       [tracks](int round) { return tracks->Get(DayOf(round)).HasPledged(); }},
+      {"a learning",
+       [](int round) {
+         const auto quote = Domain::Content::QuotesRepository::GetQuote("9");
+         return quote && Domain::Learnings::OwnLearningRepository().Add(
+                             Domain::Learnings::OwnLearning(*quote, DayOf(round)));
+       },
+       [](int round) {
+         // Appended in order: the list holds one entry per round up to this one at least.
+         const auto all = Domain::Learnings::OwnLearningRepository().GetAll();
+         return std::any_of(all.begin(), all.end(), [&](const auto& learning) {
+           return learning.GetDate() == DayOf(round);
+         });
+       }},
+      {"the reminder schedule",
+       [schedules](int round) {
+         Application::Core::Actions::SendPokeNotifications(
+             std::make_shared<Application::Core::Actions::GetDailyTrack>(
+                 std::make_shared<Domain::Tracks::DailyTracksRepository>()))
+             .Execute();
+         // The schedule is written in the background and told to no one: what it left is
+         // either the whole new schedule or the whole old one.
+         (*schedules)[round] = ReminderIds();
+         return StorageService::LastWriteFailure() == Platform::WriteFailure::None;
+       },
+       [schedules](int round) {
+         const std::vector<std::string> ids = ReminderIds();
+         return schedules->count(round) && ids == schedules->at(round) && ids.size() >= 30;
+       }},
+      {"restoring a backup",
+       [](int) {
+         const std::optional<std::string> id = BackupId();
+         return id && Completes(Morvane::Cloud::CloudBackupService::Restore(
+                          *id, {"own_learnings", "passcode_email"}));
+       },
+       [](int round) {
+         const bool learnings = StorageService::GetString("own_learnings", "") == Restored(round);
+         const bool email = StorageService::GetString("passcode_email", "") == Email(round);
+         // Both or neither: one without the other is a restore half made.
+         EXPECT_EQ(learnings, email) << "a restore was kept in part";
+         return learnings && email;
+       },
+       // Each round backs up values of its own, then writes others over them, so that the
+       // restore has something to bring back.
+       [](int round) {
+         for (const std::string& id : BackupIds())
+           ASSERT_TRUE(Completes(Morvane::Cloud::CloudBackupService::Delete(id)));
+         ASSERT_TRUE(StorageService::SaveString("own_learnings", Restored(round)));
+         ASSERT_TRUE(StorageService::SaveString("passcode_email", Email(round)));
+         ASSERT_TRUE(Completes(Morvane::Cloud::CloudBackupService::Create(
+             {{"own_learnings", Morvane::Cloud::CloudStorageType::String},
+              {"passcode_email", Morvane::Cloud::CloudStorageType::String}})));
+         ASSERT_TRUE(StorageService::SaveString("own_learnings", "[]"));
+         ASSERT_TRUE(StorageService::SaveString("passcode_email", ""));
+       },
+       {"own_learnings", "passcode_email"}},
       {"a backup",
        [backups](int round) {
          StorageService::SaveString("own_learnings", "[\"learning " + Round(round) + "\"]");
@@ -157,6 +265,18 @@ TEST_P(DiskFaultTest, EveryWriterLosesNothingAcknowledgedAndGoesOnAfterEachFault
   FaultyVfs& vfs = vfs_;
   for (const Writer& writer : Writers()) {
     SCOPED_TRACE(writer.name);
+    const auto prepare = [&](int round) {
+      if (writer.prepare) writer.prepare(round);
+    };
+    const auto snapshot = [&] {
+      std::map<std::string, std::optional<std::string>> values;
+      for (const std::string& key : writer.keys) {
+        values[key] = StorageService::Has(key) ? std::optional(StorageService::GetAnyAsText(key))
+                                               : std::nullopt;
+      }
+      return values;
+    };
+    ASSERT_NO_FATAL_FAILURE(prepare(0));
     ASSERT_TRUE(writer.write(0)) << "a healthy disk takes the first write";
     int acknowledged = 0;
     int round = 1;
@@ -164,6 +284,8 @@ TEST_P(DiskFaultTest, EveryWriterLosesNothingAcknowledgedAndGoesOnAfterEachFault
     for (;; ++nth, round += 2) {
       SCOPED_TRACE("fault at call " + std::to_string(nth));
       ASSERT_LT(nth, 200) << "the fault never stopped firing";
+      ASSERT_NO_FATAL_FAILURE(prepare(round));
+      const auto before = snapshot();
       if (GetParam() == Kind::Write)
         vfs.FailWrite(nth);
       else
@@ -182,10 +304,16 @@ TEST_P(DiskFaultTest, EveryWriterLosesNothingAcknowledgedAndGoesOnAfterEachFault
         acknowledged = round;
       } else {
         // Failing may still have stored the change whole; what was acknowledged before stays.
-        EXPECT_TRUE(writer.holds(acknowledged) || writer.holds(round))
-            << "a failed write lost the last acknowledged one";
+        if (writer.keys.empty()) {
+          EXPECT_TRUE(writer.holds(acknowledged) || writer.holds(round))
+              << "a failed write lost the last acknowledged one";
+        } else {
+          EXPECT_TRUE(snapshot() == before || writer.holds(round))
+              << "a failed write left neither the old values nor the new ones";
+        }
       }
       ASSERT_EQ(Integrity(), "ok");
+      ASSERT_NO_FATAL_FAILURE(prepare(round + 1));
       ASSERT_TRUE(writer.write(round + 1)) << "the next write after a fault succeeds";
       acknowledged = round + 1;
       Reopen();

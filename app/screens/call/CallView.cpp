@@ -65,7 +65,14 @@ void CallView::AskToDelete(const Domain::Contacts::Contact& contact) {
       Localized("no"))
       .Subscribe([yes, contact](const std::string& pressed) {
         if (pressed != yes) return;
-        ActionProvider::DeleteContact()->Execute(contact);
+        if (!ActionProvider::DeleteContact()->Execute(contact)) {
+          // The person stays in the list, which is what the store still holds.
+          Morvane::Dialogs::DialogService::ShowDialog(
+              Localized("not_saved_title"), LocalizationService::GetText("contacts_not_removed"),
+              Localized("accept"))
+              .Subscribe();
+          return;
+        }
         NavigationProvider::Call();
       });
 }

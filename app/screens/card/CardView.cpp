@@ -4,7 +4,9 @@
 
 #include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
+#include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
+#include "libs/navigation/NavigationService.h"
 #include "libs/storage/StorageService.h"
 
 namespace Application::Core::View::Screens::Card {
@@ -23,9 +25,14 @@ void CardView::OnShow() {
   OwnWhileShown(sendButton->OnClick().Subscribe(
       [this] { ActionProvider::ShareCard()->Execute(*cardTransform); }));
   OwnWhileShown(backButton->OnClick().Subscribe([] { NavigationProvider::Back(); }));
-  textInput->SetText(StorageService::GetString(kStorageKey, ""));
+  const std::string text = StorageService::GetString(kStorageKey, "");
+  // Only a text that is there counts as stored: leaving stores the field even when empty.
+  stored_.reset();
+  if (StorageService::Has(kStorageKey)) stored_ = text;
+  textInput->SetText(text);
   started_ = false;
   ShowCard();
+  leaveGuard_ = Morvane::Navigation::NavigationService::SetLeaveGuard([this] { return Save(); });
 }
 
 void CardView::Update(float) { ShowCard(); }
@@ -39,7 +46,26 @@ void CardView::ShowCard() {
                                    : shown_);
 }
 
-void CardView::OnHide() { StorageService::SaveString(kStorageKey, textInput->Text()); }
+bool CardView::Save() {
+  const std::string text = textInput->Text();
+  if (stored_ == text) return true;
+  if (!StorageService::SaveString(kStorageKey, text)) {
+    using Morvane::Localizations::LocalizationService;
+    Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("not_saved_title"),
+                                                LocalizationService::GetText("card_save_failed"),
+                                                LocalizationService::GetText("close"))
+        .Subscribe();
+    return false;
+  }
+  stored_ = text;
+  return true;
+}
+
+void CardView::OnHide() {
+  Morvane::Navigation::NavigationService::ClearLeaveGuard(leaveGuard_);
+  // Leaving without a navigation (the app shutting down) still stores the words.
+  Save();
+}
 
 void ShareView::OnCreate() {
   if (!closeButton || !shareButton) throw std::logic_error("ShareView is missing a layout field");

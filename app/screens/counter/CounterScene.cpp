@@ -7,6 +7,8 @@
 #include "app/screens/counter/CounterView.h"
 #include "app/screens/track/TrackingLayout.h"
 #include "app/widgets/counter/WidgetCounterLayout.h"
+#include "libs/dialogs/DialogService.h"
+#include "libs/localizations/LocalizationService.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneRegistry.h"
@@ -68,7 +70,14 @@ void CounterScene::Build(Engine::Node& root) {
   counter.getHarmTime = getHarmTime;
   counter.widgetCounter->getHarmTime = getHarmTime;
   counter.setCounter = [](const Morvane::Utils::DateTime& time) {
-    Infra::Providers::ActionProvider::SetCounter()->Execute(time);
+    return Infra::Providers::ActionProvider::SetCounter()->Execute(time);
+  };
+  counter.tellNotSaved = [] {
+    using Morvane::Localizations::LocalizationService;
+    Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("not_saved_title"),
+                                                LocalizationService::GetText("counter_save_failed"),
+                                                LocalizationService::GetText("close"))
+        .Subscribe();
   };
   counter.share = [] {
     return Infra::Providers::ActionProvider::ShareContent()->Execute(std::nullopt, "counter");

@@ -45,7 +45,12 @@ std::string CounterView::SinceTextText(const DateTime& time) {
 }
 
 void CounterView::Apply() {
-  if (setCounter) setCounter(widgetCounter->GetTime());
+  // A start the store refused is not shown as the counter's: the choice stays open to apply
+  // again or cancel.
+  if (setCounter && !setCounter(widgetCounter->GetTime())) {
+    if (tellNotSaved) tellNotSaved();
+    return;
+  }
   widgetCounter->Start();
 }
 

@@ -29,7 +29,10 @@ class CounterView : public Engine::Component {
 
   // Collaborators, set by the scene from the app's actions (tests set stand-ins).
   std::function<Morvane::Utils::DateTime()> getHarmTime;
-  std::function<void(const Morvane::Utils::DateTime&)> setCounter;
+  // Moves the counter's start; false when it could not be stored.
+  std::function<bool(const Morvane::Utils::DateTime&)> setCounter;
+  // Tells the person that the new start was not stored.
+  std::function<void()> tellNotSaved;
   // Shares a picture of the screen; reports completion. Without one the share button is hidden.
   std::function<Morvane::Reactivex::Observable<Morvane::Reactivex::Unit>()> share;
   std::function<void()> back;

@@ -4,6 +4,7 @@
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/pledge/PledgeView.h"
 #include "app/screens/track/TrackingLayout.h"
+#include "libs/dialogs/DialogService.h"
 #include "libs/localizations/LocalizationService.h"
 #include "libs/localizations/ui/Localizable.h"
 #include "platform/engine/Image.h"
@@ -61,8 +62,15 @@ void PledgeScene::Build(Engine::Node& root) {
   pledge.pledgeButton = &TrackingLayout::Button(column, "pledgeButton", "pledge_button", true);
   pledge.congrats = &AddCongrats(view);
 
-  pledge.pledge = [] { Infra::Providers::ActionProvider::Pledge()->Execute(); };
+  pledge.pledge = [] { return Infra::Providers::ActionProvider::Pledge()->Execute(); };
   pledge.back = [] { Infra::Providers::NavigationProvider::Back(); };
+  pledge.tellNotSaved = [](const char* phraseKey) {
+    using Morvane::Localizations::LocalizationService;
+    Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("not_saved_title"),
+                                                LocalizationService::GetText(phraseKey),
+                                                LocalizationService::GetText("close"))
+        .Subscribe();
+  };
 }
 
 void PledgeScene::Register() { Engine::SceneRegistry::Register(kName, &PledgeScene::Build); }

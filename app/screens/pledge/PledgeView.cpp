@@ -21,8 +21,14 @@ void PledgeView::OnShow() {
   NavigationService::DisableBack();
   OwnWhileShown(pledgeButton->OnClick().Subscribe([this] { Pledge(); }));
   disposables_.Add(backButton->OnClick().Subscribe([this] { Back(); }));
-  textInput->SetTextWithoutNotify(Morvane::Storage::StorageService::GetString(kReasonKey, ""));
+  using Morvane::Storage::StorageService;
+  const std::string reason = StorageService::GetString(kReasonKey, "");
+  // Only a reason that is there counts as stored: leaving stores the field even when empty.
+  storedReason_.reset();
+  if (StorageService::Has(kReasonKey)) storedReason_ = reason;
+  textInput->SetTextWithoutNotify(reason);
   congrats->SetActive(false);
+  leaveGuard_ = NavigationService::SetLeaveGuard([this] { return SaveReason(); });
 }
 
 void PledgeView::Update(float) {
@@ -33,7 +39,11 @@ void PledgeView::Pledge() {
   // A second press during the thanks changes nothing: today is already pledged.
   if (isPledging_) return;
   isPledging_ = true;
-  if (pledge) pledge();
+  if (pledge && !pledge()) {
+    isPledging_ = false;
+    if (tellNotSaved) tellNotSaved("pledge_save_failed");
+    return;
+  }
   ShowCongrats();
 }
 
@@ -45,11 +55,34 @@ void PledgeView::ShowCongrats() {
   Own(Timer(kFadeOutAfterSeconds).Subscribe([this](int64_t) {
     Own(AnimationExtensions::FadeOut(*congrats, kFadeSeconds));
   }));
-  Own(Timer(kLeaveAfterSeconds).Subscribe([this](int64_t) { Back(); }));
+  Own(Timer(kLeaveAfterSeconds).Subscribe([this](int64_t) {
+    if (SaveReason()) {
+      Back();
+      return;
+    }
+    // The reason could not be stored and the person was told. The pledge is taken, so the
+    // screen is simply back to editing, with the way out open again.
+    isPledging_ = false;
+    congrats->SetActive(false);
+    disposables_.Add(backButton->OnClick().Subscribe([this] { Back(); }));
+  }));
+}
+
+bool PledgeView::SaveReason() {
+  const std::string reason = textInput->Text();
+  if (storedReason_ == reason) return true;
+  if (!Morvane::Storage::StorageService::SaveString(kReasonKey, reason)) {
+    if (tellNotSaved) tellNotSaved("pledge_reason_save_failed");
+    return false;
+  }
+  storedReason_ = reason;
+  return true;
 }
 
 void PledgeView::OnHide() {
-  Morvane::Storage::StorageService::SaveString(kReasonKey, textInput->Text());
+  NavigationService::ClearLeaveGuard(leaveGuard_);
+  // Leaving without a navigation (the app shutting down) still stores the words.
+  SaveReason();
 }
 
 void PledgeView::OnDestroy() { disposables_.Dispose(); }

@@ -21,9 +21,9 @@ constexpr float kInputTop =
 constexpr float kButtonBottom = 96;
 constexpr float kInputGap = 64;
 
-void ShowSavedDialog() {
-  Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText("notes_saved_title"),
-                                              LocalizationService::GetText("notes_saved_message"),
+void ShowDialog(const char* title, const char* message) {
+  Morvane::Dialogs::DialogService::ShowDialog(LocalizationService::GetText(title),
+                                              LocalizationService::GetText(message),
                                               LocalizationService::GetText("close"))
       .Subscribe();
 }
@@ -56,9 +56,10 @@ void WriteScene::Build(Engine::Node& root) {
     return Infra::Providers::ActionProvider::GetDailyTrack()->Execute(date);
   };
   write.saveDailyTrack = [](const Domain::Tracks::DailyTrack& track) {
-    Infra::Providers::ActionProvider::SaveDailyTrack()->Execute(track);
+    return Infra::Providers::ActionProvider::SaveDailyTrack()->Execute(track);
   };
-  write.showSavedDialog = &ShowSavedDialog;
+  write.showSavedDialog = [] { ShowDialog("notes_saved_title", "notes_saved_message"); };
+  write.showNotSavedDialog = [] { ShowDialog("not_saved_title", "notes_save_failed"); };
 }
 
 void WriteScene::Register() { Engine::SceneRegistry::Register(kName, &WriteScene::Build); }

@@ -10,11 +10,14 @@ void WriteView::OnShow() {
 
 void WriteView::Save() {
   if (saved_ || !notesInput || !getDailyTrack || !saveDailyTrack) return;
-  saved_ = true;
-  if (saveButton) saveButton->SetInteractable(false);
   Domain::Tracks::DailyTrack track = getDailyTrack(Morvane::Utils::DateTime::Now());
   track.SetNotes(Domain::Activities::WrittenNotes::Append(track.GetNotes(), notesInput->Text()));
-  saveDailyTrack(track);
+  if (!saveDailyTrack(track)) {
+    if (showNotSavedDialog) showNotSavedDialog();
+    return;
+  }
+  saved_ = true;
+  if (saveButton) saveButton->SetInteractable(false);
   if (showSavedDialog) showSavedDialog();
 }
 

@@ -12,7 +12,7 @@ namespace Application::Core::View::Screens::Activities::Write {
 
 // Writing thoughts down: saving adds the text to today's check-in notes, after what is already
 // there, then says so in a dialog. One save per visit, so a second press cannot add the same
-// words twice.
+// words twice. A save the store refused says so instead, and the words stay for another try.
 class WriteView : public Engine::Component {
  public:
   Engine::Button* saveButton = nullptr;
@@ -20,8 +20,10 @@ class WriteView : public Engine::Component {
 
   // Collaborators, set by the scene (tests set stand-ins).
   std::function<Domain::Tracks::DailyTrack(const Morvane::Utils::DateTime&)> getDailyTrack;
-  std::function<void(const Domain::Tracks::DailyTrack&)> saveDailyTrack;
+  // False when the store could not keep the track.
+  std::function<bool(const Domain::Tracks::DailyTrack&)> saveDailyTrack;
   std::function<void()> showSavedDialog;
+  std::function<void()> showNotSavedDialog;
 
   void Save();
 
