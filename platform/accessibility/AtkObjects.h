@@ -1,0 +1,36 @@
+#pragma once
+
+#include <atk/atk.h>
+
+#include <vector>
+
+#include "platform/accessibility/AccessibleItem.h"
+
+namespace Platform::Accessibility {
+
+class AtkTree;
+
+// The GObject types behind AtkTree: one for every object (application, frame, item) with the
+// component interface, one for items that show text (with the text interface) and one for the
+// frame (with the window interface). Each instance carries an ObjectData.
+enum class ObjectKind { Application, Frame, Item };
+
+struct ObjectData {
+  ObjectKind kind = ObjectKind::Item;
+  AccessibleItem item;
+  AtkTree* tree = nullptr;
+  // Not owned: the tree holds the references.
+  std::vector<AtkObject*> children;
+};
+
+AtkObject* NewAccessible(ObjectKind kind, bool withText, AtkTree& tree);
+ObjectData& DataOf(AtkObject* object);
+bool HasText(AtkObject* object);
+// The states an item is announced with, in one order.
+std::vector<AtkStateType> StatesOf(const ObjectData& data);
+
+// Makes ATK hand out `root` as the application and hears the bridge's listeners through
+// GObject emission hooks, as a toolkit does. Null leaves no root.
+void UseAsAtkRoot(AtkObject* root);
+
+}  // namespace Platform::Accessibility

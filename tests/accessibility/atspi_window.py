@@ -1,0 +1,136 @@
+"""Asks the running app over AT-SPI what a screen reader asks: which application this is, the
+title of its window, the controls on it with their names and roles, and what has the focus after
+Tab. Once in English and once in Spanish. Runs inside a private session bus and an X display."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIDEWELL, SEED, WORK = sys.argv[1:4]
+USER = '{"gender":"female","age":"25-34","role":"patient"}'
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+    return condition
+
+
+def settle():
+    # Lets libatspi read what the app announced, and forget what it kept from before.
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def until(find, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        settle()
+        found = find()
+        if found:
+            return found
+        time.sleep(0.2)
+    return None
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    desktop.clear_cache()
+    for app in desktop:
+        if app is not None and app.name == "Tidewell":
+            app.clear_cache()
+            return app
+    return None
+
+
+def frame_named(app, title):
+    def find():
+        app.clear_cache()
+        if app.childCount < 1:
+            return None
+        frame = app[0]
+        frame.clear_cache()
+        return frame if frame.name == title else None
+    return find
+
+
+def children(frame):
+    frame.clear_cache()
+    found = []
+    for child in frame:
+        if child is not None:
+            child.clear_cache()
+            found.append(child)
+    return found
+
+
+def focused(frame):
+    return [c for c in children(frame) if c.getState().contains(pyatspi.STATE_FOCUSED)]
+
+
+def start(name, lang):
+    data = os.path.join(WORK, name)
+    subprocess.run([SEED, data, "user", "string", USER], check=True)
+    env = dict(os.environ, TIDEWELL_ACCESSIBILITY="on", LANG=lang, SDL_AUDIODRIVER="dummy")
+    for variable in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        env.pop(variable, None)
+    return subprocess.Popen([TIDEWELL, "--data-dir", data, "--size", "450x800"], env=env)
+
+
+def press_tab():
+    windows = subprocess.run(["xdotool", "search", "--name", "Tidewell"], capture_output=True,
+                             text=True).stdout.split()
+    if not check(windows, "the window is on the display"):
+        return
+    subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=False)
+    subprocess.run(["xdotool", "key", "--window", windows[0], "Tab"], check=True)
+
+
+def read_home(lang, title, urge_name):
+    app_process = start(lang.split("_")[0], lang)
+    try:
+        app = until(application)
+        if not check(app is not None, f"{lang}: an application named Tidewell is on the desktop"):
+            return
+        check(app.get_toolkit_name() == "Tidewell", f"{lang}: the toolkit is Tidewell")
+        frame = until(frame_named(app, title))
+        if not check(frame is not None,
+                     f"{lang}: the window is named {title!r} (it is {app[0].name!r})"):
+            return
+        check(frame.getRole() == pyatspi.ROLE_FRAME, f"{lang}: the window is a frame")
+        for child in children(frame):
+            print(f"  {lang}: {child.getRoleName()} {child.name!r}", flush=True)
+        urge = [c for c in children(frame) if c.name == urge_name]
+        if not check(len(urge) == 1, f"{lang}: one control is named {urge_name!r}; the "
+                     f"window holds {[c.name for c in children(frame)]}"):
+            return
+        check(urge[0].getRole() == pyatspi.ROLE_PUSH_BUTTON, f"{lang}: the urge button is a button")
+        check(urge[0].getState().contains(pyatspi.STATE_FOCUSABLE),
+              f"{lang}: the urge button takes the focus")
+        extents = urge[0].queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        check(extents.width > 0 and extents.height > 0 and extents.x >= 0,
+              f"{lang}: the urge button has a place in the window ({extents})")
+        check(not focused(frame), f"{lang}: nothing has the focus before a key is pressed")
+        # Tab walks the controls in reading order; the urge button is the first on home.
+        press_tab()
+        now = until(lambda: focused(frame), 10) or []
+        check([c.name for c in now] == [urge_name],
+              f"{lang}: after Tab the urge button has the focus (focused: {[c.name for c in now]})")
+    finally:
+        app_process.terminate()
+        app_process.wait(timeout=20)
+
+
+read_home("en_GB.UTF-8", "Home", "I need a calm moment")
+read_home("es_ES.UTF-8", "Inicio", "Necesito un respiro")
+if failures:
+    print(f"{len(failures)} checks failed")
+    sys.exit(1)
+print("every check passed")
