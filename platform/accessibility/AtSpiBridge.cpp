@@ -11,6 +11,7 @@
 #include "platform/accessibility/AtkTree.h"
 #include "platform/accessibility/MainContextPump.h"
 #include "platform/engine/Stage.h"
+#include "platform/engine/WindowControl.h"
 
 namespace Platform::Accessibility {
 
@@ -82,6 +83,10 @@ bool AtSpiBridge::Start(Engine::Stage& stage, ScreenReading::Describer describer
   running->stage = &stage;
   running->describer = std::move(describer);
   running->tree = std::make_unique<AtkTree>(applicationName);
+  running->tree->SetWindowOrigin([] {
+    const auto [x, y] = Engine::WindowControl::Origin();
+    return PixelExtents{x, y, 0, 0};
+  });
   running->tree->Show(ScreenReading::Read(stage, running->describer));
   // The bridge reads neither; it wants them only for a toolkit's own options.
   if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {

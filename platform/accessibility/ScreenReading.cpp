@@ -83,7 +83,6 @@ class Reader {
       item.role = Role::Entry;
       item.text = input->Text();
       item.multiLine = input->MultiLine();
-      if (item.name.empty()) item.name = input->Placeholder();
     } else if (const auto* toggle = dynamic_cast<const Engine::Toggle*>(&control)) {
       item.role = Role::CheckBox;
       item.checked = toggle->IsOn();
@@ -93,7 +92,18 @@ class Reader {
       item.minimum = slider->Minimum();
       item.maximum = slider->Maximum();
     }
+    if (item.name.empty() && item.role != Role::PushButton) item.name = Caption();
+    if (item.name.empty() && item.role == Role::Entry)
+      item.name = static_cast<const Engine::TextInput&>(control).Placeholder();
     items_.push_back(std::move(item));
+  }
+
+  // A switch, slider or text field shows no text of its own: the label read just before it is
+  // its caption ("Music volume" above the slider).
+  std::string Caption() const {
+    if (items_.empty()) return {};
+    const AccessibleItem& before = items_.back();
+    return before.role == Role::Label || before.role == Role::Heading ? before.text : std::string();
   }
 
   // A label says its own text; a picture is read only when it has a name, since the rest are

@@ -101,11 +101,28 @@ TEST_F(ReadingAScreen, CarriesWhatEachKindOfItemShows) {
   EXPECT_FALSE(Item(screen, "Settings").focusable);
 }
 
-TEST_F(ReadingAScreen, ATextFieldWithoutANameIsCalledByItsPlaceholder) {
+// Switches, sliders and text fields show no text: without a name of their own they are called
+// by the label just before them, a text field else by its placeholder. A button is not, since
+// the label before a button is rarely about it.
+TEST_F(ReadingAScreen, AControlWithoutANameIsCalledByTheCaptionBeforeIt) {
   ScreenReading::Describer describer = NamesByNode();
   describer.nameOf = [](const Engine::Node&) { return std::string(); };
+  Engine::Node& root = stage.SceneRoot();
+  Add(root, "caption", {0, 1500, 500, 50}).AddComponent<Engine::Label>("Music volume");
+  Add(root, "music", {0, 1550, 500, 50}).AddComponent<Engine::Slider>(0.0f, 1.0f);
+  Add(root, "another", {0, 1600, 500, 50}).AddComponent<Engine::Label>("Notes");
+  Add(root, "field", {0, 1650, 500, 50}).AddComponent<Engine::TextInput>("Type here");
+  Add(root, "more", {0, 1700, 500, 50}).AddComponent<Engine::Button>();
   const AccessibleScreen screen = ScreenReading::Read(stage, describer);
-  EXPECT_EQ(Item(screen, "Write here").role, Role::Entry);
+  EXPECT_EQ(Item(screen, "Write here").role, Role::Entry) << "no label before it";
+  EXPECT_EQ(Item(screen, "Music volume").role, Role::Label);
+  EXPECT_EQ(screen.items.back().role, Role::PushButton);
+  EXPECT_EQ(screen.items.back().name, "");
+  const auto at = screen.items.end() - 5;
+  EXPECT_EQ(at[1].role, Role::Slider);
+  EXPECT_EQ(at[1].name, "Music volume");
+  EXPECT_EQ(at[3].role, Role::Entry);
+  EXPECT_EQ(at[3].name, "Notes");
 }
 
 TEST_F(ReadingAScreen, WhatIsClippedOrFadedOutIsListedButNotShowing) {
