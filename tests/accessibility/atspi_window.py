@@ -1,6 +1,8 @@
 """Asks the running app over AT-SPI what a screen reader asks: which application this is, the
 title of its window, the controls on it with their names and roles, and what has the focus after
-Tab. Once in English and once in Spanish. Runs inside a private session bus and an X display."""
+Tab. In English with the desktop's accessibility turned on, in Spanish with the bridge forced on,
+and once with accessibility off, when the app must not reach the accessibility bus at all. Runs
+inside a private session bus and an X display."""
 
 import os
 import subprocess
@@ -8,7 +10,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 TIDEWELL, SEED, WORK = sys.argv[1:4]
 USER = '{"gender":"female","age":"25-34","role":"patient"}'
@@ -75,12 +77,22 @@ def focused(frame):
     return [c for c in children(frame) if c.getState().contains(pyatspi.STATE_FOCUSED)]
 
 
-def start(name, lang):
+def desktop_accessibility(on):
+    # What a desktop's accessibility switch (or Orca starting) sets on the accessibility bus.
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", on))),
+                  None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def start(name, lang, forced):
     data = os.path.join(WORK, name)
     subprocess.run([SEED, data, "user", "string", USER], check=True)
-    env = dict(os.environ, TIDEWELL_ACCESSIBILITY="on", LANG=lang, SDL_AUDIODRIVER="dummy")
-    for variable in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+    env = dict(os.environ, LANG=lang, SDL_AUDIODRIVER="dummy")
+    for variable in ("LC_ALL", "LC_MESSAGES", "LANGUAGE", "TIDEWELL_ACCESSIBILITY"):
         env.pop(variable, None)
+    if forced:
+        env["TIDEWELL_ACCESSIBILITY"] = "on"
     return subprocess.Popen([TIDEWELL, "--data-dir", data, "--size", "450x800"], env=env)
 
 
@@ -93,8 +105,8 @@ def press_tab():
     subprocess.run(["xdotool", "key", "--window", windows[0], "Tab"], check=True)
 
 
-def read_home(lang, title, urge_name):
-    app_process = start(lang.split("_")[0], lang)
+def read_home(lang, title, urge_name, forced):
+    app_process = start(lang.split("_")[0], lang, forced)
     try:
         app = until(application)
         if not check(app is not None, f"{lang}: an application named Tidewell is on the desktop"):
@@ -128,8 +140,25 @@ def read_home(lang, title, urge_name):
         app_process.wait(timeout=20)
 
 
-read_home("en_GB.UTF-8", "Home", "I need a calm moment")
-read_home("es_ES.UTF-8", "Inicio", "Necesito un respiro")
+def stays_off():
+    app_process = start("off", "en_GB.UTF-8", False)
+    try:
+        # Home shows two seconds after the start; the bridge would start within the next poll.
+        time.sleep(5)
+        check(app_process.poll() is None, "the app runs with accessibility off")
+        check(application() is None, "with accessibility off the app stays off the bus")
+    finally:
+        app_process.terminate()
+        app_process.wait(timeout=20)
+
+
+settle()
+desktop_accessibility(False)
+stays_off()
+desktop_accessibility(True)
+read_home("en_GB.UTF-8", "Home", "I need a calm moment", forced=False)
+desktop_accessibility(False)
+read_home("es_ES.UTF-8", "Inicio", "Necesito un respiro", forced=True)
 if failures:
     print(f"{len(failures)} checks failed")
     sys.exit(1)

@@ -19,5 +19,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tidewell-atspi.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 # The desktop's own accessibility settings must not leak into the private session.
 unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
+# The accessibility switch the test turns is kept in memory, never in the desktop's settings.
+export GSETTINGS_BACKEND=memory
 dbus-run-session -- xvfb-run -a -s '-screen 0 600x900x24' \
   "$python" "$here/atspi_window.py" "$1" "$2" "$work"
