@@ -96,16 +96,26 @@ def start(name, lang, forced):
     return subprocess.Popen([TIDEWELL, "--data-dir", data, "--size", "450x800"], env=env)
 
 
-def press_tab():
+heard = []
+
+
+def hear(event):
+    heard.append((event.type, event.source_name, event.detail1))
+
+
+pyatspi.Registry.registerEventListener(hear, "object:state-changed:focused", "window:activate")
+
+
+def press(key):
     windows = subprocess.run(["xdotool", "search", "--name", "Tidewell"], capture_output=True,
                              text=True).stdout.split()
     if not check(windows, "the window is on the display"):
         return
     subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=False)
-    subprocess.run(["xdotool", "key", "--window", windows[0], "Tab"], check=True)
+    subprocess.run(["xdotool", "key", "--window", windows[0], key], check=True)
 
 
-def read_home(lang, title, urge_name, forced):
+def read_home(lang, title, urge_name, next_title, forced):
     app_process = start(lang.split("_")[0], lang, forced)
     try:
         app = until(application)
@@ -131,10 +141,22 @@ def read_home(lang, title, urge_name, forced):
               f"{lang}: the urge button has a place in the window ({extents})")
         check(not focused(frame), f"{lang}: nothing has the focus before a key is pressed")
         # Tab walks the controls in reading order; the urge button is the first on home.
-        press_tab()
+        heard.clear()
+        press("Tab")
         now = until(lambda: focused(frame), 10) or []
         check([c.name for c in now] == [urge_name],
               f"{lang}: after Tab the urge button has the focus (focused: {[c.name for c in now]})")
+        # What a screen reader hears, and reads out: the focus arriving on the urge button.
+        focus_event = ("object:state-changed:focused", urge_name, 1)
+        check(until(lambda: focus_event in heard, 5),
+              f"{lang}: the focus moving to the urge button is announced (heard {heard})")
+        # Enter presses it: the new screen is announced as a window coming forward, by its title.
+        press("Return")
+        opened = until(lambda: [e for e in heard if e[0] == "window:activate"], 10) or []
+        check([e[1] for e in opened] == [next_title],
+              f"{lang}: the screen the urge button opens is announced as {next_title!r} "
+              f"(heard {opened})")
+        check(frame.name == next_title, f"{lang}: the window is now named {next_title!r}")
     finally:
         app_process.terminate()
         app_process.wait(timeout=20)
@@ -156,9 +178,10 @@ settle()
 desktop_accessibility(False)
 stays_off()
 desktop_accessibility(True)
-read_home("en_GB.UTF-8", "Home", "I need a calm moment", forced=False)
+read_home("en_GB.UTF-8", "Home", "I need a calm moment", "Calming activities", forced=False)
 desktop_accessibility(False)
-read_home("es_ES.UTF-8", "Inicio", "Necesito un respiro", forced=True)
+read_home("es_ES.UTF-8", "Inicio", "Necesito un respiro", "Actividades para calmarte",
+          forced=True)
 if failures:
     print(f"{len(failures)} checks failed")
     sys.exit(1)
