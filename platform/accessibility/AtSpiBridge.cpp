@@ -95,6 +95,8 @@ bool AtSpiBridge::Start(Engine::Stage& stage, ScreenReading::Describer describer
   }
   running->pump = std::make_unique<MainContextPump>();
   TheBridge() = running.release();
+  // The watcher posts to the main thread; it stops before the main thread's queue goes away.
+  std::atexit([] { TheBridge()->pump.reset(); });
   stage.Input().SetFocusListener([](Engine::Element*) { Refresh(); });
   return true;
 }

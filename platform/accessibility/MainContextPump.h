@@ -14,6 +14,7 @@ namespace Platform::Accessibility {
 //
 // Only for the accessibility bridge, whose requests a screen reader waits for: nothing else in
 // the app uses the default context, and while no pump exists the frame loop never looks at it.
+// A posted turn points at the pump, so a pump is ended only after the last frame.
 class MainContextPump {
  public:
   MainContextPump();
