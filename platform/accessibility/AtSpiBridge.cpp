@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/log/Log.h"
+#include "core/reactivex/MainThread.h"
 #include "platform/accessibility/AtkTree.h"
 #include "platform/accessibility/MainContextPump.h"
 #include "platform/engine/Stage.h"
@@ -18,12 +19,14 @@ namespace Platform::Accessibility {
 namespace {
 
 constexpr int kStatusTimeoutMs = 1000;
+constexpr int kRefreshesBeforeAnnouncing = 2;
 
 struct Running {
   Engine::Stage* stage = nullptr;
   ScreenReading::Describer describer;
   std::unique_ptr<AtkTree> tree;
   std::unique_ptr<MainContextPump> pump;
+  int refreshes = 0;
 };
 
 // For the life of the process once started: the bridge keeps the objects it handed out.
@@ -83,6 +86,17 @@ bool AtSpiBridge::Start(Engine::Stage& stage, ScreenReading::Describer describer
   running->stage = &stage;
   running->describer = std::move(describer);
   running->tree = std::make_unique<AtkTree>(applicationName);
+  // A press acts at the start of the next frame, as a tap does, so the request is answered
+  // before the screen it may change.
+  running->tree->SetPresser([](const void* key) {
+    Morvane::Reactivex::MainThread::Post([key] {
+      Running* bridge = TheBridge();
+      if (!bridge || Engine::Stage::Current() != bridge->stage) return;
+      if (Engine::Element* control = ScreenReading::ControlOf(*bridge->stage, key))
+        control->OnKey(Engine::Key::Enter);
+    });
+    return true;
+  });
   running->tree->SetWindowOrigin([] {
     const auto [x, y] = Engine::WindowControl::Origin();
     return PixelExtents{x, y, 0, 0};
@@ -107,6 +121,10 @@ void AtSpiBridge::Refresh() {
   Running* running = TheBridge();
   if (!running || Engine::Stage::Current() != running->stage) return;
   running->tree->Show(ScreenReading::Read(*running->stage, running->describer));
+  // The first screen was read before the bridge was up, and the bridge passes on only the
+  // events the desktop asked it for, which it learns a moment after it registered the app; then
+  // the window is announced as a new screen would be.
+  if (++running->refreshes == kRefreshesBeforeAnnouncing) running->tree->AnnounceWindow();
 }
 
 }  // namespace Platform::Accessibility

@@ -137,6 +137,58 @@ void TextInit(gpointer iface, gpointer) {
 
 void WindowInit(gpointer, gpointer) {}
 
+// --- AtkAction: one action, the press a tap or Enter gives.
+
+constexpr const char* kPress = "click";
+
+gint NActions(AtkAction*) { return 1; }
+
+gboolean DoAction(AtkAction* action, gint index) {
+  const ObjectData& data = DataOf(ATK_OBJECT(action));
+  if (index != 0 || !data.tree || !data.item.enabled) return FALSE;
+  return data.tree->Press(data.item.key);
+}
+
+const gchar* ActionName(AtkAction*, gint index) { return index == 0 ? kPress : nullptr; }
+
+void ActionInit(gpointer iface, gpointer) {
+  auto* action = static_cast<AtkActionIface*>(iface);
+  action->do_action = &DoAction;
+  action->get_n_actions = &NActions;
+  action->get_name = &ActionName;
+}
+
+// --- AtkValue: a slider's value and range, read only.
+
+const AccessibleItem& ItemOf(AtkValue* value) { return DataOf(ATK_OBJECT(value)).item; }
+
+void SetDouble(GValue* out, double number) {
+  g_value_init(out, G_TYPE_DOUBLE);
+  g_value_set_double(out, number);
+}
+
+void CurrentValue(AtkValue* value, GValue* out) { SetDouble(out, ItemOf(value).value); }
+void MinimumValue(AtkValue* value, GValue* out) { SetDouble(out, ItemOf(value).minimum); }
+void MaximumValue(AtkValue* value, GValue* out) { SetDouble(out, ItemOf(value).maximum); }
+
+void ValueAndText(AtkValue* value, gdouble* number, gchar** text) {
+  if (number) *number = ItemOf(value).value;
+  if (text) *text = nullptr;
+}
+
+AtkRange* Range(AtkValue* value) {
+  return atk_range_new(ItemOf(value).minimum, ItemOf(value).maximum, nullptr);
+}
+
+void ValueInit(gpointer iface, gpointer) {
+  auto* value = static_cast<AtkValueIface*>(iface);
+  value->get_current_value = &CurrentValue;
+  value->get_minimum_value = &MinimumValue;
+  value->get_maximum_value = &MaximumValue;
+  value->get_value_and_text = &ValueAndText;
+  value->get_range = &Range;
+}
+
 GType Register(GType parent, const char* name, bool base) {
   GTypeInfo info{};
   info.class_size = sizeof(AtkObjectClass);
@@ -168,6 +220,26 @@ GType TextType() {
   return type;
 }
 
+GType PressType() {
+  static const GType type = [] {
+    GType registered = Register(AccessibleType(), "TidewellPressAccessible", false);
+    static const GInterfaceInfo action{&ActionInit, nullptr, nullptr};
+    g_type_add_interface_static(registered, ATK_TYPE_ACTION, &action);
+    return registered;
+  }();
+  return type;
+}
+
+GType ValueType() {
+  static const GType type = [] {
+    GType registered = Register(AccessibleType(), "TidewellValueAccessible", false);
+    static const GInterfaceInfo value{&ValueInit, nullptr, nullptr};
+    g_type_add_interface_static(registered, ATK_TYPE_VALUE, &value);
+    return registered;
+  }();
+  return type;
+}
+
 GType FrameType() {
   static const GType type = [] {
     GType registered = Register(AccessibleType(), "TidewellFrameAccessible", false);
@@ -180,10 +252,12 @@ GType FrameType() {
 
 }  // namespace
 
-AtkObject* NewAccessible(ObjectKind kind, bool withText, AtkTree& tree) {
-  const GType type = kind == ObjectKind::Frame ? FrameType()
-                     : withText                ? TextType()
-                                               : AccessibleType();
+AtkObject* NewAccessible(ObjectKind kind, Extra extra, AtkTree& tree) {
+  GType type = AccessibleType();
+  if (kind == ObjectKind::Frame) type = FrameType();
+  if (extra == Extra::Text) type = TextType();
+  if (extra == Extra::Press) type = PressType();
+  if (extra == Extra::Value) type = ValueType();
   auto* object = ATK_OBJECT(g_object_new(type, nullptr));
   DataOf(object).kind = kind;
   DataOf(object).tree = &tree;
@@ -192,7 +266,25 @@ AtkObject* NewAccessible(ObjectKind kind, bool withText, AtkTree& tree) {
 
 ObjectData& DataOf(AtkObject* object) { return *Cast(object)->data; }
 
-bool HasText(AtkObject* object) { return ATK_IS_TEXT(object); }
+Extra ExtraOf(Role role) {
+  switch (role) {
+    case Role::Label:
+    case Role::Heading:
+    case Role::Entry: return Extra::Text;
+    case Role::PushButton:
+    case Role::CheckBox: return Extra::Press;
+    case Role::Slider: return Extra::Value;
+    case Role::Image: return Extra::None;
+  }
+  return Extra::None;
+}
+
+Extra ExtraOf(AtkObject* object) {
+  if (ATK_IS_TEXT(object)) return Extra::Text;
+  if (ATK_IS_ACTION(object)) return Extra::Press;
+  if (ATK_IS_VALUE(object)) return Extra::Value;
+  return Extra::None;
+}
 
 std::vector<AtkStateType> StatesOf(const ObjectData& data) {
   std::vector<AtkStateType> states;

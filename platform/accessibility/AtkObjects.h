@@ -11,9 +11,11 @@ namespace Platform::Accessibility {
 class AtkTree;
 
 // The GObject types behind AtkTree: one for every object (application, frame, item) with the
-// component interface, one for items that show text (with the text interface) and one for the
-// frame (with the window interface). Each instance carries an ObjectData.
+// component interface, and one each adding what an item offers beyond it: its text (labels,
+// text fields), a press (buttons, switches), a value (sliders), or the window interface (the
+// frame). Each instance carries an ObjectData.
 enum class ObjectKind { Application, Frame, Item };
+enum class Extra { None, Text, Press, Value };
 
 struct ObjectData {
   ObjectKind kind = ObjectKind::Item;
@@ -23,9 +25,11 @@ struct ObjectData {
   std::vector<AtkObject*> children;
 };
 
-AtkObject* NewAccessible(ObjectKind kind, bool withText, AtkTree& tree);
+AtkObject* NewAccessible(ObjectKind kind, Extra extra, AtkTree& tree);
 ObjectData& DataOf(AtkObject* object);
-bool HasText(AtkObject* object);
+// What an item of `role` offers beyond the component interface.
+Extra ExtraOf(Role role);
+Extra ExtraOf(AtkObject* object);
 // The states an item is announced with, in one order.
 std::vector<AtkStateType> StatesOf(const ObjectData& data);
 

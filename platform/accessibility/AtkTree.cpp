@@ -23,10 +23,6 @@ AtkRole AtkRoleOf(Role role) {
   return ATK_ROLE_UNKNOWN;
 }
 
-bool ShowsText(Role role) {
-  return role == Role::Label || role == Role::Heading || role == Role::Entry;
-}
-
 void SetName(AtkObject* object, const std::string& name) {
   const char* now = atk_object_get_name(object);
   if (!now || name != now) atk_object_set_name(object, name.c_str());
@@ -60,11 +56,15 @@ std::vector<std::pair<AtkStateType, bool>> StateChanges(const ObjectData& before
 
 AtkTree* AtkTree::Current() { return current; }
 
+void AtkTree::AnnounceWindow() { g_signal_emit_by_name(frame_, "activate"); }
+
+bool AtkTree::Press(const void* key) const { return presser_ && presser_(key); }
+
 AtkTree::AtkTree(const std::string& applicationName) {
-  application_ = NewAccessible(ObjectKind::Application, false, *this);
+  application_ = NewAccessible(ObjectKind::Application, Extra::None, *this);
   atk_object_set_role(application_, ATK_ROLE_APPLICATION);
   atk_object_set_name(application_, applicationName.c_str());
-  frame_ = NewAccessible(ObjectKind::Frame, false, *this);
+  frame_ = NewAccessible(ObjectKind::Frame, Extra::None, *this);
   atk_object_set_role(frame_, ATK_ROLE_FRAME);
   atk_object_set_name(frame_, applicationName.c_str());
   atk_object_set_parent(frame_, application_);
@@ -86,8 +86,8 @@ AtkTree::~AtkTree() {
 
 AtkObject* AtkTree::ObjectFor(const AccessibleItem& item) {
   auto it = objects_.find(item.key);
-  if (it != objects_.end() && HasText(it->second) == ShowsText(item.role)) return it->second;
-  AtkObject* object = NewAccessible(ObjectKind::Item, ShowsText(item.role), *this);
+  if (it != objects_.end() && ExtraOf(it->second) == ExtraOf(item.role)) return it->second;
+  AtkObject* object = NewAccessible(ObjectKind::Item, ExtraOf(item.role), *this);
   DataOf(object).item = item;
   atk_object_set_role(object, AtkRoleOf(item.role));
   atk_object_set_name(object, item.name.c_str());
@@ -150,8 +150,7 @@ void AtkTree::Show(const AccessibleScreen& screen) {
   }
   if (screen.title != atk_object_get_name(frame_)) {
     SetName(frame_, screen.title);
-    // A new screen is announced as a window coming to the front, so its title is read.
-    g_signal_emit_by_name(frame_, "activate");
+    AnnounceWindow();
   }
   if (focused != focused_) {
     if (focused_) atk_object_notify_state_change(focused_, ATK_STATE_FOCUSED, FALSE);

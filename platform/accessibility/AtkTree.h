@@ -33,10 +33,16 @@ class AtkTree {
   AtkObject* Application() const { return application_; }
   AtkObject* Frame() const { return frame_; }
   void Show(const AccessibleScreen& screen);
+  // Tells that the window came forward, as a new screen does, so its title is read.
+  void AnnounceWindow();
   // Where the window's top-left corner lies on the desktop, for extents in screen coordinates;
   // (0, 0) until set.
   void SetWindowOrigin(std::function<PixelExtents()> origin) { origin_ = std::move(origin); }
   PixelExtents WindowOrigin() const { return origin_ ? origin_() : PixelExtents{}; }
+  // What a screen reader's "click" on a button or switch does with the item's key; whether the
+  // press was taken. Nothing until set.
+  void SetPresser(std::function<bool(const void* key)> presser) { presser_ = std::move(presser); }
+  bool Press(const void* key) const;
 
   static AtkTree* Current();
 
@@ -48,6 +54,7 @@ class AtkTree {
   std::map<const void*, AtkObject*> objects_;
   AtkObject* focused_ = nullptr;
   std::function<PixelExtents()> origin_;
+  std::function<bool(const void*)> presser_;
 };
 
 }  // namespace Platform::Accessibility

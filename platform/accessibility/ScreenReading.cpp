@@ -139,7 +139,26 @@ class Reader {
   std::vector<AccessibleItem> items_;
 };
 
+// Compares addresses only: a key may name a node that is gone.
+Engine::Element* ControlIn(const Engine::Node& node, const void* key) {
+  if (!node.ActiveSelf() || node.IsDestroyed()) return nullptr;
+  if (&node == key) {
+    for (Engine::Element* element : node.Elements())
+      if (element->IsControl()) return element;
+    return nullptr;
+  }
+  for (const auto& child : node.Children()) {
+    if (Engine::Element* found = ControlIn(*child, key)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+Engine::Element* ScreenReading::ControlOf(Engine::Stage& stage, const void* key) {
+  if (Engine::Element* control = ControlIn(stage.OverlayRoot(), key)) return control;
+  return ControlIn(stage.SceneRoot(), key);
+}
 
 AccessibleScreen ScreenReading::Read(Engine::Stage& stage, const Describer& describer) {
   AccessibleScreen screen;

@@ -6,6 +6,7 @@
 #include "platform/accessibility/AccessibleItem.h"
 
 namespace Engine {
+class Element;
 class Node;
 class Stage;
 }  // namespace Engine
@@ -27,6 +28,8 @@ class ScreenReading {
   };
 
   static AccessibleScreen Read(Engine::Stage& stage, const Describer& describer);
+  // The control of the item read with `key`, while its node is still shown; null when gone.
+  static Engine::Element* ControlOf(Engine::Stage& stage, const void* key);
 };
 
 }  // namespace Platform::Accessibility

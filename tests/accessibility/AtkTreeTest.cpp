@@ -171,6 +171,40 @@ TEST_F(AtkTreeTest, LabelsAndTextFieldsGiveTheirTextInCharacters) {
   EXPECT_EQ(atk_text_get_character_count(ATK_TEXT(Child(tree->Frame(), 1))), 0);
 }
 
+TEST_F(AtkTreeTest, ButtonsAndSwitchesOfferAPressAndSlidersTheirValue) {
+  std::vector<const void*> pressed;
+  tree->SetPresser([&pressed](const void* key) {
+    pressed.push_back(key);
+    return true;
+  });
+  AccessibleItem music = Button(2, "Music");
+  music.role = Role::CheckBox;
+  AccessibleItem off = Button(3, "Save");
+  off.enabled = false;
+  AccessibleItem volume = Button(4, "Volume");
+  volume.role = Role::Slider;
+  volume.value = 0.25;
+  volume.maximum = 1;
+  tree->Show({"Settings", {}, {Button(1, "Back"), music, off, volume}});
+  AtkObject* back = Child(tree->Frame(), 0);
+  ASSERT_TRUE(ATK_IS_ACTION(back));
+  EXPECT_EQ(atk_action_get_n_actions(ATK_ACTION(back)), 1);
+  EXPECT_STREQ(atk_action_get_name(ATK_ACTION(back), 0), "click");
+  EXPECT_TRUE(atk_action_do_action(ATK_ACTION(back), 0));
+  EXPECT_TRUE(atk_action_do_action(ATK_ACTION(Child(tree->Frame(), 1)), 0));
+  EXPECT_FALSE(atk_action_do_action(ATK_ACTION(Child(tree->Frame(), 2)), 0)) << "switched off";
+  EXPECT_EQ(pressed, (std::vector<const void*>{Button(1, "").key, music.key}));
+  AtkObject* slider = Child(tree->Frame(), 3);
+  ASSERT_TRUE(ATK_IS_VALUE(slider));
+  EXPECT_FALSE(ATK_IS_ACTION(slider));
+  gdouble value = 0;
+  atk_value_get_value_and_text(ATK_VALUE(slider), &value, nullptr);
+  EXPECT_EQ(value, 0.25);
+  AtkRange* range = atk_value_get_range(ATK_VALUE(slider));
+  EXPECT_EQ(atk_range_get_upper_limit(range), 1);
+  atk_range_free(range);
+}
+
 TEST_F(AtkTreeTest, MovingTheFocusTellsTheOldControlFirstThenTheNewOne) {
   tree->Show({"Home", {}, {Button(1, "Urge", true), Button(2, "Counter")}});
   AtkObject* urge = Child(tree->Frame(), 0);

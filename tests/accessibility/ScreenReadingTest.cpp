@@ -150,6 +150,16 @@ TEST_F(ReadingAScreen, TheFocusFollowsTheKeyboard) {
   EXPECT_TRUE(Item(screen, "start name").focused);
 }
 
+TEST_F(ReadingAScreen, AnItemsKeyLeadsBackToItsControlWhileItIsShown) {
+  const AccessibleScreen screen = ScreenReading::Read(stage, NamesByNode());
+  Engine::Node* start = stage.Find("start");
+  EXPECT_EQ(ScreenReading::ControlOf(stage, Item(screen, "start name").key),
+            start->GetComponent<Engine::Button>());
+  EXPECT_EQ(ScreenReading::ControlOf(stage, Item(screen, "Settings").key), nullptr);
+  start->SetActive(false);
+  EXPECT_EQ(ScreenReading::ControlOf(stage, Item(screen, "start name").key), nullptr);
+}
+
 TEST_F(ReadingAScreen, WhileADialogIsUpOnlyItsItemsAreRead) {
   Engine::Node& dialog = Add(stage.OverlayRoot(), "Dialog", {0, 0, 1080, 1920});
   Add(dialog, "message", {0, 0, 1080, 100}).AddComponent<Engine::Label>("Sure?");

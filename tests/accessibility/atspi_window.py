@@ -115,7 +115,8 @@ def press(key):
     subprocess.run(["xdotool", "key", "--window", windows[0], key], check=True)
 
 
-def read_home(lang, title, urge_name, next_title, forced):
+def read_home(lang, title, urge_name, next_title, forced, by_action):
+    heard.clear()
     app_process = start(lang.split("_")[0], lang, forced)
     try:
         app = until(application)
@@ -150,8 +151,14 @@ def read_home(lang, title, urge_name, next_title, forced):
         focus_event = ("object:state-changed:focused", urge_name, 1)
         check(until(lambda: focus_event in heard, 5),
               f"{lang}: the focus moving to the urge button is announced (heard {heard})")
-        # Enter presses it: the new screen is announced as a window coming forward, by its title.
-        press("Return")
+        # Enter, or the screen reader's own "click", presses it: the new screen is announced as
+        # a window coming forward, by its title.
+        if by_action:
+            action = urge[0].queryAction()
+            check(action.getName(0) == "click", f"{lang}: the urge button's action is a click")
+            action.doAction(0)
+        else:
+            press("Return")
         opened = until(lambda: [e for e in heard if e[0] == "window:activate"], 10) or []
         check([e[1] for e in opened] == [next_title],
               f"{lang}: the screen the urge button opens is announced as {next_title!r} "
@@ -178,10 +185,11 @@ settle()
 desktop_accessibility(False)
 stays_off()
 desktop_accessibility(True)
-read_home("en_GB.UTF-8", "Home", "I need a calm moment", "Calming activities", forced=False)
+read_home("en_GB.UTF-8", "Home", "I need a calm moment", "Calming activities", forced=False,
+          by_action=False)
 desktop_accessibility(False)
 read_home("es_ES.UTF-8", "Inicio", "Necesito un respiro", "Actividades para calmarte",
-          forced=True)
+          forced=True, by_action=True)
 if failures:
     print(f"{len(failures)} checks failed")
     sys.exit(1)
