@@ -78,6 +78,8 @@ AtkTree::~AtkTree() {
     current = nullptr;
     UseAsAtkRoot(nullptr);
   }
+  // The bridge may keep the frame a little longer; it must not list children that are gone.
+  DataOf(frame_).children.clear();
   for (auto& [key, object] : objects_) g_object_unref(object);
   DataOf(application_).children.clear();
   g_object_unref(frame_);

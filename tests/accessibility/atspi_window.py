@@ -159,10 +159,11 @@ def read_home(lang, title, urge_name, next_title, forced, by_action):
             action.doAction(0)
         else:
             press("Return")
-        opened = until(lambda: [e for e in heard if e[0] == "window:activate"], 10) or []
-        check([e[1] for e in opened] == [next_title],
+        opened = ("window:activate", next_title, 0)
+        check(until(lambda: opened in heard, 10),
               f"{lang}: the screen the urge button opens is announced as {next_title!r} "
-              f"(heard {opened})")
+              f"(heard {heard})")
+        frame.clear_cache()
         check(frame.name == next_title, f"{lang}: the window is now named {next_title!r}")
     finally:
         app_process.terminate()

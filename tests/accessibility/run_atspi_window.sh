@@ -21,5 +21,9 @@ trap 'rm -rf "$work"' EXIT
 unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
 # The accessibility switch the test turns is kept in memory, never in the desktop's settings.
 export GSETTINGS_BACKEND=memory
+# The accessibility bus puts its socket in the runtime folder (else in ~/.cache), which two runs
+# at once would share.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 dbus-run-session -- xvfb-run -a -s '-screen 0 600x900x24' \
   "$python" "$here/atspi_window.py" "$1" "$2" "$work"
