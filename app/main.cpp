@@ -10,6 +10,7 @@
 #include "app/infra/Boot.h"
 #include "app/infra/RemindCommand.h"
 #include "app/infra/ReminderWatch.h"
+#include "app/infra/ScreenReaderLink.h"
 #include "app/infra/StartupFailure.h"
 #include "app/screens/gallery/GalleryScene.h"
 #include "core/time/DateTime.h"
@@ -34,6 +35,7 @@
 using Application::Core::Infra::Boot;
 using Application::Core::Infra::RemindCommand;
 using Application::Core::Infra::ReminderWatch;
+using Application::Core::Infra::ScreenReaderLink;
 using Application::Core::Infra::StartupFailure;
 using Application::Core::View::Screens::Gallery::GalleryScene;
 
@@ -60,7 +62,9 @@ std::string Usage() {
          "quotes).\n"
          "Time is virtual; one wait is at most 86400 seconds. `key back` is ignored for one "
          "second\n"
-         "after every navigation, as on the phone: wait 1 after a tap that opens a screen.\n";
+         "after every navigation, as on the phone: wait 1 after a tap that opens a screen.\n"
+         "\nTIDEWELL_ACCESSIBILITY=on (off) starts (never starts) the screen reader bridge; "
+         "otherwise\nit starts when the desktop has accessibility turned on.\n";
 }
 
 void ShowInWindow(const StartupFailure::Notice& notice) {
@@ -107,6 +111,7 @@ void JoinDesktopSession() {
   if (instance) ReminderWatch::PollBusWith([] { instance->Poll(); });
   ReminderWatch::Install(
       std::make_shared<Platform::GioDesktopNotifier>(Tidewell::kProductName, Tidewell::kDesktopId));
+  ScreenReaderLink::Install();
 }
 
 }  // namespace

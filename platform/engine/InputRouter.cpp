@@ -209,6 +209,7 @@ void InputRouter::Focus(Element* element) {
   if (previous) previous->OnBlur();
   if (focused_) focused_->OnFocus();
   if (attentionListener_ && focused_) attentionListener_(*focused_);
+  if (focusListener_) focusListener_(focused_);
   Redraw::Request();  // the focus ring moves
 }
 

@@ -94,6 +94,11 @@ class InputRouter {
   void SetAttentionListener(std::function<void(Element&)> listener) {
     attentionListener_ = std::move(listener);
   }
+  // Hears every move of the focus, to another element or to none, for the screen reader.
+  // One listener, replaced by the next.
+  void SetFocusListener(std::function<void(Element*)> listener) {
+    focusListener_ = std::move(listener);
+  }
   bool IsPressed() const { return !presses_.empty(); }
 
   // Drops every reference into a node that is going away.
@@ -127,6 +132,7 @@ class InputRouter {
   Element* focused_ = nullptr;
   bool keyboardFocus_ = false;
   std::function<void(Element&)> attentionListener_;
+  std::function<void(Element*)> focusListener_;
   bool backPressed_ = false;
   std::vector<Key> unusedKeys_;
 };

@@ -207,6 +207,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
     SDL_RestoreWindow(raised);
     SDL_RaiseWindow(raised);
   });
+  WindowControl::SetOriginReader([raised] {
+    std::pair<int, int> origin{0, 0};
+    SDL_GetWindowPosition(raised, &origin.first, &origin.second);
+    return origin;
+  });
   if (HasGraphicsDevice()) {
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
     if (backend->renderer_ && IsSoftwareGl(backend->renderer_)) {
@@ -232,6 +237,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(PixelSize windowSize, const std::st
 SdlBackend::~SdlBackend() {
   Morvane::Reactivex::MainThread::SetWakeUp(nullptr);
   WindowControl::SetRaiser({});
+  WindowControl::SetOriginReader({});
   Clipboard::Install(nullptr);
   TextInputMethod::Install(nullptr);
   if (texture_) SDL_DestroyTexture(texture_);
