@@ -18,6 +18,7 @@
 #include "app/domain/tags/CustomTagsRepository.h"
 #include "app/domain/tags/Tags.h"
 #include "app/domain/tracks/DailyTracksRepository.h"
+#include "app/domain/user/UserRepository.h"
 #include "app/infra/Boot.h"
 #include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
@@ -35,13 +36,13 @@
 #include "tests/support/TemporaryFolder.h"
 
 // A year of use in virtual time on the durable store, across both changes of summer time. Each
-// day the app starts in the morning (a fresh process: the evening reminders rebuilt), the
-// check-in is given its tags and the pledge, the learnings screen hands out the day's quote,
-// two activities are followed by their "Has the urge passed?" answer, the journal and the
-// statistics are opened and must show the days written so far, the notes are written late,
-// and now and then a tag of the user's own is added. At the end the stored documents are
-// exactly what the days wrote: every day once, with its own tags, notes and pledge, every
-// answer and every quote in order, the reminders of the last start, and no other key.
+// day the app starts in the morning (a fresh process: the evening reminders rebuilt; on the
+// first, the welcome's questions are answered), the check-in is given its tags and the pledge, the
+// learnings screen hands out the day's quote, two activities are followed by their "Has the urge
+// passed?" answer, the journal and the statistics are opened and must show the days written so far,
+// the notes are written late, and now and then a tag of the user's own is added. At the end the
+// stored documents are exactly what the days wrote: every day once, with its own tags, notes and
+// pledge, every answer and every quote in order, the reminders of the last start, and no other key.
 //
 // The build's TIDEWELL_YEAR_DAYS, or the same variable in the environment, lives that many days
 // instead of 365; TIDEWELL_YEAR_STORE=DIR keeps the data
@@ -204,6 +205,14 @@ TEST_F(YearTest, AYearOfDailyUseLeavesExactlyWhatTheDaysWrote) {
       lastReminders = due;
     }
 
+    // The first morning, the welcome's two questions.
+    if (day == 0) {
+      Domain::User::User profile;
+      profile.SetGender("female");
+      profile.SetAge("25-34");
+      Domain::User::UserRepository().Save(profile);
+    }
+
     // The check-in's tags and the pledge.
     Domain::Tracks::DailyTracksRepository repository;
     Domain::Tracks::DailyTrack track = repository.Get(Morvane::Utils::DateTime::Now());
@@ -353,7 +362,11 @@ TEST_F(YearTest, AYearOfDailyUseLeavesExactlyWhatTheDaysWrote) {
   }
 
   // Nothing else was written: no document set aside, no stray key.
+  const Domain::User::User profile = Domain::User::UserRepository().Get();
+  EXPECT_EQ(profile.GetGender(), "female");
+  EXPECT_EQ(profile.GetAge(), "25-34");
   const std::set<std::string> wanted = {
+      "user",
       "daily_tracks",
       "urge_checks",
       "custom_tags",
