@@ -25,8 +25,11 @@ void SendPokeNotifications::Execute() const {
       Morvane::Localizations::LocalizationService::GetText("notification_title_1");
   const std::string body =
       Morvane::Localizations::LocalizationService::GetText("notification_message_1");
+  // The sender waits a duration, so it is the time that really passes until `at`: on the
+  // evenings after a change of summer time, local clock readings differ by an hour more or less.
+  const DateTime nowUniversal = now.ToUniversalTime();
   const auto send = [&](const DateTime& at) {
-    NotificationService::Send(kChannel, title, body, at - now, body);
+    NotificationService::Send(kChannel, title, body, at.ToUniversalTime() - nowUniversal, body);
   };
 
   if (!getDailyTrack_->Execute(now.Date()).IsCompleted() && now <= reminder) send(reminder);

@@ -1,12 +1,16 @@
 // The first load of every built screen (scene built and its first frame drawn, at 450 x 800) with
-// 0, 10 and 20 years of daily check-ins stored, as the binary runs it: the real store on disk, the
-// real scene table. Each figure is measured in a fresh process, so no picture, text or
-// document is cached from an earlier measurement; the splash is shown first for its second (as in
-// every run), with the check-ins and fonts it prepares while it shows. Prints the median of RUNS
-// (default 5) per cell and the ratios to no history. The figure is the loading thread's processor
-// time, which a busy machine does not inflate.
-//   build/bench/screens/screens_bench [SCENE...]
-// Targets: at most 16 ms at ten years, at most 30 ms at twenty.
+// 0, 10 and 20 years of daily check-ins stored, and, given a data folder a year of use left
+// behind (the year test keeps one with TIDEWELL_YEAR_STORE=DIR), with that folder, as the binary
+// runs it: the real store on disk, the real scene table. Each figure is measured in a fresh
+// process on a fresh copy of the folder, so no picture, text or document is cached from an
+// earlier measurement and nothing an earlier load wrote is there; the splash is shown first for
+// its second (as in every run), with the check-ins and fonts it prepares while it shows. The row
+// "StartUp" is a whole start instead: the store opened, the scenes registered, the splash and
+// the start-up sequence up to the first screen's first frame. Prints the median of RUNS (default
+// 5) per cell and the ratios to no history. The figure is the loading thread's processor time,
+// which a busy machine does not inflate.
+//   build/bench/screens/screens_bench [--year DIR] [SCENE...]
+// Targets: at most 16 ms per screen at ten years, at most 30 ms at twenty.
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +41,8 @@ using Morvane::Utils::DateTime;
 using Morvane::Utils::DateTimeKind;
 
 const DateTime kNow(2026, 3, 15, 10, 30, 0, 0, DateTimeKind::Local);
+// The year test lives 2026; its store is opened on the morning after.
+const DateTime kAfterTheYear(2027, 1, 1, 10, 30, 0, 0, DateTimeKind::Local);
 
 // A data folder as years of use leave it: a profile (so screens act as for a returning person)
 // and one check-in a day.
@@ -59,18 +65,34 @@ double CpuMilliseconds() {
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// In the child: everything main does for --headless --scene, then the timed load.
-double LoadOnce(const fs::path& folder, const std::string& scene) {
+// In the child: everything main does for --headless --scene, then the timed load. The start-up
+// row times all of it, from opening the store to the first screen's first frame.
+double LoadOnce(const fs::path& folder, const std::string& scene, const DateTime& now) {
+  const bool startUp = scene == "StartUp";
+  const double started = CpuMilliseconds();
   Application::Core::Infra::Boot::LoadSettings();
   Application::Core::Infra::Boot::OpenStorage(folder.string());
   Application::Core::View::Screens::Gallery::GalleryScene::Register();
   Application::Core::Infra::Boot::RegisterScenes();
   Engine::AudioDevice::Use(std::make_shared<Engine::SilentAudioDevice>());
   auto clock =
-      std::make_shared<Platform::VirtualClock>(Morvane::Utils::ToUnixTicks(kNow), "Europe/Madrid");
+      std::make_shared<Platform::VirtualClock>(Morvane::Utils::ToUnixTicks(now), "Europe/Madrid");
   Platform::Clock::Use(clock);
-  clock->SetNow(Morvane::Utils::ToUnixTicks(kNow));
+  clock->SetNow(Morvane::Utils::ToUnixTicks(now));
   Engine::HeadlessEngine engine({450, 800}, clock);
+  if (startUp) {
+    // The first screen the start-up chooses: home, or the welcome for a store without a profile
+    // (as the year's), or the passcode.
+    const auto chosen = [&engine] {
+      const std::string& current = engine.GetStage().CurrentScene();
+      return current == "HomeScene" || current == "WelcomeScene" || current == "PasscodeScene";
+    };
+    engine.LoadScene(Application::Core::Infra::Boot::FirstScene());
+    // Virtual time, so the splash's waits cost only the frames drawn during them.
+    for (int frame = 0; frame < 30 * 10 && !chosen(); ++frame) engine.Step(1.0 / 30);
+    if (!chosen()) return -1;
+    return CpuMilliseconds() - started;
+  }
   if (scene != "SplashScene") {
     // The splash's second, with what the app does while it shows.
     engine.LoadScene("SplashScene");
@@ -83,10 +105,13 @@ double LoadOnce(const fs::path& folder, const std::string& scene) {
 }
 
 // One measurement in a fresh process (this program again, so nothing is shared with the parent's
-// memory); negative when the child failed.
-double Measure(const fs::path& folder, const std::string& scene) {
+// memory) on a fresh copy of `store`; negative when the child failed.
+double Measure(const fs::path& store, const fs::path& scratch, const std::string& scene,
+               const DateTime& now) {
+  fs::remove_all(scratch);
+  fs::copy(store, scratch, fs::copy_options::recursive);
   std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' --measure '" +
-                        folder.string() + "' " + scene;
+                        scratch.string() + "' " + scene + " " + now.ToIsoString();
   FILE* child = popen(command.c_str(), "r");
   if (!child) return -1;
   double ms = -1;
@@ -95,38 +120,65 @@ double Measure(const fs::path& folder, const std::string& scene) {
   return ms;
 }
 
+struct Store {
+  std::string label;
+  fs::path folder;
+  DateTime now;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--measure") {
-    std::printf("%f\n", LoadOnce(argv[2], argv[3]));
+  if (argc == 5 && std::string(argv[1]) == "--measure") {
+    std::printf("%f\n", LoadOnce(argv[2], argv[3], DateTime::ParseIso(argv[4])));
     return 0;
   }
-  std::vector<std::string> scenes(argv + 1, argv + argc);
+  std::vector<std::string> scenes;
+  fs::path year;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--year" && i + 1 < argc) {
+      year = argv[++i];
+    } else {
+      scenes.push_back(argv[i]);
+    }
+  }
   if (scenes.empty()) {
-    scenes = {"SplashScene",  "WelcomeScene",      "LanguagesScene",  "HomeScene",
-              "TagsScene",    "TrackScene",        "CounterScene",    "PledgeScene",
-              "JournalScene", "JournalShareScene", "StatisticsScene", "SettingsScene",
-              "Gallery"};
+    scenes = {"StartUp",           "SplashScene",     "WelcomeScene",    "LanguagesScene",
+              "HomeScene",         "TagsScene",       "TrackScene",      "CounterScene",
+              "PledgeScene",       "LearningsScene",  "ActivitiesScene", "JournalScene",
+              "JournalShareScene", "StatisticsScene", "SettingsScene",   "Gallery"};
   }
   const int runs = std::max(1, std::getenv("RUNS") ? std::atoi(std::getenv("RUNS")) : 5);
-  const int yearsList[] = {0, 10, 20};
   fs::path root =
       fs::temp_directory_path() / ("tidewell-screens-bench-" + std::to_string(getpid()));
-  for (int years : yearsList) Seed(root / std::to_string(years), years);
+  std::vector<Store> stores;
+  for (int years : {0, 10, 20}) {
+    stores.push_back({std::to_string(years) + " y", root / std::to_string(years), kNow});
+    Seed(stores.back().folder, years);
+  }
+  if (!year.empty()) {
+    if (!fs::exists(year / "prefs.sqlite3")) {
+      std::fprintf(stderr, "screens_bench: no store in %s\n", year.c_str());
+      return 1;
+    }
+    stores.push_back({"year", year, kAfterTheYear});
+  }
 
-  std::printf("first load, CPU ms (median of %d)     0 y     10 y     20 y   10:0   20:0\n", runs);
+  std::printf("first load, CPU ms (median of %d)", runs);
+  for (const Store& store : stores) std::printf(" %8s", store.label.c_str());
+  std::printf("   10:0   20:0\n");
   for (const std::string& scene : scenes) {
-    double median[3];
-    for (int i = 0; i < 3; ++i) {
+    std::vector<double> median;
+    for (const Store& store : stores) {
       std::vector<double> samples;
       for (int run = 0; run < runs; ++run)
-        samples.push_back(Measure(root / std::to_string(yearsList[i]), scene));
+        samples.push_back(Measure(store.folder, root / "scratch", scene, store.now));
       std::sort(samples.begin(), samples.end());
-      median[i] = samples[samples.size() / 2];
+      median.push_back(samples[samples.size() / 2]);
     }
-    std::printf("%-32s %7.2f  %7.2f  %7.2f  %5.2f  %5.2f\n", scene.c_str(), median[0], median[1],
-                median[2], median[1] / median[0], median[2] / median[0]);
+    std::printf("%-32s", scene.c_str());
+    for (double ms : median) std::printf(" %8.2f", ms);
+    std::printf("  %5.2f  %5.2f\n", median[1] / median[0], median[2] / median[0]);
     std::fflush(stdout);
   }
   fs::remove_all(root);

@@ -59,9 +59,27 @@ TEST_F(ReminderActionsTest, TodaysReminderComesWhileTwentyOneHundredIsAheadAndTh
     Run();
     ASSERT_EQ(sender->sent.size(), c.reminders) << c.hour << ":" << c.minute;
     EXPECT_EQ(sender->sent.front().fireTime, c.first) << c.hour << ":" << c.minute;
-    // The last one is 21:00 thirty days after today, whatever the hour now.
-    EXPECT_EQ(Local(2026, 3, 15, c.hour, c.minute) + sender->sent.back().fireTime,
-              Local(2026, 4, 14, 21));
+    // The last one is 21:00 thirty days after today, whatever the hour now, and summer time
+    // began in between: the wait is the time that really passes.
+    EXPECT_EQ(Local(2026, 3, 15, c.hour, c.minute).ToUniversalTime() + sender->sent.back().fireTime,
+              Local(2026, 4, 14, 21).ToUniversalTime());
+  }
+}
+
+// Madrid moves its clocks on 29 March and 25 October 2026: each evening stays at 21:00 on the
+// wall, so the waits between two evenings are 23 and 25 hours across the changes.
+TEST_F(ReminderActionsTest, EveryEveningIsAtTwentyOneHundredOnTheWallAcrossSummerTime) {
+  for (const auto& [month, day] : {std::pair{3, 15}, std::pair{10, 10}}) {
+    sender->sent.clear();
+    SetNow(Local(2026, month, day, 10));
+    Run();
+    ASSERT_EQ(sender->sent.size(), 31u);
+    const auto start = Local(2026, month, day, 10).ToUniversalTime();
+    for (std::size_t i = 0; i < sender->sent.size(); ++i) {
+      const auto evening = Local(2026, month, day, 21).AddDays(static_cast<double>(i));
+      EXPECT_EQ(start + sender->sent[i].fireTime, evening.ToUniversalTime())
+          << evening.ToIsoString();
+    }
   }
 }
 

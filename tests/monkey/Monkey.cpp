@@ -4,7 +4,10 @@
 // document was set aside as unreadable, or when resident memory grows by more than 10 MB after
 // the first thousandth of the run. Sanitizer builds add their own reports.
 //
-//   monkey [--events N] [--seed S] [--data-dir DIR]
+//   monkey [--events N] [--seed S] [--data-dir DIR] [--memory-every N]
+//
+// --memory-every N prints resident and allocated memory every N events, to see whether growth is
+// steady (kept by mistake) or levels off (a cache filling up to its bound).
 #include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -41,6 +44,7 @@ struct Options {
   int events = 10000;
   std::uint64_t seed = 1;
   std::filesystem::path dataDir;
+  int memoryEvery = 0;
 };
 
 // Memory the process holds, not what the allocator keeps spare: freed memory goes back to the
@@ -136,6 +140,7 @@ Options Parse(int argc, char** argv) {
     if (option == "--events") options.events = std::atoi(argv[i + 1]);
     if (option == "--seed") options.seed = std::strtoull(argv[i + 1], nullptr, 10);
     if (option == "--data-dir") options.dataDir = argv[i + 1];
+    if (option == "--memory-every") options.memoryEvery = std::atoi(argv[i + 1]);
   }
   if (options.dataDir.empty())
     options.dataDir =
@@ -223,12 +228,19 @@ int main(int argc, char** argv) {
       visited.insert(engine.GetStage().CurrentScene());
       if (event + 1 == warmUp) residentAfterWarmUp = ResidentKilobytes();
       if (event + 1 > warmUp) residentLargest = std::max(residentLargest, ResidentKilobytes());
+      if (options.memoryEvery > 0 && (event + 1) % options.memoryEvery == 0)
+        std::printf("monkey: after %d events %ld kB resident, %zu kB allocated\n", event + 1,
+                    ResidentKilobytes(), mallinfo2().uordblks / 1024);
     }
     engine.Step(2);
     std::string names;
     for (const auto& name : visited) names += " " + name;
     std::printf("monkey: %zu of %zu scenes seen:%s\n", visited.size(), scenes.size(),
                 names.c_str());
+    std::string unseen;
+    for (const auto& name : scenes)
+      if (!visited.count(name)) unseen += " " + name;
+    if (!unseen.empty()) std::printf("monkey: not seen:%s\n", unseen.c_str());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "monkey: the app threw: %s\n", error.what());
     return 1;
