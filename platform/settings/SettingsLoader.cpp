@@ -2,6 +2,7 @@
 
 #include <toml++/toml.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -52,6 +53,14 @@ std::optional<std::string> TomlText(const toml::node& node, const SettingEntry& 
   if (std::holds_alternative<std::string Settings::*>(entry.field)) {
     if (auto text = node.value<std::string>()) return text;
     return std::nullopt;
+  }
+  // toml++ turns a float into an integer before it checks the range, which is undefined for one
+  // far outside it (port = 2e66); no number setting goes beyond an int, so such a float is
+  // refused here first.
+  if (const toml::value<double>* real = node.as_floating_point()) {
+    const double value = real->get();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<int>::max())
+      return std::nullopt;
   }
   if (auto number = node.value<int64_t>()) return std::to_string(*number);
   return std::nullopt;

@@ -27,6 +27,12 @@ TEST(SafetyPlan, KeepsEachStepWithinTwentyEntriesOfThreeHundredCharacters) {
   EXPECT_FALSE(plan.Add(7, {"   \n ", {}}));
   EXPECT_TRUE(plan.Add(7, {"  my dog  ", {}}));
   EXPECT_EQ(plan.Entries(7)[1].text, "my dog");
+
+  // A cut that falls just after a space leaves no space at the end, so a second cleaning (the
+  // next reading of what was stored) changes nothing.
+  const std::string cutAtSpace = std::string(299, 'x') + " and more";
+  EXPECT_EQ(SafetyPlan::Clean(cutAtSpace), std::string(299, 'x'));
+  EXPECT_EQ(SafetyPlan::Clean(SafetyPlan::Clean(cutAtSpace)), SafetyPlan::Clean(cutAtSpace));
 }
 
 TEST(SafetyPlan, EditsMovesAndRemovesWithinAStep) {

@@ -96,6 +96,21 @@ TEST_F(SettingsLoaderTest, WrongTypesAndUnknownKeysAreSkippedByName) {
   EXPECT_FALSE(log_.Contains("12345"));
 }
 
+// A whole number written as a float is still a number; one no int can hold is the wrong type,
+// however far out it lies.
+TEST_F(SettingsLoaderTest, AFloatCountsOnlyWhenItIsAWholeNumberWithinRange) {
+  const struct {
+    const char* port;
+    int expected;
+  } cases[] = {{"2525.0", 2525}, {"2525.5", 587}, {"2e66", 587},
+               {"-1e300", 587},  {"inf", 587},    {"nan", 587}};
+  for (const auto& entry : cases) {
+    SettingsLoader::Sources sources;
+    sources.file = WriteFile(std::string("[mail]\nport = ") + entry.port + "\n");
+    EXPECT_EQ(SettingsLoader::Load(sources).mailPort, entry.expected) << entry.port;
+  }
+}
+
 TEST_F(SettingsLoaderTest, AMissingFileLeavesTheDefaults) {
   SettingsLoader::Sources sources;
   sources.file = folder_.Path() / "absent.toml";

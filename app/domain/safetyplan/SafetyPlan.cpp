@@ -42,7 +42,12 @@ std::string SafetyPlan::Clean(std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     // Continuation bytes (10xxxxxx) belong to the character before them.
     if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-    if (++chars > kMaxChars) return std::string(text.substr(0, i));
+    if (++chars > kMaxChars) {
+      // The cut may fall just after a space, which must not stay at the end.
+      end = i;
+      while (end > 0 && IsSpace(text[end - 1])) --end;
+      return std::string(text.substr(0, end));
+    }
   }
   return std::string(text);
 }
