@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,7 +79,8 @@ TEST_F(ButtonFeedbackTest, APressSqueezesWithACubicEaseOutAndTheReleaseRestores)
   Down();  // the press arrives in this frame's input; the tween takes its first step at its end
   float t = float(MainThread::kDefaultDelta) / 0.15f;
   float expected = 1 - 0.05f * Morvane::Reactivex::Tweener::Easings::CubicOut(t);
-  EXPECT_NEAR(node->Scale().x, expected, 1e-5);
+  // In steps of half a percent, so text is not rastered afresh at every scale a frame gives.
+  EXPECT_NEAR(node->Scale().x, std::round(expected * 200) / 200, 1e-5);
   EXPECT_TRUE(feedback->IsPressed());
   engine.Step(0.3);
   EXPECT_FLOAT_EQ(node->Scale().x, 0.95f);

@@ -4,6 +4,7 @@
 #include "core/reactivex/tweener/RxTween.h"
 #include "libs/sounds/SoundClips.h"
 #include "libs/sounds/SoundService.h"
+#include "libs/utils/ui/AnimationExtensions.h"
 #include "platform/engine/Node.h"
 
 namespace Application::Meta::Shared {
@@ -69,8 +70,8 @@ void ButtonFeedback::TweenTo(Vector3 target) {
   // The subscription dies with the component (and so with the node), so the node outlives it.
   tween_ = RxTween::Make(CurrentScale(), target, float(scaleDuration) / 1000, Easings::CubicOut)
                .Finally([this] { isTweening_ = false; })
-               .Subscribe([node](Vector3 v) {
-                 node->SetScale(Engine::Vec2{v.x, v.y});
+               .Subscribe([node, target](Vector3 v) {
+                 node->SetScale(Morvane::Utils::UI::AnimationExtensions::SteppedScale(v, target));
                });
 }
 

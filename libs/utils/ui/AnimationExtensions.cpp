@@ -1,5 +1,6 @@
 #include "libs/utils/ui/AnimationExtensions.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -31,8 +32,8 @@ Observable<T> After(float delay, const Observable<T>& stream) {
 // A scale tween that writes every value to the node.
 Observable<Unit> ScaleTween(Engine::Node& node, Vector3 from, Vector3 to, float duration) {
   Engine::Node* target = &node;
-  return RxTween::Make(from, to, duration).Map([target](Vector3 v) {
-    target->SetScale(Engine::Vec2{v.x, v.y});
+  return RxTween::Make(from, to, duration).Map([target, to](Vector3 v) {
+    target->SetScale(AnimationExtensions::SteppedScale(v, to));
     return Unit{};
   });
 }
@@ -116,6 +117,12 @@ Observable<Unit> AnimationExtensions::TweenScale(Vector3 from, Vector3 to, float
             ScaleTween(*target, from, to, duration).IgnoreElements(), reachedEnd,
             [o] { o.OnCompleted(); });
       });
+}
+
+Engine::Vec2 AnimationExtensions::SteppedScale(Vector3 scale, Vector3 end) {
+  if (scale.x == end.x && scale.y == end.y) return {scale.x, scale.y};
+  constexpr float kSteps = 200;
+  return {std::round(scale.x * kSteps) / kSteps, std::round(scale.y * kSteps) / kSteps};
 }
 
 AnimationExtensions::Disposable AnimationExtensions::Grow(Engine::Node& node, float delay,

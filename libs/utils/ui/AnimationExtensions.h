@@ -4,6 +4,7 @@
 #include "core/reactivex/Observable.h"
 #include "core/reactivex/Unit.h"
 #include "core/reactivex/tweener/Vector3.h"
+#include "platform/engine/Geometry.h"
 
 namespace Engine {
 class Node;
@@ -41,6 +42,11 @@ class AnimationExtensions {
   // From nothing to `scaleFactor` times the current scale, then back to it, `duration` each way;
   // the node is at scale 0 from the call until the delay has passed.
   static Disposable Grow(Engine::Node& node, float delay, float duration, float scaleFactor);
+  // A scale on its way somewhere, in steps of half a percent: too small to see while it moves,
+  // and text is rastered afresh at every scale it is drawn at and the rasters kept, so a tween
+  // through every scale a frame's timing gives would keep adding fonts as long as the app runs.
+  // Where a tween ends is kept exact.
+  static Engine::Vec2 SteppedScale(Vector3 scale, Vector3 end);
   // After `delay`, from the current scale to `scaleFactor` times it and back.
   static Disposable Beat(Engine::Node& node, float delay, float duration, float scaleFactor);
   // Jitters the node round its position by up to `shakeAmount` units each frame; the remaining
