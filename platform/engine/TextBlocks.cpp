@@ -49,11 +49,11 @@ void TextBlocks::Set(std::string_view text, bool whole, bool lazy,
   Guess();
 }
 
-// Lays out block `laidOut_` and places it under the blocks above, in pango units and rounded as
-// pango rounds, so the blocks land on the very pixels one layout would give. Lines placed by a
-// line-spacing factor sit one factor times the next line's height below the baseline above,
-// across blocks as within one, so a block is placed from its neighbour's last baseline rather
-// than stacked on its logical height.
+// Lays out `block`, the first not laid out yet, and places it under the blocks above, in pango
+// units and rounded as pango rounds, so the blocks land on the very pixels one layout would give.
+// Lines placed by a line-spacing factor sit one factor times the next line's height below the
+// baseline above, across blocks as within one, so a block is placed from its neighbour's last
+// baseline rather than stacked on its logical height.
 void TextBlocks::LayOut(size_t block) {
   PangoLayout* layout = blocks_[block];
   PangoRectangle logical;
