@@ -161,22 +161,26 @@ Vec2 Label::Measure(float width) const {
 
 bool Label::IsEllipsized() { return Layout(GetNode().RectSize()).IsEllipsized(); }
 
+// Where Draw() puts the column's top-left corner: vertically by the logical height, and by hand
+// horizontally when pango has no width to align the lines in.
+Vec2 Label::TextOrigin(const Rect& rect) const {
+  const Vec2 size = layout_.Size();
+  Vec2 origin = rect.Min();
+  if (verticalAlign_ == VerticalAlign::Middle) origin.y += (rect.height - size.y) / 2;
+  if (verticalAlign_ == VerticalAlign::Bottom) origin.y += rect.height - size.y;
+  if (pango_layout_get_width(layout_.First()) < 0) {
+    if (align_ == TextAlign::Center) origin.x += (rect.width - size.x) / 2;
+    if (align_ == TextAlign::End) origin.x += rect.width - size.x;
+  }
+  return origin;
+}
+
 Rect Label::TextRect(bool ink) {
   const Rect rect = GetNode().LocalRect();
   Layout(rect.Size());
   const Rect shown = layout_.Extents(ink);
-  const Vec2 size = layout_.Size();
-  // Placed as Draw() places the layout: vertically by the logical height, and by hand
-  // horizontally when pango has no width to align the lines in.
-  float x = rect.x;
-  float y = rect.y;
-  if (verticalAlign_ == VerticalAlign::Middle) y += (rect.height - size.y) / 2;
-  if (verticalAlign_ == VerticalAlign::Bottom) y += rect.height - size.y;
-  if (pango_layout_get_width(layout_.First()) < 0) {
-    if (align_ == TextAlign::Center) x += (rect.width - size.x) / 2;
-    if (align_ == TextAlign::End) x += rect.width - size.x;
-  }
-  return {x + shown.x, y + shown.y, shown.width, shown.height};
+  const Vec2 origin = TextOrigin(rect);
+  return {origin.x + shown.x, origin.y + shown.y, shown.width, shown.height};
 }
 
 int Label::LineCount() {
@@ -186,24 +190,15 @@ int Label::LineCount() {
 
 void Label::Draw(Painter& painter) {
   if (text_.empty() || color_.a * painter.Alpha() <= 0) return;
-  Rect rect = GetNode().LocalRect();
+  const Rect rect = GetNode().LocalRect();
   Layout(rect.Size());
-  TextBlocks& layout = layout_;
-  Vec2 size = layout.Size();
-  float y = rect.y;
-  if (verticalAlign_ == VerticalAlign::Middle) y += (rect.height - size.y) / 2;
-  if (verticalAlign_ == VerticalAlign::Bottom) y += rect.height - size.y;
+  const Vec2 size = layout_.Size();
+  const Vec2 origin = TextOrigin(rect);
   cairo_t* cr = painter.Cairo();
   cairo_set_source_rgba(cr, color_.r, color_.g, color_.b, color_.a * painter.Alpha());
-  // Without a set width pango lays the line out from x = 0; place it by hand for the alignment.
-  float x = rect.x;
-  if (pango_layout_get_width(layout.First()) < 0) {
-    if (align_ == TextAlign::Center) x += (rect.width - size.x) / 2;
-    if (align_ == TextAlign::End) x += rect.width - size.x;
-  }
-  layout.Show(cr, x, y);
+  layout_.Show(cr, origin.x, origin.y);
   // Blocks that came into view were laid out to draw them, so the column's height is known better.
-  if (layout.Size() != size) Invalidate();
+  if (layout_.Size() != size) Invalidate();
 }
 
 }  // namespace Engine

@@ -65,6 +65,7 @@ class Label : public Element {
   void Configure(TextBlocks& blocks, Vec2 box, bool lazy) const;
   // A long text's later blocks are laid out one a frame after its first screens show.
   void FinishLayoutLater() const;
+  Vec2 TextOrigin(const Rect& rect) const;
   void Changed();
 
   std::string text_;

@@ -44,17 +44,18 @@ void TextBlocks::Set(std::string_view text, bool whole, bool lazy,
   tops_.clear();
   laidOut_ = 0;
   width_ = lastBaseline_ = bottom_ = 0;
-  LayOut(0);
-  while (!Complete() && (!lazy || float(bottom_) / PANGO_SCALE < kFirstHeight)) LayOut(laidOut_);
+  LayOutBlock();
+  while (!Complete() && (!lazy || float(bottom_) / PANGO_SCALE < kFirstHeight)) LayOutBlock();
   Guess();
 }
 
-// Lays out `block`, the first not laid out yet, and places it under the blocks above, in pango
+// Lays out the first block not laid out yet and places it under the blocks above, in pango
 // units and rounded as pango rounds, so the blocks land on the very pixels one layout would give.
 // Lines placed by a line-spacing factor sit one factor times the next line's height below the
 // baseline above, across blocks as within one, so a block is placed from its neighbour's last
 // baseline rather than stacked on its logical height.
-void TextBlocks::LayOut(size_t block) {
+void TextBlocks::LayOutBlock() {
+  const size_t block = laidOut_;
   PangoLayout* layout = blocks_[block];
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
@@ -68,11 +69,14 @@ void TextBlocks::LayOut(size_t block) {
   } else if (block > 0) {
     top = bottom_;
   }
-  PangoLayoutIter* iter = pango_layout_get_iter(layout);
-  while (pango_layout_iter_next_line(iter)) {
+  // Only a block below needs this one's last baseline; most labels are one block.
+  if (block + 1 < blocks_.size()) {
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    while (pango_layout_iter_next_line(iter)) {
+    }
+    lastBaseline_ = top + pango_layout_iter_get_baseline(iter);
+    pango_layout_iter_free(iter);
   }
-  lastBaseline_ = top + pango_layout_iter_get_baseline(iter);
-  pango_layout_iter_free(iter);
   tops_.push_back(top);
   bottom_ = top + logical.height;
   width_ = std::max(width_, logical.width);
@@ -92,7 +96,7 @@ void TextBlocks::Guess() {
 
 bool TextBlocks::LayOutNext() {
   if (Complete()) return false;
-  LayOut(laidOut_);
+  LayOutBlock();
   Guess();
   return true;
 }

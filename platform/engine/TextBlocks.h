@@ -56,7 +56,7 @@ class TextBlocks {
 
  private:
   void Clear();
-  void LayOut(size_t block);
+  void LayOutBlock();
   void Guess();
 
   std::vector<PangoLayout*> blocks_;
