@@ -15,7 +15,7 @@ T MemoryPreferencesStore::Read(std::string_view key, T defaultValue) const {
 bool MemoryPreferencesStore::Write(std::string_view key, Value value) {
   lastFailure_ = failing_;
   if (failing_ != WriteFailure::None) return false;
-  ++writeCount_;
+  writes_.Count(key);
   auto found = values_.find(key);
   if (found == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
@@ -63,7 +63,7 @@ std::optional<ValueKind> MemoryPreferencesStore::KindOf(std::string_view key) co
 bool MemoryPreferencesStore::Delete(std::string_view key) {
   lastFailure_ = failing_;
   if (failing_ != WriteFailure::None) return false;
-  ++writeCount_;
+  writes_.Count(key);
   auto found = values_.find(key);
   if (found != values_.end()) values_.erase(found);
   return true;

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/preferences/PreferencesStore.h"
+#include "platform/preferences/WriteCounter.h"
 
 namespace Platform {
 
@@ -26,7 +27,8 @@ class MemoryPreferencesStore final : public PreferencesStore {
   bool Delete(std::string_view key) override;
   bool Flush() override;
   WriteFailure LastWriteFailure() const override { return lastFailure_; }
-  std::uint64_t WriteCount() const override { return writeCount_; }
+  std::uint64_t WriteCount() const override { return writes_.Total(); }
+  std::uint64_t KeyWriteCount(std::string_view key) const override { return writes_.Of(key); }
 
   // Makes every later write and delete fail for this reason (None lets them through again), so
   // tests can play a full disk or a read-only folder.
@@ -46,7 +48,7 @@ class MemoryPreferencesStore final : public PreferencesStore {
   int flushCount_ = 0;
   WriteFailure failing_ = WriteFailure::None;
   WriteFailure lastFailure_ = WriteFailure::None;
-  std::uint64_t writeCount_ = 0;
+  WriteCounter writes_;
 };
 
 }  // namespace Platform

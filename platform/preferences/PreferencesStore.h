@@ -44,6 +44,8 @@ class PreferencesStore {
   // Counts the writes and deletes that went through, so a reader may keep what it parsed for
   // as long as the count stays the same.
   virtual std::uint64_t WriteCount() const = 0;
+  // Grows with every write or delete that may have changed `key`.
+  virtual std::uint64_t KeyWriteCount(std::string_view key) const = 0;
 
   // Groups the writes until the matching EndBatch() into one durable commit, for a burst of
   // writes that belong together (the records of a start-up): one sync instead of one each, at

@@ -96,7 +96,7 @@ bool SqlitePreferencesStore::FinishWrite(SqliteStatement& statement, std::string
   statement.Reset();
   lastFailure_ = result == SQLITE_DONE ? WriteFailure::None : FailureOf(result);
   // Counted even when it failed: a failed statement may still have changed what is stored.
-  ++writeCount_;
+  writes_.Count(key);
   if (result == SQLITE_DONE) return true;
   if (batchOpen_) batchFailed_ = true;
   Log::Error("Cannot store the preference " + std::string(key) + ": " +
@@ -175,7 +175,7 @@ bool SqlitePreferencesStore::EndBatch() {
   if (std::exchange(batchFailed_, false)) {
     // SQLite may have rolled the transaction back itself already; then this does nothing.
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    ++writeCount_;
+    writes_.CountEveryKey();
     return false;
   }
   char* error = nullptr;
@@ -187,7 +187,7 @@ bool SqlitePreferencesStore::EndBatch() {
   sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   // The grouped writes are gone again: readers that kept what they parsed must read anew.
   lastFailure_ = FailureOf(result);
-  ++writeCount_;
+  writes_.CountEveryKey();
   return false;
 }
 

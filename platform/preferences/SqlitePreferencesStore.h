@@ -8,6 +8,7 @@
 #include "platform/preferences/PreferencesDatabase.h"
 #include "platform/preferences/PreferencesStore.h"
 #include "platform/preferences/SqliteStatement.h"
+#include "platform/preferences/WriteCounter.h"
 
 namespace Platform {
 
@@ -39,7 +40,8 @@ class SqlitePreferencesStore final : public PreferencesStore {
   bool Delete(std::string_view key) override;
   bool Flush() override;
   WriteFailure LastWriteFailure() const override { return lastFailure_; }
-  std::uint64_t WriteCount() const override { return writeCount_; }
+  std::uint64_t WriteCount() const override { return writes_.Total(); }
+  std::uint64_t KeyWriteCount(std::string_view key) const override { return writes_.Of(key); }
   void BeginBatch() override;
   bool EndBatch() override;
 
@@ -62,7 +64,7 @@ class SqlitePreferencesStore final : public PreferencesStore {
   SqliteStatement replace_;
   SqliteStatement delete_;
   WriteFailure lastFailure_ = WriteFailure::None;
-  std::uint64_t writeCount_ = 0;
+  WriteCounter writes_;
   int batchDepth_ = 0;
   bool batchOpen_ = false;  // a transaction was begun for the current batch
   // A write of the current batch failed: the batch is given up whole, and its later writes are

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/preferences/MemoryPreferencesStore.h"
 #include "platform/preferences/SqlitePreferencesStore.h"
@@ -86,6 +87,24 @@ TEST_P(PreferencesStoreContract, KeysThatLookLikeSqlAreJustKeys) {
   store->SetString("other", "also kept");
   EXPECT_EQ(store->GetString(key, ""), "kept");
   EXPECT_EQ(store->GetString("other", ""), "also kept");
+}
+
+TEST_P(PreferencesStoreContract, AKeysWriteCountGrowsOnlyWithWritesThatMayChangeIt) {
+  store->SetString("daily_tracks", "[]");
+  const std::uint64_t tracks = store->KeyWriteCount("daily_tracks");
+  const std::uint64_t total = store->WriteCount();
+  store->SetString("own_learnings", "[]");
+  store->SetInt("daily_tracks_other", 1);
+  EXPECT_EQ(store->KeyWriteCount("daily_tracks"), tracks) << "other keys, even a longer name";
+  EXPECT_EQ(store->WriteCount(), total + 2);
+  for (const auto& write : std::vector<std::function<void()>>{
+           [&] { store->SetString("daily_tracks", "[]"); },
+           [&] { store->SetFloat("daily_tracks", 1.5F); }, [&] { store->Delete("daily_tracks"); },
+           [&] { store->Delete("daily_tracks"); }}) {
+    const std::uint64_t before = store->KeyWriteCount("daily_tracks");
+    write();
+    EXPECT_GT(store->KeyWriteCount("daily_tracks"), before) << "the same value, or a delete";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,6 +14,7 @@
 
 #include "platform/preferences/PreferencesError.h"
 #include "platform/preferences/SqlitePreferencesStore.h"
+#include "platform/preferences/testing/FaultyVfs.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -136,6 +137,25 @@ TEST(SqlitePreferencesStore, ABatchCommitsItsWritesTogetherWhenTheOutermostBatch
   EXPECT_EQ(CommittedValue(folder.Path(), "app_openings"), "4");
   store->SetString("after", "alone again");
   EXPECT_EQ(CommittedValue(folder.Path(), "after"), "alone again");
+}
+
+TEST(SqlitePreferencesStore, ABatchThatFailsToCommitCountsAsAWriteOfEveryKey) {
+  // Installed before the store opens, since SQLite picks a file system when it opens.
+  Platform::Testing::FaultyVfs vfs;
+  TestSupport::TemporaryFolder folder;
+  auto store = SqlitePreferencesStore::Open(folder.Path());
+  store->SetString("daily_tracks", "[]");
+  store->BeginBatch();
+  store->SetString("daily_tracks", "[1]");
+  // A reader in the middle of the batch sees its writes and may keep what it parsed.
+  const std::uint64_t seen = store->KeyWriteCount("daily_tracks");
+  const std::uint64_t untouched = store->KeyWriteCount("user");
+  vfs.FailSync(1);
+  EXPECT_FALSE(store->EndBatch());
+  vfs.Heal();
+  EXPECT_EQ(store->GetString("daily_tracks", ""), "[]");
+  EXPECT_GT(store->KeyWriteCount("daily_tracks"), seen) << "the rollback changed it back";
+  EXPECT_GT(store->KeyWriteCount("user"), untouched) << "a rollback may touch any key";
 }
 
 TEST(SqlitePreferencesStore, TheTableHasTheDocumentedShape) {

@@ -343,10 +343,12 @@ TEST_F(DailyTracksRepositoryTest, SavingAnotherDayKeepsEveryStoredSecondAsItWas)
       << Stored();
 }
 
-TEST_F(DailyTracksRepositoryTest, OneParsedReadingServesUntilTheStoreTakesAWriteOrTheZoneChanges) {
+TEST_F(DailyTracksRepositoryTest, OneParsedReadingServesUntilItsKeyIsWrittenOrTheZoneChanges) {
   Store("[" + Record(Local(2026, 3, 14), "\"harm_yes\"", "first") + "]");
   const auto reading = StoredTracks::Read();
   EXPECT_EQ(StoredTracks::Read().get(), reading.get()) << "nothing changed: the same reading";
+  storage_->SetString("own_learnings", "[]");
+  EXPECT_EQ(StoredTracks::Read().get(), reading.get()) << "another key: the same reading";
 
   // A write by anyone, even straight into the store, is seen by the next read.
   storage_->SetString("daily_tracks",

@@ -119,22 +119,23 @@ std::shared_ptr<const StoredTracks> StoredTracks::Read() {
   // Days are worked out in the zone of the reading, so a new zone needs a new reading.
   const std::string zone = Platform::Clock::Current().TimeZone();
   const std::uint64_t storeNumber = StorageService::StoreNumber();
-  if (kept.tracks && kept.storeNumber == storeNumber && kept.writeCount == store.WriteCount() &&
-      kept.zone == zone) {
+  // Writes to other keys (the day's learning, a setting) leave the text as it was.
+  if (kept.tracks && kept.storeNumber == storeNumber &&
+      kept.writeCount == store.KeyWriteCount(kKey) && kept.zone == zone) {
     return kept.tracks;
   }
-  // A write to another key (the day's learning, a setting) leaves the text as it was: comparing
-  // it is far cheaper than parsing ten years of check-ins again.
+  // The same text written again: comparing it is far cheaper than parsing ten years of
+  // check-ins again.
   if (kept.tracks && kept.storeNumber == storeNumber && kept.zone == zone &&
       StorageService::KindOf(kKey) == Platform::ValueKind::String &&
       StorageService::GetString(kKey, "") == kept.tracks->text_) {
-    kept.writeCount = store.WriteCount();
+    kept.writeCount = store.KeyWriteCount(kKey);
     return kept.tracks;
   }
   auto tracks = std::make_shared<const StoredTracks>(ReadFromStore());
   // A reading held only in memory (the store refused it) is never kept: it is dated now.
   if (tracks->unkeptText_.empty() && !tracks->inMemory_) {
-    kept = {storeNumber, store.WriteCount(), zone, tracks};
+    kept = {storeNumber, store.KeyWriteCount(kKey), zone, tracks};
   } else {
     kept = {};
   }
