@@ -150,7 +150,7 @@ void Painter::DrawShadow(Rect rect, float radius, const Theme::Shadow& shadow,
       {static_cast<float>(shadow.offset.x * m.xx), static_cast<float>(shadow.offset.y * m.yy)},
       static_cast<float>(shadow.blur * scale),
       shadow.color};
-  const ShadowCache::Raster& raster =
+  const ShadowCache::Raster raster =
       ShadowCache::Shared().Get(width, height, pixelRadius, inPixels);
   // Under an opaque card the pixels the card covers completely are painted over anyway: leave
   // out the card's inner cross (its rectangle less the rounded corners, one pixel in from every

@@ -72,10 +72,9 @@ void PaintArea(cairo_t* cr, cairo_surface_t* source, int x, int y, PixelRect are
   }
   cairo_clip(cr);
   cairo_set_source_surface(cr, source, x, y);
-  if (stretch) {
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  }
+  // A one-pixel strip repeated is the strip padded, and pixman composites a repeat tile by tile
+  // with its fast paths, where padding falls back to fetching pixel by pixel.
+  if (stretch) cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
   cairo_paint_with_alpha(cr, alpha);
   cairo_restore(cr);
 }
@@ -149,18 +148,21 @@ void ShadowCache::Clear() {
   entries_.clear();
 }
 
-const ShadowCache::Raster& ShadowCache::Get(int width, int height, float radius,
-                                            const Theme::Shadow& shadow) {
+ShadowCache::Raster ShadowCache::Get(int width, int height, float radius,
+                                     const Theme::Shadow& shadow) {
   auto channel = [](float v) { return static_cast<uint32_t>(std::lround(v * 255)); };
   uint32_t color = channel(shadow.color.r) << 24 | channel(shadow.color.g) << 16 |
                    channel(shadow.color.b) << 8 | channel(shadow.color.a);
-  Key key{width,
-          height,
-          static_cast<int>(std::lround(radius)),
-          static_cast<int>(std::lround(shadow.offset.x)),
-          static_cast<int>(std::lround(shadow.offset.y)),
-          static_cast<int>(std::lround(shadow.blur)),
-          color};
+  const auto keyOf = [&](int w, int h) {
+    return Key{w,
+               h,
+               static_cast<int>(std::lround(radius)),
+               static_cast<int>(std::lround(shadow.offset.x)),
+               static_cast<int>(std::lround(shadow.offset.y)),
+               static_cast<int>(std::lround(shadow.blur)),
+               color};
+  };
+  const Key key = keyOf(width, height);
   if (auto it = entries_.find(key); it != entries_.end()) return it->second;
   if (entries_.size() >= kMaxEntries) Clear();
   int pad = static_cast<int>(std::ceil(
@@ -176,13 +178,25 @@ const ShadowCache::Raster& ShadowCache::Get(int width, int height, float radius,
   raster.top = static_cast<int>(std::ceil(pad + std::max(0.0f, shadow.offset.y) + radius)) + 2;
   raster.bottom = static_cast<int>(std::ceil(pad - std::min(0.0f, shadow.offset.y) + radius)) + 2;
   // A big card's corners and edges are those of a card just big enough to have a repeating
-  // middle, so only that much is rastered: a month of journal text is a card thousands of pixels
-  // tall. Should that smaller raster not repeat, the whole one is made as before.
+  // middle, so only that much is rastered, once for every card at least that big: a month of
+  // journal text is a card thousands of pixels tall, and a screen's cards differ only in height.
+  // Should that smaller raster not repeat, the whole one is made as before.
   const int proxyWidth = std::min(width, raster.left + raster.right + kProxyMiddle - 2 * pad);
   const int proxyHeight = std::min(height, raster.top + raster.bottom + kProxyMiddle - 2 * pad);
   if (proxyWidth < width || proxyHeight < height) {
+    const auto sized = [&](Raster pieces) {
+      pieces.width = raster.width;
+      pieces.height = raster.height;
+      return pieces;
+    };
+    const Key proxyKey = keyOf(proxyWidth, proxyHeight);
+    if (auto it = entries_.find(proxyKey); it != entries_.end() && !it->second.whole)
+      return sized(it->second);
+    Raster proxied = raster;
+    proxied.width = proxyWidth + 2 * pad;
+    proxied.height = proxyHeight + 2 * pad;
     cairo_surface_t* proxy = RasterShadow(proxyWidth, proxyHeight, pad, radius, shadow);
-    if (CutNinePatch(proxy, raster)) return entries_[key] = raster;
+    if (CutNinePatch(proxy, proxied)) return sized(entries_[proxyKey] = proxied);
     cairo_surface_destroy(proxy);
   }
   cairo_surface_t* surface = RasterShadow(width, height, pad, radius, shadow);

@@ -20,7 +20,8 @@ namespace Engine {
 // A shadow is kept as a nine-patch: four corners, four one-pixel edge strips and one centre
 // pixel, cut from the full raster only where its edges really repeat pixel for pixel, so drawing
 // the pieces gives exactly the full raster's pixels while keeping a few kilobytes instead of the
-// card's whole area. Small cards whose corners meet stay whole.
+// card's whole area. Small cards whose corners meet stay whole; cards big enough to repeat share
+// the pieces of the smallest such card.
 class ShadowCache {
  public:
   static constexpr size_t kMaxEntries = 96;
@@ -44,8 +45,9 @@ class ShadowCache {
   static ShadowCache& Shared();
   ~ShadowCache();
 
-  // The shadow of a `width` x `height` pixel card with corner `radius`, all in pixels.
-  const Raster& Get(int width, int height, float radius, const Theme::Shadow& shadowInPixels);
+  // The shadow of a `width` x `height` pixel card with corner `radius`, all in pixels. Its
+  // pieces stay the cache's, valid until the next call.
+  Raster Get(int width, int height, float radius, const Theme::Shadow& shadowInPixels);
   void Clear();
   size_t Size() const { return entries_.size(); }
 

@@ -159,10 +159,11 @@ void PaintWholeRaster(cairo_t* cr, int x, int y, int width, int height, float ra
 TEST(ShadowCache, NinePatchShadowsPaintExactlyTheWholeRaster) {
   const Theme::Shadow shadows[] = {{{0, 8}, 32, Hex(0x1B1F3B, 0.08f)},
                                    {{-3, 2}, 11, Hex(0x1B1F3B, 0.3f)}};
-  // Sizes where the corners meet (kept whole), wide, tall and large cards, and one taller than
-  // the frame (a month of journal text).
-  const std::tuple<int, int, float> cards[] = {{12, 12, 6},   {40, 30, 16},  {400, 90, 17},
-                                               {90, 700, 40}, {420, 300, 0}, {780, 2600, 24}};
+  // Sizes where the corners meet (kept whole), wide, tall and large cards, one taller than the
+  // frame (a month of journal text), and cards that share the pieces of one before them.
+  const std::tuple<int, int, float> cards[] = {
+      {12, 12, 6},     {40, 30, 16},   {400, 90, 17}, {90, 700, 40},  {420, 300, 0},
+      {780, 2600, 24}, {380, 240, 17}, {400, 91, 17}, {780, 300, 24}, {96, 700, 40}};
   for (const auto& shadow : shadows) {
     for (auto [width, height, radius] : cards) {
       for (double alpha : {1.0, 0.45}) {
