@@ -97,10 +97,12 @@ PangoContext* TextSystem::Context() {
 void TextSystem::Warm(const Theme::TextStyle& style) {
   PangoLayout* layout = pango_layout_new(Context());
   SetFont(layout, style, Scaled(style.size));
-  // Letters, digits and the accents and marks of the languages the app speaks.
-  pango_layout_set_text(
-      layout,
-      "Tidewell 0123456789 \xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xB1 \xC2\xBF\xC2\xA1", -1);
+  // Letters, digits and the accents and marks of the languages the app speaks, and an empty
+  // last line: pango measures empty lines with a font it looks up apart from the text's.
+  pango_layout_set_text(layout,
+                        "Tidewell 0123456789 \xC3\xA1\xC3\xA9\xC3\xAD\xC3\xB3\xC3\xBA\xC3\xB1 "
+                        "\xC2\xBF\xC2\xA1\n",
+                        -1);
   int width = 0, height = 0;
   pango_layout_get_size(layout, &width, &height);
   g_object_unref(layout);
