@@ -7,8 +7,8 @@
 // its second (as in every run), with the check-ins and fonts it prepares while it shows. The row
 // "StartUp" is a whole start instead: the store opened, the scenes registered, the splash and
 // the start-up sequence up to the first screen's first frame. Prints the median of RUNS (default
-// 5) per cell and the ratios to no history. The figure is the loading thread's processor time,
-// which a busy machine does not inflate.
+// 5) per cell and the ratios to no history; SAMPLES=1 also prints every sample to stderr. The
+// figure is the loading thread's processor time, which a busy machine does not inflate.
 //   build/bench/screens/screens_bench [--year DIR] [SCENE...]
 // Targets: at most 16 ms per screen at ten years, at most 30 ms at twenty.
 #include <unistd.h>
@@ -24,6 +24,7 @@
 
 #include "app/infra/Boot.h"
 #include "app/infra/Context.h"
+#include "app/infra/providers/ServiceProvider.h"
 #include "app/infra/startup/SplashWarmUp.h"
 #include "app/screens/gallery/GalleryScene.h"
 #include "core/time/DateTime.h"
@@ -65,6 +66,13 @@ double CpuMilliseconds() {
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+// Apart, and never inlined or tail-called, so that a profiler can count this alone:
+//   valgrind --tool=callgrind --toggle-collect='*TimedLoad*' screens_bench --measure ...
+__attribute__((noinline)) void TimedLoad(Engine::HeadlessEngine& engine, const std::string& scene) {
+  engine.LoadScene(scene);
+  asm volatile("" ::: "memory");
+}
+
 // In the child: everything main does for --headless --scene, then the timed load. The start-up
 // row times all of it, from opening the store to the first screen's first frame.
 double LoadOnce(const fs::path& folder, const std::string& scene, const DateTime& now) {
@@ -94,13 +102,15 @@ double LoadOnce(const fs::path& folder, const std::string& scene, const DateTime
     return CpuMilliseconds() - started;
   }
   if (scene != "SplashScene") {
-    // The splash's second, with what the app does while it shows.
+    // The splash's second, with what the app does while it shows, and the analytics service
+    // and its HTTP client, which the start-up builds before the splash.
+    Application::Core::Infra::Providers::ServiceProvider::AnalyticsService();
     engine.LoadScene("SplashScene");
     Morvane::Reactivex::Disposable warmUp = Application::Core::Infra::SplashWarmUp::Start();
     engine.Step(Application::Core::Infra::Context::kMinimumSplashSeconds);
   }
   double begin = CpuMilliseconds();
-  engine.LoadScene(scene);
+  TimedLoad(engine, scene);
   return CpuMilliseconds() - begin;
 }
 
@@ -174,6 +184,10 @@ int main(int argc, char** argv) {
       for (int run = 0; run < runs; ++run)
         samples.push_back(Measure(store.folder, root / "scratch", scene, store.now));
       std::sort(samples.begin(), samples.end());
+      if (std::getenv("SAMPLES")) {
+        for (double ms : samples) std::fprintf(stderr, "%.1f ", ms);
+        std::fprintf(stderr, "(%s, %s)\n", scene.c_str(), store.label.c_str());
+      }
       median.push_back(samples[samples.size() / 2]);
     }
     std::printf("%-32s", scene.c_str());
