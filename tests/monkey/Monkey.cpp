@@ -29,7 +29,9 @@
 #include "libs/utils/RandomGenerator.h"
 #include "platform/clock/VirtualClock.h"
 #include "platform/engine/Button.h"
+#include "platform/engine/ImageCache.h"
 #include "platform/engine/SceneRegistry.h"
+#include "platform/engine/ShadowCache.h"
 #include "platform/engine/audio/SdlAudioDevice.h"
 #include "platform/engine/headless/HeadlessEngine.h"
 #include "platform/engine/widgets/ScrollView.h"
@@ -229,8 +231,12 @@ int main(int argc, char** argv) {
       if (event + 1 == warmUp) residentAfterWarmUp = ResidentKilobytes();
       if (event + 1 > warmUp) residentLargest = std::max(residentLargest, ResidentKilobytes());
       if (options.memoryEvery > 0 && (event + 1) % options.memoryEvery == 0)
-        std::printf("monkey: after %d events %ld kB resident, %zu kB allocated\n", event + 1,
-                    ResidentKilobytes(), mallinfo2().uordblks / 1024);
+        std::printf(
+            "monkey: after %d events %ld kB resident, %zu kB allocated, %zu kB of pictures, "
+            "%zu shadows\n",
+            event + 1, ResidentKilobytes(), mallinfo2().uordblks / 1024,
+            Engine::ImageCache::Shared().RasterBytes() / 1024,
+            Engine::ShadowCache::Shared().Size());
     }
     engine.Step(2);
     std::string names;
