@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Learnings::OwnLearningRepository repository;
   const std::optional<std::size_t> before = StoredRecords();
   const auto entries = repository.ReadEntries();
-  for (std::size_t i = 1; i < entries.size(); ++i) {
-    if (entries[i - 1].seconds < entries[i].seconds) std::abort();
+  for (std::size_t i = 1; i < entries->size(); ++i) {
+    if ((*entries)[i - 1].seconds < (*entries)[i].seconds) std::abort();
   }
   (void)repository.GetAll();
   (void)repository.GetAll(Learnings::LearningType::Story);
@@ -51,6 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Receiving one more item adds one record and one readable entry, and drops nothing.
   const std::optional<std::size_t> after = StoredRecords();
   if (!after || (before && *after != *before + 1)) std::abort();
-  if (before && repository.ReadEntries().size() != entries.size() + 1) std::abort();
+  if (before && repository.ReadEntries()->size() != entries->size() + 1) std::abort();
   return 0;
 }

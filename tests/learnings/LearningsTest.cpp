@@ -129,6 +129,35 @@ TEST_F(LearningsTest, AHundredThousandEntriesAreReadAndOneMoreIsAppended) {
   EXPECT_EQ(all.front().GetDate(), Local(2026, 3, 5, 8, 0, 0));
 }
 
+TEST_F(LearningsTest, OneReadingServesUntilTheDocumentIsWrittenByAnyone) {
+  StoreLearnings("[" + Record("12", Local(2026, 3, 1)) + "]");
+  const auto reading = repository_->ReadEntries();
+  StorageService::SaveString("daily_tracks", "[]");
+  EXPECT_EQ(repository_->ReadEntries().get(), reading.get()) << "another key: the same reading";
+
+  // A write straight into the store, a write through the repository, a delete.
+  StorageService::Store().SetString(OwnLearningRepository::StorageKey,
+                                    "[" + Record("5", Local(2026, 3, 2)) + "]");
+  EXPECT_EQ(Ids(repository_->GetAll()), std::vector<std::string>{"5"});
+  ASSERT_TRUE(Add());
+  EXPECT_EQ(repository_->GetAll().size(), 2u);
+  StorageService::Delete(OwnLearningRepository::StorageKey);
+  EXPECT_TRUE(repository_->GetAll().empty());
+
+  // What an append leaves in the reading is what reading the new text gives: a record of the
+  // same second stays before it, a later one too, a record of another kind is kept unread.
+  StoreLearnings("[" + Record("12", Local(2026, 3, 5, 8, 0, 0)) + "," +
+                 Record("7", Local(2026, 3, 6)) + ",42," + Record("3", Local(2026, 3, 1)) + "]");
+  ASSERT_EQ(repository_->GetAll().size(), 3u);
+  ASSERT_TRUE(Add());
+  const std::vector<std::string> appended = Ids(repository_->GetAll());
+  ASSERT_EQ(appended.size(), 4u);
+  EXPECT_EQ(appended[1], "12");
+  StorageService::Store().SetString(OwnLearningRepository::StorageKey, StoredLearnings());
+  EXPECT_EQ(Ids(repository_->GetAll()), appended);
+  EXPECT_TRUE(HasLearn());
+}
+
 // The stored seconds are one instant; which day it falls on follows the zone of the device.
 TEST_F(LearningsTest, TodayFollowsTheLocalCalendarAcrossMidnightAndZoneChanges) {
   struct Case {

@@ -1,6 +1,8 @@
 #include "app/domain/learnings/OwnLearningRepository.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 
 #include "app/domain/content/GamesRepository.h"
 #include "app/domain/content/QuotesRepository.h"
@@ -60,6 +62,14 @@ void SortNewestFirst(std::vector<OwnLearningRepository::Entry>& entries) {
   }
 }
 
+// The entry a record reads as; nothing for a record that is skipped on reading.
+std::optional<OwnLearningRepository::Entry> EntryOf(const OwnLearningDto& record) {
+  if (record.date < kEarliestSeconds || record.date > kLatestSeconds) return std::nullopt;
+  std::optional<LearningPtr> learning = Resolve(record);
+  if (!learning) return std::nullopt;
+  return OwnLearningRepository::Entry{std::move(*learning), record.date};
+}
+
 std::vector<OwnLearningRepository::Entry> ReadArray(const Json::JsonDocument& document) {
   const Json::JsonArray array = document.Root().AsArray();
   std::vector<OwnLearningRepository::Entry> entries;
@@ -67,9 +77,9 @@ std::vector<OwnLearningRepository::Entry> ReadArray(const Json::JsonDocument& do
   for (Json::JsonValue item : array) {
     if (!item.IsObject()) continue;
     const std::optional<OwnLearningDto> record = OwnLearningDto::Read(item.AsObject());
-    if (!record || record->date < kEarliestSeconds || record->date > kLatestSeconds) continue;
-    if (std::optional<LearningPtr> learning = Resolve(*record)) {
-      entries.push_back({std::move(*learning), record->date});
+    if (!record) continue;
+    if (std::optional<OwnLearningRepository::Entry> entry = EntryOf(*record)) {
+      entries.push_back(std::move(*entry));
     }
   }
   SortNewestFirst(entries);
@@ -94,23 +104,77 @@ std::optional<std::string> Appended(const std::string& text, const std::string& 
   }
 }
 
+// The entries last read and the store state they were read in. Someone who has opened the app
+// daily for ten years has 3,650 learnings, and home asks about them four times as it opens.
+struct KeptEntries {
+  std::uint64_t storeNumber = 0;
+  std::uint64_t writeCount = 0;
+  std::shared_ptr<const std::vector<OwnLearningRepository::Entry>> entries;
+  // The stored array has no element at all, readable or not.
+  bool emptyArray = true;
+
+  bool IsCurrent() const {
+    return entries && storeNumber == StorageService::StoreNumber() &&
+           writeCount == StorageService::Store().KeyWriteCount(OwnLearningRepository::StorageKey);
+  }
+};
+
+KeptEntries& Kept() {
+  static auto* kept = new KeptEntries();
+  return *kept;
+}
+
+// `entries` with `entry` where a reading of the text with it appended would put it: newest
+// first, after the entries of the same second, which were stored before it.
+std::vector<OwnLearningRepository::Entry> WithAppended(
+    const std::vector<OwnLearningRepository::Entry>& entries, OwnLearningRepository::Entry entry) {
+  std::vector<OwnLearningRepository::Entry> longer;
+  longer.reserve(entries.size() + 1);
+  const auto older = std::find_if(entries.begin(), entries.end(), [&entry](const auto& kept) {
+    return kept.seconds < entry.seconds;
+  });
+  longer.insert(longer.end(), entries.begin(), older);
+  longer.push_back(std::move(entry));
+  longer.insert(longer.end(), older, entries.end());
+  return longer;
+}
+
 }  // namespace
 
-std::vector<OwnLearningRepository::Entry> OwnLearningRepository::ReadEntries() const {
-  return StoredDocument::Read(StorageKey, "[]", ReadArray, std::vector<Entry>{});
+std::shared_ptr<const std::vector<OwnLearningRepository::Entry>>
+OwnLearningRepository::ReadEntries() const {
+  KeptEntries& kept = Kept();
+  if (kept.IsCurrent()) return kept.entries;
+  const std::uint64_t storeNumber = StorageService::StoreNumber();
+  const std::uint64_t writeCount = StorageService::Store().KeyWriteCount(StorageKey);
+  bool emptyArray = true;
+  std::optional<std::vector<Entry>> read = StoredDocument::TryRead<std::vector<Entry>>(
+      StorageKey, "[]", [&emptyArray](const Json::JsonDocument& document) {
+        std::vector<Entry> entries = ReadArray(document);
+        emptyArray = document.Root().AsArray().Size() == 0;
+        return entries;
+      });
+  if (!read) {
+    // An unreadable text is read again next time, so that keeping it aside is tried again too.
+    kept = {};
+    return std::make_shared<const std::vector<Entry>>();
+  }
+  kept = {storeNumber, writeCount, std::make_shared<const std::vector<Entry>>(std::move(*read)),
+          emptyArray};
+  return kept.entries;
 }
 
 std::vector<OwnLearning> OwnLearningRepository::GetAll() const {
   std::vector<OwnLearning> list;
-  const std::vector<Entry> entries = ReadEntries();
-  list.reserve(entries.size());
-  for (const Entry& entry : entries) list.push_back(ToOwnLearning(entry));
+  const auto entries = ReadEntries();
+  list.reserve(entries->size());
+  for (const Entry& entry : *entries) list.push_back(ToOwnLearning(entry));
   return list;
 }
 
 std::vector<OwnLearning> OwnLearningRepository::GetAll(LearningType type) const {
   std::vector<OwnLearning> list;
-  for (const Entry& entry : ReadEntries()) {
+  for (const Entry& entry : *ReadEntries()) {
     if (entry.learning->GetType() == type) list.push_back(ToOwnLearning(entry));
   }
   return list;
@@ -118,17 +182,26 @@ std::vector<OwnLearning> OwnLearningRepository::GetAll(LearningType type) const 
 
 std::vector<std::string> OwnLearningRepository::GetAllIds(LearningType type) const {
   std::vector<std::string> ids;
-  for (const Entry& entry : ReadEntries()) {
+  for (const Entry& entry : *ReadEntries()) {
     if (entry.learning->GetType() == type) ids.push_back(entry.learning->GetId());
   }
   return ids;
 }
 
 bool OwnLearningRepository::Add(const OwnLearning& ownLearning) const {
-  const std::string record = Json::JsonWriter::Write(OwnLearningDto::From(ownLearning).Write());
+  const OwnLearningDto dto = OwnLearningDto::From(ownLearning);
+  const std::string record = Json::JsonWriter::Write(dto.Write());
+  KeptEntries& kept = Kept();
+  // A current reading was read from this very text, so the text is an array already.
+  const bool current = kept.IsCurrent();
   const std::optional<std::string> text = StoredDocument::StoredText(StorageKey, "[]");
   std::optional<std::string> appended;
-  if (text) appended = Appended(*text, record);
+  if (text && current) {
+    appended =
+        text->substr(0, text->find_last_of(']')) + (kept.emptyArray ? "" : ",") + record + "]";
+  } else if (text) {
+    appended = Appended(*text, record);
+  }
   if (!appended) {
     // What is stored cannot take another record: keep it aside before starting a new list, and
     // write nothing over it when no copy could be made.
@@ -137,7 +210,17 @@ bool OwnLearningRepository::Add(const OwnLearning& ownLearning) const {
     }
     appended = "[" + record + "]";
   }
-  return StorageService::SaveString(StorageKey, *appended);
+  if (!StorageService::SaveString(StorageKey, *appended)) return false;
+  // The reading goes on from what was stored, without reading ten years of records again.
+  if (current) {
+    std::optional<Entry> entry = EntryOf(dto);
+    kept = {StorageService::StoreNumber(), StorageService::Store().KeyWriteCount(StorageKey),
+            entry ? std::make_shared<const std::vector<Entry>>(
+                        WithAppended(*kept.entries, std::move(*entry)))
+                  : kept.entries,
+            false};
+  }
+  return true;
 }
 
 bool OwnLearningRepository::SaveAll(const std::vector<OwnLearning>& list) const {
@@ -148,10 +231,13 @@ bool OwnLearningRepository::SaveAll(const std::vector<OwnLearning>& list) const 
 
 bool OwnLearningRepository::HasLearningToday() const {
   const int64_t today = Tracks::CalendarDay::Of(Morvane::Utils::DateTime::Now());
-  const std::vector<Entry> entries = ReadEntries();
-  return std::any_of(entries.begin(), entries.end(), [today](const Entry& entry) {
-    return Tracks::CalendarDay::OfUnixSeconds(entry.seconds) == today;
-  });
+  // Newest first, so the days only fall from the first entry before today on.
+  for (const Entry& entry : *ReadEntries()) {
+    const int64_t day = Tracks::CalendarDay::OfUnixSeconds(entry.seconds);
+    if (day == today) return true;
+    if (day < today) return false;
+  }
+  return false;
 }
 
 }  // namespace Application::Core::Domain::Learnings

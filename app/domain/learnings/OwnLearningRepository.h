@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ class OwnLearningRepository {
     LearningPtr learning;
     int64_t seconds = 0;
   };
-  // The readable entries, newest first, without turning their dates into date-times.
-  std::vector<Entry> ReadEntries() const;
+  // The readable entries, newest first, without turning their dates into date-times. One
+  // reading serves until the document is written again, by anyone, through the store.
+  std::shared_ptr<const std::vector<Entry>> ReadEntries() const;
 };
 
 }  // namespace Application::Core::Domain::Learnings
