@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/domain/learnings/OwnLearningRepository.h"
 #include "app/domain/tracks/StoredTracks.h"
 #include "app/widgets/dock/WidgetDockLayout.h"
 #include "core/reactivex/Disposables.h"
@@ -23,6 +24,8 @@ namespace Theme = Engine::Theme;
 Disposable SplashWarmUp::Start() {
   std::vector<std::function<void()>> steps{
       [] { Domain::Tracks::StoredTracks::Read(); },
+      // Home shows the day's learning, picked against every one received before.
+      [] { Domain::Learnings::OwnLearningRepository().ReadEntries(); },
       // Every screen after the splash shows phrases.
       [] { Morvane::Localizations::LocalizationService::EnsureLoaded(); },
   };
