@@ -1,19 +1,22 @@
 // The first load of every built screen (scene built and its first frame drawn, at 450 x 800) with
-// 0, 10 and 20 years of daily check-ins stored, and, given a data folder a year of use left
-// behind (the year test keeps one with TIDEWELL_YEAR_STORE=DIR), with that folder, as the binary
-// runs it: the real store on disk, the real scene table. Each figure is measured in a fresh
-// process on a fresh copy of the folder, so no picture, text or document is cached from an
-// earlier measurement and nothing an earlier load wrote is there; the splash is shown first for
-// its second (as in every run), with the check-ins and fonts it prepares while it shows. The row
-// "StartUp" is a whole start instead: the store opened, the scenes registered, the splash and
-// the start-up sequence up to the first screen's first frame. Prints the median of RUNS (default
-// 5) per cell and the ratios to no history; SAMPLES=1 also prints every sample to stderr. The
-// figure is the loading thread's processor time, which a busy machine does not inflate.
+// 0, 10 and 20 years of daily check-ins and daily learnings stored, and, given a data folder a
+// year of use left behind (the year test keeps one with TIDEWELL_YEAR_STORE=DIR), with that
+// folder, as the binary runs it: the real store on disk, the real scene table. Each figure is
+// measured in a fresh process on a fresh copy of the folder, so no picture, text or document is
+// cached from an earlier measurement and nothing an earlier load wrote is there; the splash is
+// shown first for its second (as in every run), with the check-ins and fonts it prepares while it
+// shows. The row "StartUp" is a whole start instead: the store opened, the scenes registered, the
+// splash and the start-up sequence up to the first screen's first frame. Prints the median of
+// RUNS (default 5) per cell and the ratios to no history; SAMPLES=1 also prints every sample to
+// stderr. The figure is the loading thread's processor time, which other programs on the machine
+// do not add to; a virtual machine whose host is busy still runs slower, so compare figures
+// measured together, or count instructions (see TimedLoad).
 //   build/bench/screens/screens_bench [--year DIR] [SCENE...]
 // Targets: at most 16 ms per screen at ten years, at most 30 ms at twenty.
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -45,8 +48,21 @@ const DateTime kNow(2026, 3, 15, 10, 30, 0, 0, DateTimeKind::Local);
 // The year test lives 2026; its store is opened on the morning after.
 const DateTime kAfterTheYear(2027, 1, 1, 10, 30, 0, 0, DateTimeKind::Local);
 
-// A data folder as years of use leave it: a profile (so screens act as for a returning person)
-// and one check-in a day.
+// One learning received on each of the `days` days before `newest`, oldest first, as home
+// stores them: quotes of the catalogue in turn.
+std::string Learnings(int days, const DateTime& newest) {
+  const std::int64_t last = Morvane::Utils::ToUnixSeconds(newest) - 86400;
+  std::string text = "[";
+  for (int day = 0; day < days; ++day) {
+    if (day > 0) text += ",";
+    text += R"({"id":")" + std::to_string(day % 99 + 1) + R"(","date":)" +
+            std::to_string(last - std::int64_t{days - 1 - day} * 86400) + R"(,"type":0})";
+  }
+  return text + "]";
+}
+
+// A data folder as years of use leave it: a profile (so screens act as for a returning person),
+// one check-in a day and the day's learning of each of those days.
 void Seed(const fs::path& folder, int years) {
   auto store = Platform::SqlitePreferencesStore::Open(folder);
   store->SetString("user", R"({"gender":"female","age":"25-34","role":"patient"})");
@@ -55,6 +71,7 @@ void Seed(const fs::path& folder, int years) {
     options.days = years * 365;
     options.newest = kNow;
     store->SetString("daily_tracks", TestSupport::DailyTracksFixture::Generate(options));
+    store->SetString("own_learnings", Learnings(years * 365, kNow));
   }
   store->Flush();
 }
