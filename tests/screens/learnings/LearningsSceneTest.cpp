@@ -9,6 +9,7 @@
 #include "app/infra/providers/ActionProvider.h"
 #include "app/infra/providers/NavigationProvider.h"
 #include "app/screens/learnings/ContentScenes.h"
+#include "app/screens/learnings/LearningsAllView.h"
 #include "app/screens/learnings/LearningsView.h"
 #include "app/widgets/learnings/LearningItemView.h"
 #include "libs/storage/StorageService.h"
@@ -125,6 +126,10 @@ TEST_F(LearningsSceneTest, TheCatalogueListsEveryItemAndOpensAStory) {
   engine_.Tap("viewAllButton");
   engine_.Step(0.2);
   ASSERT_EQ(Engine::SceneLoader::CurrentScene(), "LearningsAllScene");
+  // The cards of the first view come with the screen, the others a batch a frame after it.
+  EXPECT_GT(engine_.Get("LearningsAllView").GetComponent<LearningsAllView>()->Pending(), 0u);
+  engine_.Step(1.0);
+  EXPECT_EQ(engine_.Get("LearningsAllView").GetComponent<LearningsAllView>()->Pending(), 0u);
   for (const char* card : {"quote_1", "quote_99", "story_1", "story_5", "game_1"}) {
     EXPECT_NE(engine_.Find(card), nullptr) << card;
   }
