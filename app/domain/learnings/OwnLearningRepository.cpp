@@ -174,7 +174,8 @@ std::vector<OwnLearning> OwnLearningRepository::GetAll() const {
 
 std::vector<OwnLearning> OwnLearningRepository::GetAll(LearningType type) const {
   std::vector<OwnLearning> list;
-  for (const Entry& entry : *ReadEntries()) {
+  const auto entries = ReadEntries();
+  for (const Entry& entry : *entries) {
     if (entry.learning->GetType() == type) list.push_back(ToOwnLearning(entry));
   }
   return list;
@@ -182,7 +183,8 @@ std::vector<OwnLearning> OwnLearningRepository::GetAll(LearningType type) const 
 
 std::vector<std::string> OwnLearningRepository::GetAllIds(LearningType type) const {
   std::vector<std::string> ids;
-  for (const Entry& entry : *ReadEntries()) {
+  const auto entries = ReadEntries();
+  for (const Entry& entry : *entries) {
     if (entry.learning->GetType() == type) ids.push_back(entry.learning->GetId());
   }
   return ids;
@@ -232,7 +234,8 @@ bool OwnLearningRepository::SaveAll(const std::vector<OwnLearning>& list) const 
 bool OwnLearningRepository::HasLearningToday() const {
   const int64_t today = Tracks::CalendarDay::Of(Morvane::Utils::DateTime::Now());
   // Newest first, so the days only fall from the first entry before today on.
-  for (const Entry& entry : *ReadEntries()) {
+  const auto entries = ReadEntries();
+  for (const Entry& entry : *entries) {
     const int64_t day = Tracks::CalendarDay::OfUnixSeconds(entry.seconds);
     if (day == today) return true;
     if (day < today) return false;

@@ -43,7 +43,8 @@ class OwnLearningRepository {
     int64_t seconds = 0;
   };
   // The readable entries, newest first, without turning their dates into date-times. One
-  // reading serves until the document is written again, by anyone, through the store.
+  // reading serves until the document is written again, by anyone, through the store. Hold the
+  // pointer while using them: a reading that is not kept lives only as long as it.
   std::shared_ptr<const std::vector<Entry>> ReadEntries() const;
 };
 
