@@ -99,10 +99,23 @@ cairo_surface_t* RasterShadow(int width, int height, int pad, float radius,
 bool CutNinePatch(cairo_surface_t* surface, ShadowCache::Raster& raster) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
-  if (raster.left + raster.right >= width || raster.top + raster.bottom >= height ||
-      !RepeatsInTheMiddle(surface, raster.left, raster.top, raster.right, raster.bottom)) {
-    return false;
+  int left = raster.left, top = raster.top;
+  const bool middleColumn = left + raster.right < width;
+  const bool middleRow = top + raster.bottom < height;
+  if (!middleColumn && !middleRow) return false;
+  // A card whose corners meet one way (a tall, narrow pill) still repeats the other way: its
+  // middle column (row) is then one of its own, drawn where it is and never stretched.
+  if (!middleColumn) {
+    if (raster.right >= width) return false;
+    left = width - raster.right - 1;
   }
+  if (!middleRow) {
+    if (raster.bottom >= height) return false;
+    top = height - raster.bottom - 1;
+  }
+  if (!RepeatsInTheMiddle(surface, left, top, raster.right, raster.bottom)) return false;
+  raster.left = left;
+  raster.top = top;
   const int columns[] = {0, raster.left, width - raster.right, width};
   const int rows[] = {0, raster.top, height - raster.bottom, height};
   for (int row = 0; row < 3; ++row) {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/engine/Label.h"
 #include "platform/engine/Painter.h"
@@ -160,10 +161,12 @@ TEST(ShadowCache, NinePatchShadowsPaintExactlyTheWholeRaster) {
   const Theme::Shadow shadows[] = {{{0, 8}, 32, Hex(0x1B1F3B, 0.08f)},
                                    {{-3, 2}, 11, Hex(0x1B1F3B, 0.3f)}};
   // Sizes where the corners meet (kept whole), wide, tall and large cards, one taller than the
-  // frame (a month of journal text), and cards that share the pieces of one before them.
+  // frame (a month of journal text), cards that share the pieces of one before them, and pills
+  // whose corners meet one way only (a tall narrow one twice, a wide low one).
   const std::tuple<int, int, float> cards[] = {
       {12, 12, 6},     {40, 30, 16},   {400, 90, 17}, {90, 700, 40},  {420, 300, 0},
-      {780, 2600, 24}, {380, 240, 17}, {400, 91, 17}, {780, 300, 24}, {96, 700, 40}};
+      {780, 2600, 24}, {380, 240, 17}, {400, 91, 17}, {780, 300, 24}, {96, 700, 40},
+      {30, 600, 15},   {30, 640, 15},  {300, 20, 10}};
   for (const auto& shadow : shadows) {
     for (auto [width, height, radius] : cards) {
       for (double alpha : {1.0, 0.45}) {
@@ -195,6 +198,11 @@ TEST(ShadowCache, NinePatchShadowsPaintExactlyTheWholeRaster) {
         cairo_surface_destroy(actual);
       }
     }
+  }
+  // Pills whose corners meet one way are kept as pieces as well, not as their whole raster.
+  for (auto [width, height] : {std::pair{30, 600}, std::pair{300, 20}}) {
+    EXPECT_EQ(ShadowCache::Shared().Get(width, height, 15, shadows[0]).whole, nullptr)
+        << width << " x " << height;
   }
 }
 
