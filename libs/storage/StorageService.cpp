@@ -32,6 +32,10 @@ std::shared_ptr<Platform::PreferencesStore> StorageService::Use(
 
 std::uint64_t StorageService::StoreNumber() { return InstalledNumber(); }
 
+StorageService::KeyVersion StorageService::VersionOf(std::string_view key) {
+  return {InstalledNumber(), Store().KeyWriteCount(key)};
+}
+
 StorageService::Batch::Batch() : store_(Installed()) {
   if (store_) store_->BeginBatch();
 }

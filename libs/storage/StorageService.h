@@ -85,6 +85,15 @@ class StorageService {
   // taken for the next one's.
   static std::uint64_t StoreNumber();
 
+  // One state of a key's value: a reading made under a version is still the stored value while
+  // the version stays the same, whoever writes through the store.
+  struct KeyVersion {
+    std::uint64_t store = 0;
+    std::uint64_t writes = 0;
+    bool operator==(const KeyVersion&) const = default;
+  };
+  static KeyVersion VersionOf(std::string_view key);
+
   // The installed store, for the few places that write a preference directly with the same
   // encodings (and flush at once). Throws std::logic_error while none is installed.
   static Platform::PreferencesStore& Store();

@@ -107,15 +107,13 @@ std::optional<std::string> Appended(const std::string& text, const std::string& 
 // The entries last read and the store state they were read in. Someone who has opened the app
 // daily for ten years has 3,650 learnings, and home asks about them four times as it opens.
 struct KeptEntries {
-  std::uint64_t storeNumber = 0;
-  std::uint64_t writeCount = 0;
+  StorageService::KeyVersion version;
   std::shared_ptr<const std::vector<OwnLearningRepository::Entry>> entries;
   // The stored array has no element at all, readable or not.
   bool emptyArray = true;
 
   bool IsCurrent() const {
-    return entries && storeNumber == StorageService::StoreNumber() &&
-           writeCount == StorageService::Store().KeyWriteCount(OwnLearningRepository::StorageKey);
+    return entries && version == StorageService::VersionOf(OwnLearningRepository::StorageKey);
   }
 };
 
@@ -145,8 +143,7 @@ std::shared_ptr<const std::vector<OwnLearningRepository::Entry>>
 OwnLearningRepository::ReadEntries() const {
   KeptEntries& kept = Kept();
   if (kept.IsCurrent()) return kept.entries;
-  const std::uint64_t storeNumber = StorageService::StoreNumber();
-  const std::uint64_t writeCount = StorageService::Store().KeyWriteCount(StorageKey);
+  const StorageService::KeyVersion version = StorageService::VersionOf(StorageKey);
   bool emptyArray = true;
   std::optional<std::vector<Entry>> read = StoredDocument::TryRead<std::vector<Entry>>(
       StorageKey, "[]", [&emptyArray](const Json::JsonDocument& document) {
@@ -159,8 +156,7 @@ OwnLearningRepository::ReadEntries() const {
     kept = {};
     return std::make_shared<const std::vector<Entry>>();
   }
-  kept = {storeNumber, writeCount, std::make_shared<const std::vector<Entry>>(std::move(*read)),
-          emptyArray};
+  kept = {version, std::make_shared<const std::vector<Entry>>(std::move(*read)), emptyArray};
   return kept.entries;
 }
 
@@ -216,7 +212,7 @@ bool OwnLearningRepository::Add(const OwnLearning& ownLearning) const {
   // The reading goes on from what was stored, without reading ten years of records again.
   if (current) {
     std::optional<Entry> entry = EntryOf(dto);
-    kept = {StorageService::StoreNumber(), StorageService::Store().KeyWriteCount(StorageKey),
+    kept = {StorageService::VersionOf(StorageKey),
             entry ? std::make_shared<const std::vector<Entry>>(
                         WithAppended(*kept.entries, std::move(*entry)))
                   : kept.entries,

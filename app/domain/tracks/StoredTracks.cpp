@@ -100,8 +100,7 @@ namespace {
 
 // The reading kept between operations and what it was read under.
 struct KeptReading {
-  std::uint64_t storeNumber = 0;
-  std::uint64_t writeCount = 0;
+  StorageService::KeyVersion version;
   std::string zone;
   std::shared_ptr<const StoredTracks> tracks;
 };
@@ -115,27 +114,23 @@ KeptReading& Kept() {
 
 std::shared_ptr<const StoredTracks> StoredTracks::Read() {
   KeptReading& kept = Kept();
-  const Platform::PreferencesStore& store = StorageService::Store();
   // Days are worked out in the zone of the reading, so a new zone needs a new reading.
   const std::string zone = Platform::Clock::Current().TimeZone();
-  const std::uint64_t storeNumber = StorageService::StoreNumber();
+  const StorageService::KeyVersion version = StorageService::VersionOf(kKey);
   // Writes to other keys (the day's learning, a setting) leave the text as it was.
-  if (kept.tracks && kept.storeNumber == storeNumber &&
-      kept.writeCount == store.KeyWriteCount(kKey) && kept.zone == zone) {
-    return kept.tracks;
-  }
+  if (kept.tracks && kept.version == version && kept.zone == zone) return kept.tracks;
   // The same text written again: comparing it is far cheaper than parsing ten years of
   // check-ins again.
-  if (kept.tracks && kept.storeNumber == storeNumber && kept.zone == zone &&
+  if (kept.tracks && kept.version.store == version.store && kept.zone == zone &&
       StorageService::KindOf(kKey) == Platform::ValueKind::String &&
       StorageService::GetString(kKey, "") == kept.tracks->text_) {
-    kept.writeCount = store.KeyWriteCount(kKey);
+    kept.version = version;
     return kept.tracks;
   }
   auto tracks = std::make_shared<const StoredTracks>(ReadFromStore());
   // A reading held only in memory (the store refused it) is never kept: it is dated now.
   if (tracks->unkeptText_.empty() && !tracks->inMemory_) {
-    kept = {storeNumber, store.KeyWriteCount(kKey), zone, tracks};
+    kept = {StorageService::VersionOf(kKey), zone, tracks};
   } else {
     kept = {};
   }
