@@ -17,6 +17,10 @@ namespace Theme = Engine::Theme;
 constexpr float kIconSize = 96;
 constexpr float kRoundButton = 160;
 constexpr float kCornerButton = Theme::MinTouchTarget;
+// The open item's picture or message sits between the corner buttons above and below it.
+constexpr float kCornerTop = 96;
+constexpr float kBetweenCorners = -(2 * kCornerTop + 2 * kCornerButton);
+constexpr float kBetweenCornersShift = kCornerTop / 2;
 
 Engine::Button& RoundButton(Engine::Node& parent, const char* name, const char* picture,
                             Engine::Color fill, Engine::Color tint, Engine::Image** iconOut) {
@@ -38,7 +42,7 @@ Engine::Button& CornerButton(Engine::Node& parent, const char* name, const char*
   Engine::Node& node = parent.AddChild(name);
   node.SetAnchor({anchorX, 0});
   node.SetPivot({anchorX, 0});
-  node.SetPosition({anchorX == 0 ? Theme::Space::L : -Theme::Space::L, 96});
+  node.SetPosition({anchorX == 0 ? Theme::Space::L : -Theme::Space::L, kCornerTop});
   node.SetSize({kCornerButton, kCornerButton});
   node.AddComponent<Engine::Panel>(Theme::Surface, Theme::Radius::Pill)
       .SetShadow(Theme::CardShadow);
@@ -94,16 +98,16 @@ HopeBoxLayout::ItemView HopeBoxLayout::BuildItemView(Engine::Node& view) {
   Engine::Node& picture = root.AddChild("picture");
   picture.SetAnchors({0, 0}, {1, 1});
   picture.SetPivot({0.5f, 0.5f});
-  picture.SetPosition({0, 48});
-  picture.SetSize({-2 * Theme::Space::ScreenMargin, -(2 * 96 + 2 * kCornerButton)});
+  picture.SetPosition({0, kBetweenCornersShift});
+  picture.SetSize({-2 * Theme::Space::ScreenMargin, kBetweenCorners});
   item.picture = &picture.AddComponent<Engine::Image>();
 
   // A long message, or large text, scrolls between the buttons instead of running over them.
   Engine::Node& scroll = root.AddChild("messageScroll");
   scroll.SetAnchors({0, 0}, {1, 1});
   scroll.SetPivot({0.5f, 0.5f});
-  scroll.SetSize({-2 * Theme::Space::XXXL, -(2 * 96 + 2 * kCornerButton)});
-  scroll.SetPosition({0, 48});
+  scroll.SetSize({-2 * Theme::Space::XXXL, kBetweenCorners});
+  scroll.SetPosition({0, kBetweenCornersShift});
   scroll.SetClipChildren(true);
   scroll.AddComponent<Engine::ScrollView>();
   item.messageScroll = &scroll;
